@@ -1,0 +1,164 @@
+#include "runtime/textfile.h"
+
+#include "runtime/errors.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace rt {
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// A missing file and a missing folder on the way both read ENOENT here; the
+// player's messages tell them apart ("File not found" / "Invalid filename").
+[[noreturn]] void throwForPath(int err, const std::string& path) {
+    if (err == ENOENT) {
+        struct stat st {};
+        std::string folder = folderOf(path);
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            throw EInOutError(3);
+    }
+    throwIoErrorFromErrno(err);
+}
+
+} // namespace
+
+TextReader::TextReader(const std::string& path) {
+    // Refuse folders up front: fopen would open them and fail on the first read.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw EInOutError(5);
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr)
+        throwForPath(errno, path);
+}
+
+TextReader::~TextReader() {
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+std::string TextReader::readLine(std::size_t keep) {
+    std::string line;
+    if (eof_ || file_ == nullptr)
+        return line;
+    for (;;) {
+        int c = std::getc(file_);
+        if (c == EOF) {
+            if (std::ferror(file_))
+                throwIoErrorFromErrno(errno != 0 ? errno : EIO);
+            eof_ = true;
+            break;
+        }
+        if (c == '\n')
+            break;
+        if (line.size() < keep + 1) // one extra byte to see a CR before LF
+            line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > keep)
+        line.resize(keep);
+    return line;
+}
+
+void TextReader::close() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+namespace {
+
+void writeAll(int fd, const std::string& data) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwIoErrorFromErrno(errno);
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace
+
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::string data;
+    for (const auto& line : lines) {
+        data += line;
+        data += "\r\n";
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw EInOutError(5);
+
+    std::string tmp = folderOf(path) + "/.quillory-save-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        throwForPath(errno, path);
+    try {
+        writeAll(fd, data);
+        if (::fsync(fd) != 0)
+            throwIoErrorFromErrno(errno);
+        // mkstemp makes the file private; a state file is ordinary user data.
+        ::fchmod(fd, 0644);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throwIoErrorFromErrno(err);
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        throwIoErrorFromErrno(err);
+    }
+}
+
+std::vector<std::string> readTextLines(const std::string& path, std::size_t count,
+                                       std::size_t keep) {
+    TextReader reader(path);
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        lines.push_back(reader.readLine(keep));
+    reader.close();
+    return lines;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool directoryExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void createDir(const std::string& path) {
+    if (::mkdir(path.c_str(), 0755) != 0)
+        throwIoErrorFromErrno(errno);
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+} // namespace rt

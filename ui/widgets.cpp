@@ -1,0 +1,138 @@
+#include "ui/widgets.h"
+
+#include <QEnterEvent>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariant>
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::setSource(const QString& path) {
+    source_ = path;
+    setPicture(QImage(path));
+}
+
+void PictureBox::setStretch(bool on) {
+    stretch_ = on;
+    scaled_ = QPixmap();
+    update();
+}
+
+void PictureBox::setProportional(bool on) {
+    proportional_ = on;
+    scaled_ = QPixmap();
+    update();
+}
+
+void PictureBox::setPicture(const QImage& image) {
+    picture_ = image;
+    scaled_ = QPixmap();
+    update();
+}
+
+QRect PictureBox::targetRect() const {
+    if (picture_.isNull())
+        return {};
+    if (proportional_) {
+        QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+        return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    }
+    if (stretch_)
+        return rect();
+    return QRect(QPoint(0, 0), picture_.size());
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QRect target = targetRect();
+    if (target.isEmpty())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize device = (QSizeF(target.size()) * dpr).toSize();
+    if (scaled_.isNull() || scaled_.size() != device) {
+        scaled_ = QPixmap::fromImage(
+            picture_.size() == device
+                ? picture_
+                : picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(dpr);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(target.topLeft(), scaled_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scaled_ = QPixmap();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+bool TextLabel::event(QEvent* e) {
+    // Layouts and code may only ever show text literally.
+    if (e->type() == QEvent::Polish && textFormat() != Qt::PlainText)
+        setTextFormat(Qt::PlainText);
+    return QLabel::event(e);
+}
+
+void TextLabel::mousePressEvent(QMouseEvent* event) {
+    pressedInside_ = event->button() == Qt::LeftButton;
+    emit pressed(event);
+}
+
+void TextLabel::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+    bool click = pressedInside_ && event->button() == Qt::LeftButton &&
+                 rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    emit released(event);
+    if (click)
+        emit clicked();
+}
+
+void TextLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit entered();
+}
+
+void TextLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit left();
+}
+
+FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void applyPixelFonts(QWidget* root) {
+    auto apply = [](QWidget* w) {
+        QVariant px = w->property("pixelSize");
+        if (!px.isValid())
+            return;
+        QFont f = w->font();
+        f.setPixelSize(px.toInt());
+        w->setFont(f);
+    };
+    apply(root);
+    for (QWidget* w : root->findChildren<QWidget*>())
+        apply(w);
+}
+
+void installFontFallbacks() {
+    QFont::insertSubstitutions("Yu Gothic Light", {"Lato Light", "Lato", "DejaVu Sans"});
+    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Calibri", {"Carlito", "Liberation Sans"});
+}

@@ -1,0 +1,95 @@
+// The small set of controls the windows are built from. Layouts (.ui) use
+// them as custom widgets; every one emits plain signals and knows nothing of
+// the game.
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWidget>
+
+// A picture control: shows an image stretched to its size, or scaled
+// proportionally and centred. Keeps one copy scaled to its current size so
+// that painting never rescales the full picture.
+class PictureBox : public QWidget {
+    Q_OBJECT
+    // Resource path of the design picture (":/art/book.png"); set by layouts.
+    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(bool proportional READ proportional WRITE setProportional)
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    QString source() const { return source_; }
+    void setSource(const QString& path);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+    bool proportional() const { return proportional_; }
+    void setProportional(bool on);
+
+    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& image);
+    // Identity of the current picture, so tests can tell which one is shown.
+    qint64 pictureKey() const { return picture_.cacheKey(); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect targetRect() const;
+
+    QString source_;
+    QImage picture_;
+    QPixmap scaled_;
+    bool stretch_ = true;
+    bool proportional_ = false;
+    bool pressed_ = false;
+};
+
+// A label that never interprets its text as markup and reports clicks,
+// hovering and the raw mouse presses, moves and releases it receives.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TextLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void entered();
+    void left();
+    void pressed(QMouseEvent* event);
+    void moved(QMouseEvent* event);
+    void released(QMouseEvent* event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool event(QEvent* e) override;
+
+private:
+    bool pressedInside_ = false;
+};
+
+// A button drawn without a frame until the mouse is over it, with an
+// optional small picture beside its caption.
+class FlatButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit FlatButton(QWidget* parent = nullptr);
+};
+
+// Applies the pixel font sizes that layouts give as the dynamic property
+// "pixelSize" (character height in pixels), and installs the fallbacks for the
+// layouts' font families.
+void applyPixelFonts(QWidget* root);
+void installFontFallbacks();
