@@ -143,9 +143,8 @@ private:
     }
 
     espeak_ng_STATUS synthesize(const std::string& text, std::vector<short>* collector) {
-        espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0,
-                                                       POS_CHARACTER, 0, kTextFlags, nullptr,
-                                                       collector);
+        espeak_ng_STATUS status = espeak_ng_Synthesize(
+            text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, kTextFlags, nullptr, collector);
         // Always synchronise: it also hands back and clears a failure that
         // the next text would otherwise report after playing fine.
         espeak_ng_STATUS finished = espeak_ng_Synchronize();
