@@ -1,0 +1,79 @@
+// The real eSpeak NG voice: what it synthesises and how it fails.
+//
+// This process synthesises into memory, so it never plays; playing is tried
+// only in a child process (a death test re-runs the program for that).
+#include "runtime/errors.h"
+#include "speech/espeak_engine.h"
+#include "speech/voice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Seconds from the first to the last sample louder than 1% of full scale.
+double audibleSeconds(const std::vector<short>& samples, int sampleRate) {
+    const auto loud = [](short s) { return std::abs(int(s)) > 328; };
+    auto first = std::find_if(samples.begin(), samples.end(), loud);
+    auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    if (first == samples.end()) {
+        return 0.0;
+    }
+    return double(last.base() - first) / sampleRate;
+}
+
+TEST(SpeechEngine, SynthesisesALevelNameAsAShortUtterance) {
+    int rate = 0;
+    auto samples = speech::synthesizeToMemory("Level 3", &rate);
+    ASSERT_GT(rate, 0);
+    double seconds = audibleSeconds(samples, rate);
+    EXPECT_GT(seconds, 0.3);
+    EXPECT_LT(seconds, 2.0);
+}
+
+TEST(SpeechEngine, ReadsMarkupAsPlainText) {
+    int rate = 0;
+    auto plain = speech::synthesizeToMemory("Level 3", &rate);
+    // Taken as markup, the tags would be silent and the break would add only
+    // silence; read as text, every character of them is spoken.
+    auto tagged = speech::synthesizeToMemory("<speak>Level 3<break time=\"1s\"/></speak>");
+    EXPECT_GT(audibleSeconds(tagged, rate), audibleSeconds(plain, rate) + 1.0);
+}
+
+TEST(SpeechEngine, KnowsOnlyTheSpeechVoiceIdentifier) {
+    auto factory = speech::makeEngineVoiceFactory();
+    EXPECT_NE(factory->create(speech::kVoiceProgId), nullptr);
+    try {
+        factory->create("SAPI.SpVoice.2");
+        FAIL() << "created a voice for an unknown identifier";
+    } catch (const rt::ESpeechError& e) {
+        EXPECT_EQ(e.message(), "Invalid class string, ProgID: \"SAPI.SpVoice.2\"");
+    }
+}
+
+[[noreturn]] void speakWithoutAnAudioDevice() {
+    // No sound server at this address, and an ALSA configuration that defines
+    // no device, so the result does not depend on the machine's sound cards.
+    setenv("PULSE_SERVER", "unix:/nonexistent/quillory-no-sound-server", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    try {
+        speech::makeEngineVoiceFactory()->create(speech::kVoiceProgId)->speak("Level 3");
+        std::fprintf(stderr, "spoke without an audio device\n");
+        std::_Exit(1);
+    } catch (const rt::ESpeechError& e) {
+        std::fprintf(stderr, "[%s]\n", e.what());
+        std::_Exit(0);
+    }
+}
+
+TEST(SpeechEngineDeathTest, WithoutAnAudioDeviceSpeakingRaisesTheVoiceError) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(speakWithoutAnAudioDevice(), ::testing::ExitedWithCode(0),
+                R"(\[Cannot initialize the audio device, ProgID: "SAPI\.SpVoice"\])");
+}
+
+} // namespace
