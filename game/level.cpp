@@ -1,0 +1,105 @@
+#include "game/level.h"
+
+#include "game/paths.h"
+#include "runtime/convert.h"
+
+#include <stdexcept>
+
+namespace game {
+
+ExerciseType typeOf(const std::string& value) {
+    if (value == kPictureTypeText)
+        return ExerciseType::Picture;
+    if (value == kSentenceTypeText)
+        return ExerciseType::Sentence;
+    return ExerciseType::Other;
+}
+
+LevelReader::LevelReader(const std::string& openfolder) : reader_(descriptionPath(openfolder)) {}
+
+std::string LevelReader::nextValue(std::size_t column, std::size_t maxLength) {
+    if (column == 0)
+        return {};
+    return rt::valueAt(reader_.readLine(column - 1 + maxLength), column, maxLength);
+}
+
+void LevelReader::close() {
+    reader_.close();
+}
+
+LevelDescription readLevel(const std::string& openfolder) {
+    LevelReader reader(openfolder);
+    LevelDescription level;
+    level.typeText = reader.nextValue(kTypeColumn);
+    level.type = typeOf(level.typeText);
+    if (level.type == ExerciseType::Picture) {
+        level.answerText = reader.nextValue(kPictureAnswerColumn);
+        level.sound = reader.nextValue(kPictureWordColumn);
+    } else if (level.type == ExerciseType::Sentence) {
+        level.sound = reader.nextValue(kSentenceSayColumn);
+        level.answerText = reader.nextValue(kSentenceAnswerColumn);
+        level.before = reader.nextValue(kSentenceTextColumn);
+        level.after = reader.nextValue(kSentenceTextColumn);
+        for (auto& option : level.options)
+            option = reader.nextValue(kSentenceTextColumn);
+    }
+    reader.close();
+    return level;
+}
+
+namespace {
+
+// The labels are free text to the game; only their widths matter.
+constexpr std::string_view kTypeLabel = "Type:     ";
+constexpr std::string_view kPictureAnswerLabel = "Answer number: ";
+constexpr std::string_view kSoundLabel = "Sound text: ";
+constexpr std::string_view kSentenceAnswerLabel = "Right word: ";
+constexpr std::string_view kBeforeLabel = "Before: ";
+constexpr std::string_view kAfterLabel = "After:  ";
+constexpr std::string_view kOptionLabelStem = "Word ";
+
+static_assert(kTypeLabel.size() == kTypeColumn.column - 1);
+static_assert(kPictureAnswerLabel.size() == kPictureAnswerColumn.column - 1);
+static_assert(kSoundLabel.size() == kPictureWordColumn.column - 1);
+static_assert(kSoundLabel.size() == kSentenceSayColumn.column - 1);
+static_assert(kSentenceAnswerLabel.size() == kSentenceAnswerColumn.column - 1);
+static_assert(kBeforeLabel.size() == kSentenceTextColumn.column - 1);
+static_assert(kAfterLabel.size() == kSentenceTextColumn.column - 1);
+// "Word k: " for k = 1..8
+static_assert(kOptionLabelStem.size() + 3 == kSentenceTextColumn.column - 1);
+
+std::string line(std::string_view label, const std::string& value, Column where, const char* what) {
+    if (value.size() > where.maxLength)
+        throw std::invalid_argument(std::string(what) + " is longer than " +
+                                    std::to_string(where.maxLength) + " bytes");
+    if (value.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument(std::string(what) + " holds a line break");
+    return std::string(label) + value;
+}
+
+} // namespace
+
+std::vector<std::string> pictureLevelLines(const std::string& word, int answer) {
+    return {line(kTypeLabel, kPictureTypeText, kTypeColumn, "the type"),
+            line(kPictureAnswerLabel, rt::intToStr(answer), kPictureAnswerColumn, "the answer"),
+            line(kSoundLabel, word, kPictureWordColumn, "the word")};
+}
+
+std::vector<std::string>
+sentenceLevelLines(const std::string& say, int answer, const std::string& before,
+                   const std::string& after,
+                   const std::array<std::string, kWordOptionCount>& options) {
+    std::vector<std::string> lines{
+        line(kTypeLabel, kSentenceTypeText, kTypeColumn, "the type"),
+        line(kSoundLabel, say, kSentenceSayColumn, "the sound text"),
+        line(kSentenceAnswerLabel, rt::intToStr(answer), kSentenceAnswerColumn, "the answer"),
+        line(kBeforeLabel, before, kSentenceTextColumn, "the text before the blank"),
+        line(kAfterLabel, after, kSentenceTextColumn, "the text after the blank")};
+    for (std::size_t k = 0; k < options.size(); ++k) {
+        std::string label = std::string(kOptionLabelStem) + std::to_string(k + 1) + ": ";
+        lines.push_back(line(label, options[k], kSentenceTextColumn, "a word option"));
+    }
+    return lines;
+}
+
+} // namespace game

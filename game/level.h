@@ -1,0 +1,83 @@
+// The level description, datelevel.txt: fixed-width labels followed by
+// values, one per line. The window code reads it a line at a time because it
+// changes controls between the lines and must stop right where a read or a
+// conversion fails; tools read or write a whole level at once.
+#pragma once
+
+#include "runtime/textfile.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Where a value starts on its line (1-based) and how many bytes it may have.
+struct Column {
+    std::size_t column;
+    std::size_t maxLength;
+};
+
+inline constexpr Column kTypeColumn{11, 60};
+inline constexpr Column kPictureAnswerColumn{16, 2};
+inline constexpr Column kPictureWordColumn{13, 60};
+inline constexpr Column kSentenceSayColumn{13, 60};
+inline constexpr Column kSentenceAnswerColumn{13, 60};
+// The sentence text before and after the blank, and each word option.
+inline constexpr Column kSentenceTextColumn{9, 60};
+
+inline constexpr std::size_t kWordOptionCount = 8;
+
+enum class ExerciseType { Picture, Sentence, Other };
+
+inline constexpr const char* kPictureTypeText = "select picture";
+inline constexpr const char* kSentenceTypeText = "make propositions";
+
+// Exact and case-sensitive: a trailing space makes a type unknown.
+ExerciseType typeOf(const std::string& value);
+
+class LevelReader {
+public:
+    // Opens the description of level `openfolder`; raises the I/O error
+    // ("File not found" for a level folder without one).
+    explicit LevelReader(const std::string& openfolder);
+
+    // The value of the next line; a missing line gives an empty value. Only
+    // the bytes up to the end of the value are kept.
+    std::string nextValue(std::size_t column, std::size_t maxLength);
+    std::string nextValue(Column where) { return nextValue(where.column, where.maxLength); }
+    void close();
+
+private:
+    rt::TextReader reader_;
+};
+
+struct LevelDescription {
+    std::string typeText;
+    ExerciseType type = ExerciseType::Other;
+    // What the sound button speaks: the word to find, or the sentence's text.
+    std::string sound;
+    // Kept as text: it is converted where it is used, which is where a bad
+    // number must fail.
+    std::string answerText;
+    // Sentence levels only.
+    std::string before;
+    std::string after;
+    std::array<std::string, kWordOptionCount> options;
+};
+
+// Reads the lines the level's type uses, as the game does; an unknown type
+// reads line 1 only.
+LevelDescription readLevel(const std::string& openfolder);
+
+// The lines of a level file, labels padded to their widths. Raise
+// std::invalid_argument for a value the game would read back differently:
+// longer than its field, or holding a line break.
+std::vector<std::string> pictureLevelLines(const std::string& word, int answer);
+std::vector<std::string>
+sentenceLevelLines(const std::string& say, int answer, const std::string& before,
+                   const std::string& after,
+                   const std::array<std::string, kWordOptionCount>& options);
+
+} // namespace game

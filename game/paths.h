@@ -1,0 +1,34 @@
+// Where the game data lives: everything is relative to the working directory,
+// so starting the game elsewhere uses (and creates) another tree.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kGameData = "./GameData";
+inline constexpr std::string_view kLevels = "./GameData/Levels";
+inline constexpr std::string_view kData = "./GameData/Data";
+
+// `n` is a level number as written in a folder name: decimal digits only.
+// Anything else raises the "Invalid filename" I/O error, so no text can
+// steer a path outside the level folders.
+std::string levelFolder(const std::string& n);
+std::string descriptionPath(const std::string& n);
+// Picture k (1-15) of level n.
+std::string picturePath(const std::string& n, int k);
+
+std::string tokenFile();
+std::string shopFile();
+std::string wallpaperFile();
+
+// True when the level's folder exists as a folder (links followed). Only the
+// unpadded decimal name counts: a folder "07" is not level 7.
+bool levelExists(int n);
+
+// Makes GameData, Levels and (withData) Data, each only when it is not
+// already a folder, parents first. Raises the I/O error of a failed make.
+void createTree(bool withData);
+
+} // namespace game

@@ -1,0 +1,45 @@
+// Level pictures for the 97 x 89 answer cells. The cells stretch whatever
+// they get, so a picture is decoded straight to a copy no larger than twice
+// the cell (sharp on a 2x display) instead of at its full size: a level of
+// fifteen camera photos then costs a few megabytes, not hundreds.
+#pragma once
+
+#include "runtime/errors.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// Pictures claiming more than this are refused before any pixel is decoded.
+inline constexpr int kMaxPictureSide = 20000;
+inline constexpr qint64 kMaxPicturePixels = 256LL * 1024 * 1024;
+
+// Decodes one PNG (recognised by its content, whatever its name) for a cell
+// of size `cell`. Raises rt::EPictureError with `path` as given and the
+// reason: the system's message when the file cannot be opened, the decoder's
+// when it cannot be read.
+QImage loadCellPicture(const std::string& path, QSize cell);
+
+struct PictureBatch {
+    // The pictures before the first failure, in order.
+    std::vector<QImage> images;
+    // The failure of picture images.size() + 1, if any.
+    std::optional<rt::EPictureError> firstError;
+
+    void throwIfFailed() const {
+        if (firstError)
+            throw *firstError;
+    }
+};
+
+// Decodes all pictures in parallel and reports them as loading them one by
+// one would: the cells before a failing picture get theirs, then that
+// picture's error.
+PictureBatch loadCellPictures(const std::vector<std::string>& paths, QSize cell);
+
+} // namespace game

@@ -1,0 +1,48 @@
+// The sentence exercise's fixed geometry, in the sentence panel's pixels:
+// where the eight word options rest, where a drop counts as "into the blank",
+// and how the blank's occupant is found again from the options' positions.
+#pragma once
+
+#include <array>
+
+namespace game {
+
+struct Position {
+    int left;
+    int top;
+};
+
+inline constexpr std::array<Position, 8> kHomePositions{{
+    {160, 166},
+    {288, 166},
+    {416, 166},
+    {544, 166},
+    {208, 199},
+    {336, 199},
+    {464, 199},
+    {592, 199},
+}};
+
+// Where a counted drop puts the word. No home position has this Top, which
+// is what lets the scan tell a word in the blank from one at rest.
+inline constexpr int kBlankLeft = 380;
+inline constexpr int kBlankTop = 35;
+
+// All bounds strict: a word released at Left 367 or 498, or Top 36 or 57,
+// goes home.
+constexpr bool inDropZone(int left, int top) {
+    return left > 367 && left < 498 && top > 36 && top < 57;
+}
+
+// The option (1-8) whose Top is the blank's, or 0; with several, the last
+// one wins. Left is not looked at.
+constexpr int scanBlank(const std::array<int, 8>& tops) {
+    int currentlyon = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (tops[k] == kBlankTop)
+            currentlyon = k + 1;
+    }
+    return currentlyon;
+}
+
+} // namespace game

@@ -1,0 +1,181 @@
+// Level pictures: decoded small for their cells, refused with a clear
+// message when they cannot be read, and loaded in order as a batch.
+#include "game/paths.h"
+#include "game/pictures.h"
+#include "support/tempcwd.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+
+#include <fstream>
+
+namespace {
+
+const QSize kCell(97, 89);
+
+std::string encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}
+
+QImage solid(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// A real PNG whose header claims another size, with a valid header checksum,
+// so only the claim itself can be refused.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    std::string png = encode(solid({4, 4}, Qt::green), "PNG");
+    putBigEndian(png, 16, width);
+    putBigEndian(png, 20, height);
+    putBigEndian(png, 29, crc32(png.substr(12, 17)));
+    return png;
+}
+
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+std::string pictureError(const std::string& path) {
+    try {
+        game::loadCellPicture(path, kCell);
+    } catch (const rt::EPictureError& e) {
+        return e.message();
+    }
+    return "(loaded)";
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override { QDir().mkpath("GameData/Levels/3"); }
+    static std::string picture(int k) { return game::picturePath("3", k); }
+    TempCwd cwd_;
+};
+
+TEST_F(Pictures, UnreadableFilesNameThePathAndTheReason) {
+    const std::string png = encode(solid({40, 30}, Qt::red), "PNG");
+    writeBytes(picture(2), "");
+    writeBytes(picture(3), png.substr(0, png.size() / 2));
+    writeBytes(picture(4), encode(solid({40, 30}, Qt::red), "JPG"));
+    writeBytes(picture(5), encode(solid({40, 30}, Qt::red), "BMP"));
+    writeBytes(picture(6), "\x89PNG\r\n\x1a\n but not really");
+    QDir().mkpath(QString::fromStdString(picture(7)));
+
+    const std::pair<int, std::string> cases[] = {
+        {1, "No such file or directory"},
+        {2, "The file is not a PNG picture"},
+        {3, "Unable to read image data"},
+        {4, "The file is not a PNG picture"},
+        {5, "The file is not a PNG picture"},
+        {6, "Unable to read image data"},
+        {7, "Is a directory"},
+    };
+    for (const auto& [k, reason] : cases)
+        EXPECT_EQ(pictureError(picture(k)), "Cannot open file \"./GameData/Levels/3/image" +
+                                                std::to_string(k) + ".png\". " + reason);
+}
+
+TEST_F(Pictures, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+    const std::pair<std::uint32_t, std::uint32_t> claims[] = {
+        {100000, 100000}, {20001, 10}, {10, 20001}, {20000, 20000}};
+    for (const auto& [width, height] : claims) {
+        writeBytes(picture(1), pngClaiming(width, height));
+        const long before = peakResidentKb();
+        const std::string message = pictureError(picture(1));
+        EXPECT_EQ(message, "Cannot open file \"./GameData/Levels/3/image1.png\". The picture is "
+                           "too large (" +
+                               std::to_string(width) + " x " + std::to_string(height) + " pixels)");
+        EXPECT_LT(peakResidentKb() - before, 64 * 1024) << "no buffer for the claimed size";
+    }
+}
+
+TEST_F(Pictures, ABigPictureDecodesToASmallCopyThatKeepsItsLayout) {
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    QPainter(&big).fillRect(1500, 0, 1500, 2000, Qt::blue);
+    writeBytes(picture(1), encode(big, "PNG"));
+
+    const QImage small = game::loadCellPicture(picture(1), kCell);
+    EXPECT_EQ(small.size(), QSize(194, 178));
+    EXPECT_EQ(QColor(small.pixel(10, 89)), QColor(Qt::red));
+    EXPECT_EQ(QColor(small.pixel(183, 89)), QColor(Qt::blue));
+}
+
+TEST_F(Pictures, OnlySidesLargerThanTwiceTheCellAreReduced) {
+    const std::pair<QSize, QSize> cases[] = {{{4, 4}, {4, 4}},
+                                             {{194, 178}, {194, 178}},
+                                             {{1000, 50}, {194, 50}},
+                                             {{60, 900}, {60, 178}}};
+    for (const auto& [stored, decoded] : cases) {
+        writeBytes(picture(1), encode(solid(stored, Qt::yellow), "PNG"));
+        EXPECT_EQ(game::loadCellPicture(picture(1), kCell).size(), decoded);
+    }
+}
+
+TEST_F(Pictures, ABatchKeepsItsOrder) {
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta};
+    std::vector<std::string> paths;
+    for (int k = 1; k <= 15; ++k) {
+        writeBytes(picture(k), encode(solid({300, 300}, colours[k % 5]), "PNG"));
+        paths.push_back(picture(k));
+    }
+    const auto batch = game::loadCellPictures(paths, kCell);
+    ASSERT_FALSE(batch.firstError);
+    ASSERT_EQ(batch.images.size(), 15u);
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(QColor(batch.images[k - 1].pixel(0, 0)), colours[k % 5]) << k;
+    EXPECT_NO_THROW(batch.throwIfFailed());
+}
+
+TEST_F(Pictures, ABatchGivesThePicturesBeforeTheFirstFailureAndThatFailure) {
+    std::vector<std::string> paths;
+    for (int k = 1; k <= 15; ++k) {
+        paths.push_back(picture(k));
+        if (k != 5 && k != 9)
+            writeBytes(picture(k), encode(solid({8, 8}, Qt::red), "PNG"));
+    }
+    writeBytes(picture(9), "not a picture");
+
+    const auto batch = game::loadCellPictures(paths, kCell);
+    EXPECT_EQ(batch.images.size(), 4u);
+    ASSERT_TRUE(batch.firstError);
+    const std::string expected =
+        "Cannot open file \"./GameData/Levels/3/image5.png\". No such file or directory";
+    EXPECT_EQ(batch.firstError->message(), expected);
+    try {
+        batch.throwIfFailed();
+        FAIL();
+    } catch (const rt::EPictureError& e) {
+        EXPECT_EQ(e.message(), expected);
+    }
+}
+
+} // namespace
