@@ -115,6 +115,51 @@ FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(20, 20));
+}
+
+void FlatButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool hot = isEnabled() && underMouse();
+    if (hot || isDown()) {
+        QColor fill = palette().color(QPalette::Highlight);
+        fill.setAlpha(isDown() ? 90 : 45);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+    const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+    const QPixmap glyph = icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), devicePixelRatioF(), mode);
+    const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
+    const QString caption = text();
+    const QFontMetrics metrics(font());
+    const int gap = (!glyph.isNull() && !caption.isEmpty()) ? 4 : 0;
+    QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+
+    if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
+        const int total = glyphSize.height() + gap + (caption.isEmpty() ? 0 : metrics.height());
+        int y = (height() - total) / 2;
+        if (!glyph.isNull()) {
+            painter.drawPixmap((width() - glyphSize.width()) / 2, y, glyph);
+            y += glyphSize.height() + gap;
+        }
+        painter.setPen(ink);
+        painter.drawText(QRect(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, caption);
+        return;
+    }
+    const bool iconOnly = toolButtonStyle() == Qt::ToolButtonIconOnly;
+    const int textWidth = (iconOnly || caption.isEmpty()) ? 0 : metrics.horizontalAdvance(caption);
+    const int total = glyphSize.width() + (textWidth > 0 ? gap + textWidth : 0);
+    int x = (width() - total) / 2;
+    if (!glyph.isNull()) {
+        painter.drawPixmap(x, (height() - glyphSize.height()) / 2, glyph);
+        x += glyphSize.width() + gap;
+    }
+    if (textWidth > 0) {
+        painter.setPen(ink);
+        painter.drawText(QRect(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+    }
 }
 
 void applyPixelFonts(QWidget* root) {

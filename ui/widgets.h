@@ -86,6 +86,11 @@ class FlatButton : public QToolButton {
     Q_OBJECT
 public:
     explicit FlatButton(QWidget* parent = nullptr);
+
+protected:
+    // Caption and glyph centred as one group, a soft highlight under the
+    // mouse, and nothing at all otherwise.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Applies the pixel font sizes that layouts give as the dynamic property

@@ -1,0 +1,109 @@
+// Dragging a word over the full game screen (wallpaper, half-transparent
+// layer, panels) against dragging a bare label of the same size on a plain
+// window of the same size, with the same mouse events, in the same run.
+#include "runtime/guard.h"
+#include "ui/Quillory_u.h"
+#include "ui/widgets.h"
+#include "ui_Quillory_u.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+constexpr int kMoves = 1000;
+const QSize kScreen(1366, 768);
+
+// A plain window whose label follows the mouse exactly as a word option does.
+class BareWindow : public QWidget {
+public:
+    BareWindow() {
+        resize(kScreen);
+        label = new TextLabel(this);
+        label->setGeometry(160, 166, 122, 25);
+        label->setText("word");
+        QObject::connect(label, &TextLabel::pressed, this, [this](QMouseEvent* e) {
+            down = e->globalPosition().toPoint();
+            start = label->pos();
+        });
+        QObject::connect(label, &TextLabel::moved, this, [this](QMouseEvent* e) {
+            QPoint c = e->globalPosition().toPoint();
+            label->move(c.x() + start.x() - down.x(), c.y() + start.y() - down.y());
+            label->repaint();
+        });
+    }
+    TextLabel* label;
+    QPoint down, start;
+};
+
+double dragMs(QWidget* window, QWidget* target) {
+    const QPoint start = target->mapToGlobal(QPoint(10, 8));
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(10, 8));
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < kMoves; ++i) {
+        // Wander across the panel and back, 1 px at a time in x, some in y.
+        int step = i % 400;
+        int dx = step < 200 ? step : 400 - step;
+        QTest::mouseMove(target, target->mapFromGlobal(start + QPoint(dx * 2, -(dx % 60))));
+        QApplication::processEvents();
+    }
+    double ms = timer.nsecsElapsed() / 1e6;
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFromGlobal(start));
+    QApplication::processEvents();
+    (void)window;
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    installFontFallbacks();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    QDir().mkpath("GameData/Levels/1");
+    std::ofstream("GameData/Levels/1/datelevel.txt")
+        << "Exercise: make propositions\r\nSound text: x\r\nRight word: 1\r\nBefore: The cat\r\n"
+           "After:  the mat.\r\nWord:   on\r\nWord:   in\r\nWord:   at\r\nWord:   by\r\n"
+           "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n";
+
+    TGameForm::Options options;
+    options.screenSize = kScreen;
+    options.startTimers = false;
+    TGameForm form(options);
+    form.sounddisable = true;
+    form.show();
+    form.openfolder = "1";
+    rt::guarded([&] { form.LoadGame(); });
+    QApplication::processEvents();
+
+    BareWindow bare;
+    bare.show();
+    QApplication::processEvents();
+
+    std::vector<double> ratios;
+    double gameMs = 0, bareMs = 0;
+    for (int round = 0; round < 5; ++round) {
+        gameMs = dragMs(&form, form.ui->wordoption_1);
+        form.resetbtpositions();
+        bareMs = dragMs(&bare, bare.label);
+        bare.label->move(160, 166);
+        ratios.push_back(gameMs / bareMs);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    double ratio = ratios[ratios.size() / 2];
+    std::printf("drag_move game=%.1fus bare=%.1fus per move\n", gameMs * 1000 / kMoves, bareMs * 1000 / kMoves);
+    std::printf("drag_move ratio=%.2f target<=1.50 %s\n", ratio, ratio <= 1.5 ? "PASS" : "FAIL");
+    return 0;
+}

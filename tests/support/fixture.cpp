@@ -1,0 +1,91 @@
+#include "support/fixture.h"
+
+#include "runtime/errors.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+class RecordingVoice : public speech::Voice {
+public:
+    explicit RecordingVoice(RecordingVoices& owner) : owner_(owner) {}
+    void speak(const std::string& text) override { owner_.spoken.push_back(text); }
+
+private:
+    RecordingVoices& owner_;
+};
+} // namespace
+
+std::unique_ptr<speech::Voice> RecordingVoices::create(const std::string& progId) {
+    if (fail)
+        throw rt::ESpeechError("Class not registered", progId);
+    return std::make_unique<RecordingVoice>(*this);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void makeLevelFolder(int n) {
+    QDir().mkpath(QStringLiteral("GameData/Levels/%1").arg(n));
+    QDir().mkpath(QStringLiteral("GameData/Data"));
+}
+
+void makePictureLevel(int n, int answer, const std::string& word, int pictures) {
+    makeLevelFolder(n);
+    std::string folder = "GameData/Levels/" + std::to_string(n);
+    writeFile(folder + "/datelevel.txt", "Exercise: select picture\r\nRight picture: " +
+                                             std::to_string(answer) + "\r\nSound text: " + word + "\r\n");
+    for (int k = 1; k <= pictures; ++k) {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv((k * 24) % 360, 200, 220));
+        img.save(QString::fromStdString(folder + "/image" + std::to_string(k) + ".png"));
+    }
+}
+
+void makeSentenceLevel(int n, const std::string& answer, const std::string& before,
+                       const std::string& after, const std::vector<std::string>& options,
+                       const std::string& say) {
+    makeLevelFolder(n);
+    std::string text = "Exercise: make propositions\r\nSound text: " + say + "\r\nRight word: " + answer +
+                       "\r\nBefore: " + before + "\r\nAfter:  " + after + "\r\n";
+    for (const auto& o : options)
+        text += "Word:   " + o + "\r\n";
+    writeFile("GameData/Levels/" + std::to_string(n) + "/datelevel.txt", text);
+}
+
+Game::Game(QSize screen) {
+    rt::setErrorSink(&errors);
+    TGameForm::Options options;
+    options.voices = &voices;
+    options.screenSize = screen;
+    options.startTimers = false;
+    options.drawGreeting = [] { return 2; };
+    form = std::make_unique<TGameForm>(options);
+    about = std::make_unique<Tabout>(form.get());
+    settings = std::make_unique<TSettings>(form.get());
+    form->setWindows(about.get(), settings.get());
+    form->show();
+    QCoreApplication::processEvents();
+}
+
+Game::~Game() {
+    settings.reset();
+    about.reset();
+    form.reset();
+    rt::setErrorSink(nullptr);
+}
+
+void Game::click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}

@@ -1,0 +1,134 @@
+// The sentence exercise played with real mouse drags through the widgets.
+#include "support/fixture.h"
+#include "ui/widgets.h"
+#include "ui_Quillory_u.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> kWords = {"in", "on", "under", "at", "by", "up", "of", "to"};
+
+class Sentence : public ::testing::Test {
+protected:
+    TempCwd cwd;
+    void SetUp() override { makeSentenceLevel(1, "2", "The cat sits", "the mat.", kWords); }
+};
+
+QLabel* option(Game& g, int k) { return g.find<QLabel>(("wordoption_" + std::to_string(k)).c_str()); }
+
+// Drags option k so that its top-left ends at (left, top) in its panel, with
+// several intermediate moves, using any mouse button.
+void drag(Game& g, int k, int left, int top, Qt::MouseButton button = Qt::LeftButton) {
+    QLabel* w = option(g, k);
+    // While the button is held the pressed label receives every move, in its
+    // own (moving) coordinates, as a real pointer grab delivers them.
+    const QPoint grab(10, 8);
+    const QPoint start = w->mapToGlobal(grab);
+    const QPoint delta = QPoint(left, top) - w->pos();
+    QTest::mousePress(w, button, {}, grab);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(w, w->mapFromGlobal(start + delta * step / 4));
+    QTest::mouseRelease(w, button, {}, w->mapFromGlobal(start + delta));
+}
+
+void openSentence(Game& g) {
+    g.clickName("levelselect");
+    g.clickName("level_button_1");
+}
+
+TEST_F(Sentence, LoadsTheSentenceAndPutsEveryWordHome) {
+    Game g;
+    openSentence(g);
+    EXPECT_EQ(g.ui().titletxt->text(), "Complete the proposition");
+    EXPECT_TRUE(g.ui().game2words->isVisible());
+    EXPECT_FALSE(g.ui().game1pictures->isVisible());
+    EXPECT_EQ(g.ui().textbefore->text(), "The cat sits");
+    EXPECT_EQ(g.ui().textafter->text(), "the mat.");
+    EXPECT_EQ(option(g, 3)->text(), "under");
+    EXPECT_EQ(option(g, 5)->pos(), QPoint(208, 199));
+    EXPECT_EQ(g.form->correctbutton, 2);
+    EXPECT_EQ(g.form->currentsound, "The cat sits on the mat");
+}
+
+TEST_F(Sentence, DropsCountOnlyStrictlyInsideTheZone) {
+    struct DropCase {
+        int left, top;
+        bool counts;
+    };
+    const DropCase cases[] = {{367, 45, false}, {368, 45, true}, {497, 45, true}, {498, 45, false},
+                              {400, 36, false}, {400, 37, true}, {400, 56, true}, {400, 57, false}};
+    Game g;
+    openSentence(g);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+        g.form->alloff = true;
+        drag(g, 4, c.left, c.top);
+        EXPECT_EQ(option(g, 4)->pos(), c.counts ? QPoint(380, 35) : QPoint(544, 166));
+        EXPECT_EQ(g.form->alloff, !c.counts);
+        g.form->resetbtpositions();
+    }
+}
+
+TEST_F(Sentence, ATakenBlankSendsASecondWordHomeAndLiftingFreesItAtTheNextScan) {
+    Game g;
+    openSentence(g);
+    g.form->blankScan();
+    drag(g, 2, 400, 40, Qt::RightButton);
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
+    drag(g, 6, 400, 40);
+    EXPECT_EQ(option(g, 6)->pos(), QPoint(336, 199));
+
+    // Lifting the word out and back before a scan: the blank still counts as taken.
+    drag(g, 2, 420, 45);
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
+    g.form->blankScan();
+    EXPECT_EQ(g.form->currentlyon, 0);
+    drag(g, 2, 420, 45);
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
+}
+
+TEST_F(Sentence, VerifyJudgesTheLastScan) {
+    Game g;
+    openSentence(g);
+    g.form->blankScan();
+
+    g.clickName("verify_bt"); // empty blank
+    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
+    EXPECT_EQ(g.voices.spoken.back(), "Sorry, but thats not right.");
+
+    drag(g, 2, 400, 40);
+    g.clickName("verify_bt"); // right word, but no scan since the drop
+    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
+    EXPECT_FALSE(g.ui().nextlv->isVisible());
+
+    g.form->QuickCheckTimer();
+    EXPECT_EQ(g.form->currentlyon, 2);
+    g.clickName("verify_bt");
+    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+    EXPECT_TRUE(g.ui().score_good->isVisible());
+    EXPECT_TRUE(g.ui().nextlv->isVisible());
+}
+
+TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
+    makePictureLevel(2, 1);
+    makeSentenceLevel(3, "1", "A", "B", kWords);
+    Game g;
+    openSentence(g);
+    g.form->blankScan();
+    drag(g, 2, 400, 40);
+    g.form->blankScan();
+    EXPECT_FALSE(g.form->alloff);
+    g.form->openfolder = "1";
+    g.form->nextlvClick(); // to the picture level
+    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_FALSE(g.ui().game2words->isVisible());
+    g.form->nextlvClick(); // back to a sentence level: every word home, alloff as it was
+    EXPECT_TRUE(g.ui().game2words->isVisible());
+    EXPECT_FALSE(g.ui().game1pictures->isVisible());
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
+    EXPECT_FALSE(g.form->alloff);
+}
+
+} // namespace

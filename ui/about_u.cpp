@@ -1,0 +1,52 @@
+#include "ui/about_u.h"
+
+#include "runtime/guard.h"
+#include "ui/widgets.h"
+#include "ui_about_u.h"
+
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QUrl>
+
+void centreOverParent(QWidget* window) {
+    QWidget* parent = window->parentWidget();
+    if (parent == nullptr)
+        return;
+    QRect outer = parent->frameGeometry();
+    window->move(outer.center() - QPoint(window->width() / 2, window->height() / 2));
+}
+
+Tabout::Tabout(QWidget* parent) : QDialog(parent), ui(new Ui::Tabout) {
+    ui->setupUi(this);
+    applyPixelFonts(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(420, 177);
+    ui->Label4->setText(QStringLiteral(QUILLORY_MAKER_NAME));
+    ui->Label4->setCursor(Qt::PointingHandCursor);
+    ui->Button1->setDefault(true);
+    connect(ui->Label4, &TextLabel::entered, this, [this] { rt::guarded([&] { Label4MouseEnter(); }); });
+    connect(ui->Label4, &TextLabel::left, this, [this] { rt::guarded([&] { Label4MouseLeave(); }); });
+    connect(ui->Label4, &TextLabel::clicked, this, [this] { rt::guarded([&] { Label4Click(); }); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { rt::guarded([&] { Button1Click(); }); });
+}
+
+Tabout::~Tabout() { delete ui; }
+
+void Tabout::Label4MouseEnter() {
+    QPalette p = ui->Label4->palette();
+    p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+    ui->Label4->setPalette(p);
+}
+
+void Tabout::Label4MouseLeave() {
+    QPalette p = ui->Label4->palette();
+    p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+    ui->Label4->setPalette(p);
+}
+
+void Tabout::Label4Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
+
+void Tabout::showEvent(QShowEvent* event) {
+    centreOverParent(this);
+    QDialog::showEvent(event);
+}

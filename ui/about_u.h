@@ -1,0 +1,29 @@
+// The About window: product name, version and the maker, whose name opens
+// the maker's web page.
+#pragma once
+
+#include <QDialog>
+
+namespace Ui {
+class Tabout;
+}
+
+class Tabout : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tabout(QWidget* parent = nullptr);
+    ~Tabout() override;
+
+    Ui::Tabout* ui;
+
+    void Label4MouseEnter();
+    void Label4MouseLeave();
+    void Label4Click();
+    void Button1Click() { hide(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// Centres a secondary window over its parent window.
+void centreOverParent(QWidget* window);
