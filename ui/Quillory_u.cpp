@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -541,6 +542,8 @@ void TGameForm::refreshTokens() {
     if (auto line = game::readTokenLine()) {
         tokens = rt::strToInt(*line);
         ui->tokenstxt->setText(fromAnsi(*line) + QStringLiteral(" Tokens"));
+        // The label grows with its text, as a count of two digits or more needs.
+        ui->tokenstxt->resize(std::max(112, ui->tokenstxt->sizeHint().width()), ui->tokenstxt->height());
     }
 }
 
