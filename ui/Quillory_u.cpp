@@ -112,8 +112,19 @@ TGameForm::TGameForm(const Options& options, QWidget* parent)
     if (options_.startTimers) {
         QuickCheck->start();
         ms1delay->start();
+        // The greeting blocks while it is spoken, so it waits for the first
+        // frame: the player sees the home screen while being greeted.
+        greetingPending_ = true;
+    }
+}
+
+bool TGameForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (greetingPending_ && event->type() == QEvent::Paint) {
+        greetingPending_ = false;
         late5msdelay->start();
     }
+    return handled;
 }
 
 TGameForm::~TGameForm() { delete ui; }

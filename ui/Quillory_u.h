@@ -183,6 +183,9 @@ public:
     void late5msdelayTimer();
     void animdropdownTimer();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void openLevelButton(int k);
     void pictureClicked(int k);
@@ -197,6 +200,7 @@ private:
     void connectHandlers();
 
     Options options_;
+    bool greetingPending_ = false;
     Tabout* about_ = nullptr;
     TSettings* settings_ = nullptr;
     rt::RepeatGuard pollGuard_;
