@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -163,9 +165,10 @@ int answerNumber(const std::string& text, int last) {
 }
 
 void checkLevelNumber(const std::string& n) {
-    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n[0] == '0')
-        throw UsageError("the level number must be a whole number from 1 up without leading "
-                         "zeros, not '" + n + "'");
+    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n[0] == '0' ||
+        n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+        throw UsageError("the level number must be a whole number from 1 to 2147483647 "
+                         "without leading zeros, not '" + n + "'");
 }
 
 // Moves into DIR for the game's relative paths and back out at the end.
