@@ -6,19 +6,7 @@
 #include <exception>
 #include <iostream>
 
-namespace {
-
-// Decoders warn on stderr about the broken pictures the checker is looking
-// for; its own report already says which picture fails and why.
-void quietWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << '\n';
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietWarnings);
     // Taken before Qt sees the arguments, so none of them is swallowed.
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
