@@ -51,8 +51,7 @@ std::string quoted(const std::string& ansi) {
 
 bool fitsInt(const std::string& digits) {
     return digits.size() < 10 ||
-           (digits.size() == 10 &&
-            std::stoll(digits) <= std::numeric_limits<std::int32_t>::max());
+           (digits.size() == 10 && std::stoll(digits) <= std::numeric_limits<std::int32_t>::max());
 }
 
 std::string range(int last) {
@@ -92,10 +91,10 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
     try {
         answer = rt::strToInt(answerText);
     } catch (const rt::EConvertError&) {
-        const std::string columns =
-            where.maxLength <= 2 ? "columns " + std::to_string(where.column) + "-" +
-                                       std::to_string(where.column + where.maxLength - 1)
-                                 : "column " + std::to_string(where.column) + " on";
+        const std::string columns = where.maxLength <= 2
+                                        ? "columns " + std::to_string(where.column) + "-" +
+                                              std::to_string(where.column + where.maxLength - 1)
+                                        : "column " + std::to_string(where.column) + " on";
         reasons.push_back("the answer " + quoted(answerText) + " is not a number (line " +
                           std::to_string(line) + ", read from " + columns + "); " + range(last));
         return;
@@ -189,8 +188,7 @@ std::string unreachableReason(int n, int lastPage, bool previousExists) {
                   ", since it goes one page further for each of the levels 11, 21, 31, ... "
                   "that exists";
     } else {
-        reason += "the level selector shows levels 1-" + std::to_string(kLevelsOnPages) +
-                  " only";
+        reason += "the level selector shows levels 1-" + std::to_string(kLevelsOnPages) + " only";
     }
     const std::string previous = std::to_string(n - 1);
     if (previousExists)

@@ -29,8 +29,7 @@ std::string systemMessage(int err) {
 }
 
 void checkLevelNumber(const std::string& n) {
-    const bool digits =
-        !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
     if (!digits || n[0] == '0')
         throw LevelRefused("the level number must be a whole number from 1 up, written without "
                            "leading zeros (the game only finds folders named like that)");
@@ -72,8 +71,8 @@ void storePicture(const std::string& source, int k, const QString& folder) {
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw LevelRefused(which + " cannot be read as a picture: " +
-                           reader.errorString().toStdString());
+        throw LevelRefused(which +
+                           " cannot be read as a picture: " + reader.errorString().toStdString());
     file.close();
 
     const bool stored = isPng ? QFile::copy(from, to) : image.save(to, "PNG");
@@ -124,8 +123,7 @@ void writeDescription(const QString& folder, const std::vector<std::string>& lin
     }
 }
 
-template <typename MakeLines>
-std::vector<std::string> linesOf(MakeLines make) {
+template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
     try {
         return make();
     } catch (const std::invalid_argument& e) {
@@ -166,7 +164,8 @@ void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
 void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
     checkLevelNumber(n);
     const std::size_t longest = kSentenceTextColumn.maxLength;
-    const std::string say = requiredValue(level.say, kSentenceSayColumn.maxLength, "the sound text");
+    const std::string say =
+        requiredValue(level.say, kSentenceSayColumn.maxLength, "the sound text");
     checkAnswer(level.answer, static_cast<int>(kWordOptionCount));
     // The blank may open or close the sentence, so the text around it may be empty.
     const std::string before = storableValue(level.before, longest, "the text before the blank");

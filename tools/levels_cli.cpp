@@ -159,8 +159,8 @@ int answerNumber(const std::string& text, int last) {
                         text.find_first_not_of("0123456789") == std::string::npos;
     const int value = digits ? std::stoi(text) : 0;
     if (value < 1 || value > last)
-        throw UsageError("--answer must be a number from 1 to " + std::to_string(last) +
-                         ", not '" + text + "'");
+        throw UsageError("--answer must be a number from 1 to " + std::to_string(last) + ", not '" +
+                         text + "'");
     return value;
 }
 
@@ -168,7 +168,8 @@ void checkLevelNumber(const std::string& n) {
     if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n[0] == '0' ||
         n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
         throw UsageError("the level number must be a whole number from 1 to 2147483647 "
-                         "without leading zeros, not '" + n + "'");
+                         "without leading zeros, not '" +
+                         n + "'");
 }
 
 // Moves into DIR for the game's relative paths and back out at the end.
@@ -246,7 +247,8 @@ int newPicture(const std::vector<std::string>& args, std::ostream& out) {
     checkLevelNumber(n);
     game::NewPictureLevel level;
     level.word = required(parsed, "--word");
-    level.answer = answerNumber(required(parsed, "--answer"), static_cast<int>(game::kPictureCount));
+    level.answer =
+        answerNumber(required(parsed, "--answer"), static_cast<int>(game::kPictureCount));
     // The pictures are named from here; the level is written from DIR.
     for (std::size_t k = 0; k < game::kPictureCount; ++k)
         level.pictures[k] = absolute(parsed.positional[k + 1]);
@@ -275,7 +277,8 @@ int newSentence(const std::vector<std::string>& args, std::ostream& out) {
     level.say = required(parsed, "--say");
     level.before = required(parsed, "--before");
     level.after = required(parsed, "--after");
-    level.answer = answerNumber(required(parsed, "--answer"), static_cast<int>(game::kWordOptionCount));
+    level.answer =
+        answerNumber(required(parsed, "--answer"), static_cast<int>(game::kWordOptionCount));
     for (std::size_t k = 0; k < game::kWordOptionCount; ++k)
         level.words[k] = parsed.positional[k + 1];
 
@@ -309,7 +312,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return newSentence(rest, out);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
-        const bool known = command == "check" || command == "new-picture" || command == "new-sentence";
+        const bool known =
+            command == "check" || command == "new-picture" || command == "new-sentence";
         err << kProgram << ": " << e.what() << "\n"
             << "Try '" << kProgram << (known ? " " + command : "") << " --help'.\n";
         return kUsage;

@@ -45,8 +45,8 @@ void writePictureLevel(const std::string& n, const std::string& type = "select p
 }
 
 void writeSentenceLevel(const std::string& n, const std::string& answer = "2") {
-    std::string text = "Type:     make propositions\nSound text: I am here\nRight word: " +
-                       answer + "\nBefore: I\nAfter:  here.\n";
+    std::string text = "Type:     make propositions\nSound text: I am here\nRight word: " + answer +
+                       "\nBefore: I\nAfter:  here.\n";
     for (const char* word : {"is", "am", "are", "be", "was", "were", "been", "being"})
         text += std::string("Word x: ") + word + "\n";
     writeBytes(levelPath(n, "datelevel.txt"), text);
@@ -124,8 +124,8 @@ TEST(LevelCheck, FindsTheOneFaultOfEachBrokenTree) {
          "is no level 24 to lead to it with \"Next Level\""},
         // Levels 11 and 31 make two pages more: the selector shows page 3, an
         // empty one, and stops there.
-        {"a page count that falls short", [] { writeSentenceLevel("11"), writeSentenceLevel("31"); },
-         "31",
+        {"a page count that falls short",
+         [] { writeSentenceLevel("11"), writeSentenceLevel("31"); }, "31",
          "players can never reach it: the level selector stops at page 3 (levels 21-30), since "
          "it goes one page further for each of the levels 11, 21, 31, ... that exists, and there "
          "is no level 30 to lead to it with \"Next Level\""},
@@ -150,7 +150,8 @@ TEST(LevelCheck, FindsNothingInTreesAPlayerCanFinish) {
         {"a second page", [] { writeSentenceLevels(4, 12); }},
         // Level 21 is on a page the selector never shows, but "Next Level"
         // leads there from level 20.
-        {"the pages stop, the levels go on", [] { writeSentenceLevels(4, 10), writeSentenceLevels(12, 22); }},
+        {"the pages stop, the levels go on",
+         [] { writeSentenceLevels(4, 10), writeSentenceLevels(12, 22); }},
         {"past level 500 through Next Level",
          [] {
              for (int n = 11; n < 491; n += 10)
@@ -181,7 +182,8 @@ TEST(LevelCheck, ListsEveryProblemOfALevelAndNotesIgnoredNames) {
     const auto check = game::checkLevels();
     EXPECT_EQ(check.levelCount, 3);
     ASSERT_EQ(check.findings.size(), 3u) << describe(check.findings);
-    EXPECT_EQ(check.findings[0].reason, "the answer 99 is out of range; it must be a number from 1 to 15");
+    EXPECT_EQ(check.findings[0].reason,
+              "the answer 99 is out of range; it must be a number from 1 to 15");
     EXPECT_EQ(check.findings[1].reason.rfind("picture image9.png cannot be shown: ", 0), 0u)
         << check.findings[1].reason;
     EXPECT_EQ(check.findings[2].reason, "missing pictures image1.png, image15.png");
@@ -205,7 +207,8 @@ std::vector<std::string> pictureFiles() {
     std::vector<std::string> files;
     for (int k = 1; k <= 15; ++k) {
         const char* format = k % 3 == 0 ? "JPEG" : k % 3 == 1 ? "PNG" : "BMP";
-        files.push_back("in/picture" + std::to_string(k) + "." + QByteArray(format).toLower().toStdString());
+        files.push_back("in/picture" + std::to_string(k) + "." +
+                        QByteArray(format).toLower().toStdString());
         writeBytes(files.back(), encoded(format, QColor::fromHsv(k * 20, 255, 255)));
     }
     return files;
@@ -228,9 +231,11 @@ TEST(NewLevel, APictureLevelReadsBackThroughTheGame) {
         const QImage image = game::loadCellPicture(game::picturePath("12", k), {97, 89});
         EXPECT_NEAR(image.pixelColor(1, 1).hue(), k * 20, 8) << "picture " << k << " in its place";
     }
-    EXPECT_EQ(readBytes(game::picturePath("12", 1)), readBytes(files[0])) << "a PNG is kept as it is";
-    EXPECT_EQ(QDir("GameData/Levels").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"12"});
+    EXPECT_EQ(readBytes(game::picturePath("12", 1)), readBytes(files[0]))
+        << "a PNG is kept as it is";
+    EXPECT_EQ(
+        QDir("GameData/Levels").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{"12"});
 }
 
 TEST(NewLevel, ASentenceLevelReadsBackThroughTheGame) {
@@ -238,9 +243,10 @@ TEST(NewLevel, ASentenceLevelReadsBackThroughTheGame) {
     QDir().mkpath("play");
     const std::string longest(60, 'w');
     const Outcome result =
-        run({"new-sentence", "3", "--dir", "play", "--say", "She is reading.", "--before",
-             "", "--after", " reading.", "--answer", "8", "--", "-is", "am", "are", "be", "was",
-             "were", "been", longest});
+        run({"new-sentence", "3",    "--dir",   "play",      "--say",    "She is reading.",
+             "--before",     "",     "--after", " reading.", "--answer", "8",
+             "--",           "-is",  "am",      "are",       "be",       "was",
+             "were",         "been", longest});
     ASSERT_EQ(result.status, tools::kOk) << result.err;
     EXPECT_EQ(result.out, "Wrote sentence level 3 in play/GameData/Levels/3.\n");
 
@@ -251,7 +257,8 @@ TEST(NewLevel, ASentenceLevelReadsBackThroughTheGame) {
     EXPECT_EQ(level.answerText, "8");
     EXPECT_EQ(level.before, "");
     EXPECT_EQ(level.after, " reading.");
-    const std::array<std::string, 8> words{"-is", "am", "are", "be", "was", "were", "been", longest};
+    const std::array<std::string, 8> words{"-is", "am",   "are",  "be",
+                                           "was", "were", "been", longest};
     EXPECT_EQ(level.options, words);
     EXPECT_TRUE(game::checkLevels().findings.empty());
 }
@@ -275,40 +282,47 @@ TEST(NewLevel, RefusesWhatALevelCannotHoldAndLeavesNothingBehind) {
     };
     const Refusal cases[] = {
         {picture({"new-picture", "07", "--word", "cat", "--answer", "1"}), tools::kUsage,
-         "the level number must be a whole number from 1 to 2147483647 without leading zeros, not '07'"},
+         "the level number must be a whole number from 1 to 2147483647 without leading zeros, not "
+         "'07'"},
         {picture({"new-picture", "0", "--word", "cat", "--answer", "1"}), tools::kUsage, "not '0'"},
-        {picture({"new-picture", "../../x", "--word", "cat", "--answer", "1"}), tools::kUsage, "not '../../x'"},
-        {picture({"new-picture", "2147483648", "--word", "cat", "--answer", "1"}), tools::kUsage, "not '2147483648'"},
+        {picture({"new-picture", "../../x", "--word", "cat", "--answer", "1"}), tools::kUsage,
+         "not '../../x'"},
+        {picture({"new-picture", "2147483648", "--word", "cat", "--answer", "1"}), tools::kUsage,
+         "not '2147483648'"},
         {picture({"new-picture", "5", "--word", "cat", "--answer", "16"}), tools::kUsage,
          "--answer must be a number from 1 to 15, not '16'"},
         {picture({"new-picture", "5", "--word", "cat", "--answer", "x"}), tools::kUsage, "not 'x'"},
         {picture({"new-picture", "5", "--answer", "1"}), tools::kUsage, "--word is missing"},
         {picture({"new-picture", "5", "--word", "cat", "--answer", "1"}, 14), tools::kUsage,
          "new-picture needs the level number and 15 pictures, got 15 arguments"},
-        {picture({"new-picture", "5", "--word", "cat", "--answer", "1", "--colour", "red"}), tools::kUsage,
-         "unknown option '--colour'"},
-        {picture({"new-picture", "5", "--word", "cat", "--word", "dog", "--answer", "1"}), tools::kUsage,
-         "--word is given twice"},
-        {picture({"new-picture", "5", "--word", "cat", "--answer", "1", "--dir", "nowhere"}), tools::kUsage,
-         "'nowhere' is not a folder"},
+        {picture({"new-picture", "5", "--word", "cat", "--answer", "1", "--colour", "red"}),
+         tools::kUsage, "unknown option '--colour'"},
+        {picture({"new-picture", "5", "--word", "cat", "--word", "dog", "--answer", "1"}),
+         tools::kUsage, "--word is given twice"},
+        {picture({"new-picture", "5", "--word", "cat", "--answer", "1", "--dir", "nowhere"}),
+         tools::kUsage, "'nowhere' is not a folder"},
         {picture({"new-picture", "5", "--word", tooLong, "--answer", "1"}), tools::kProblems,
          "the word is 61 characters long; a level file keeps at most 60"},
         {picture({"new-picture", "5", "--word", "two\nlines", "--answer", "1"}), tools::kProblems,
          "the word holds a line break"},
         {picture({"new-picture", "5", "--word", "\xE7\x8C\xAB", "--answer", "1"}), tools::kProblems,
          "the word holds characters a level file cannot store"},
-        {picture({"new-picture", "5", "--word", "", "--answer", "1"}), tools::kProblems, "the word is empty"},
+        {picture({"new-picture", "5", "--word", "", "--answer", "1"}), tools::kProblems,
+         "the word is empty"},
         {picture({"new-picture", "1", "--word", "cat", "--answer", "1"}), tools::kProblems,
          "level 1 exists already"},
         {picture({"new-picture", "5", "--word", "cat", "--answer", "1"}), tools::kProblems,
          "picture 5 ("},
-        {sentence({"new-sentence", "5", "--say", "x\r", "--before", "", "--after", "", "--answer", "1"}),
+        {sentence(
+             {"new-sentence", "5", "--say", "x\r", "--before", "", "--after", "", "--answer", "1"}),
          tools::kProblems, "the sound text holds a line break"},
-        {sentence({"new-sentence", "5", "--say", "x", "--before", tooLong, "--after", "", "--answer", "1"}),
+        {sentence({"new-sentence", "5", "--say", "x", "--before", tooLong, "--after", "",
+                   "--answer", "1"}),
          tools::kProblems, "the text before the blank is 61 characters long"},
-        {sentence({"new-sentence", "5", "--say", "x", "--after", "", "--answer", "1"}), tools::kUsage,
-         "--before is missing"},
-        {sentence({"new-sentence", "5", "--say", "x", "--before", "", "--after", "", "--answer", "9"}),
+        {sentence({"new-sentence", "5", "--say", "x", "--after", "", "--answer", "1"}),
+         tools::kUsage, "--before is missing"},
+        {sentence(
+             {"new-sentence", "5", "--say", "x", "--before", "", "--after", "", "--answer", "9"}),
          tools::kUsage, "--answer must be a number from 1 to 8, not '9'"},
     };
     for (const auto& c : cases) {
@@ -320,7 +334,8 @@ TEST(NewLevel, RefusesWhatALevelCannotHoldAndLeavesNothingBehind) {
         const std::string label = c.args[0] + " " + c.args[1] + " / " + c.message;
         EXPECT_EQ(result.status, c.status) << label << "\n" << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << label << "\n" << result.err;
-        EXPECT_EQ(QDir("GameData/Levels").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir("GameData/Levels")
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"1"})
             << label;
         EXPECT_EQ(game::readLevel("1").type, game::ExerciseType::Sentence) << label;
@@ -344,13 +359,14 @@ Outcome runProgram(const QStringList& args) {
         return {-1, "", "timed out"};
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }
 
 TEST(LevelsProgram, HelpsOnEveryCommandAndRefusesAWrongOne) {
-    for (const QStringList& args : {QStringList{"--help"}, QStringList{"check", "--help"},
-                                    QStringList{"new-picture", "--help"},
-                                    QStringList{"new-sentence", "-h"}}) {
+    for (const QStringList& args :
+         {QStringList{"--help"}, QStringList{"check", "--help"},
+          QStringList{"new-picture", "--help"}, QStringList{"new-sentence", "-h"}}) {
         const Outcome result = runProgram(args);
         EXPECT_EQ(result.status, 0) << args.join(' ').toStdString();
         EXPECT_EQ(result.out.rfind("Usage: quillory-levels", 0), 0u) << result.out;
@@ -358,7 +374,8 @@ TEST(LevelsProgram, HelpsOnEveryCommandAndRefusesAWrongOne) {
     EXPECT_EQ(runProgram({}).status, 2);
     const Outcome wrong = runProgram({"chek"});
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.err, "quillory-levels: unknown command 'chek'\nTry 'quillory-levels --help'.\n");
+    EXPECT_EQ(wrong.err,
+              "quillory-levels: unknown command 'chek'\nTry 'quillory-levels --help'.\n");
 }
 
 TEST(LevelsProgram, ExitsOneOnProblemsAndZeroOnAGoodTree) {
@@ -372,7 +389,8 @@ TEST(LevelsProgram, ExitsOneOnProblemsAndZeroOnAGoodTree) {
     writeSentenceLevel("07");
     result = runProgram({"check", dir});
     EXPECT_EQ(result.status, 1) << result.err;
-    EXPECT_EQ(result.out, "level 7: folder '07' is never found; name it '7'\n1 problem in 1 level.\n");
+    EXPECT_EQ(result.out,
+              "level 7: folder '07' is never found; name it '7'\n1 problem in 1 level.\n");
 
     EXPECT_EQ(runProgram({"check", dir + "/GameData"}).status, 2) << "no GameData in that folder";
 }
