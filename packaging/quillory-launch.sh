@@ -27,6 +27,7 @@ if [ ! -d "$data/GameData/Levels" ] && [ -d "$starter" ]; then
     # player already has (tokens, purchases) is replaced.
     mkdir -p -- "$data/GameData"
     staging=$(mktemp -d "$data/GameData/.seeding.XXXXXX")
+    trap 'rm -rf -- "$staging"' EXIT
     cp -R -- "$starter/." "$staging/"
     for entry in "$staging"/*; do
         [ -e "$entry" ] || continue
@@ -36,6 +37,7 @@ if [ ! -d "$data/GameData/Levels" ] && [ -d "$starter" ]; then
         fi
     done
     rm -rf -- "$staging"
+    trap - EXIT
 fi
 
 cd -- "$data"
