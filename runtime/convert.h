@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -15,5 +16,8 @@ std::int32_t strToInt(const std::string& text);
 std::string valueAt(const std::string& line, std::size_t column, std::size_t maxLength);
 // Windows-1252 bytes to UTF-8.
 std::string ansiToUtf8(const std::string& bytes);
+// UTF-8 text to Windows-1252 bytes, the exact inverse of ansiToUtf8; nothing
+// when the text is not valid UTF-8 or holds a character with no byte.
+std::optional<std::string> utf8ToAnsi(const std::string& text);
 
 } // namespace rt

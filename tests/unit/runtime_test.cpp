@@ -137,6 +137,18 @@ TEST(AnsiText, DecodesWindows1252) {
     EXPECT_EQ(rt::ansiToUtf8("caf\xe9 \x80"), "caf\xc3\xa9 \xe2\x82\xac");
 }
 
+TEST(AnsiText, EncodesBackEveryByteAndRefusesWhatHasNone) {
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    EXPECT_EQ(rt::utf8ToAnsi(rt::ansiToUtf8(all)), all);
+    // An arrow, a CJK character, an emoji, U+0080, a lone continuation byte,
+    // a cut-off sequence, an overlong slash and an encoded surrogate.
+    for (const char* text : {"\xe2\x86\x92", "\xe4\xb8\xad", "\xf0\x9f\x98\x80", "\xc2\x80", "\x80",
+                             "caf\xc3", "\xe0\x80\xaf", "\xed\xa0\x80"})
+        EXPECT_EQ(rt::utf8ToAnsi(text), std::nullopt) << text;
+}
+
 struct ListSink : rt::ErrorSink {
     std::vector<std::string> messages;
     void report(const std::string& m) override { messages.push_back(m); }

@@ -1,0 +1,32 @@
+// Finds the levels a player could not open or could never solve, by reading
+// the game data tree the way the game reads it: the same existence test, the
+// same reader, the same picture loader and the same paging rule.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct LevelFinding {
+    // The level's number in decimal: the one its folder is, or was meant to
+    // be ("7" for a folder "07", "0" for a folder "00").
+    std::string level;
+    std::string reason;
+};
+
+struct LevelCheck {
+    // Level folders the game can see.
+    int levelCount = 0;
+    // Ordered by level, each a sentence in plain words.
+    std::vector<LevelFinding> findings;
+    // Names in the levels folder that are no level number at all; the game
+    // never looks at them, so they are worth a note but break nothing.
+    std::vector<std::string> ignoredNames;
+};
+
+// Checks the tree under the working directory. Raises the I/O error when the
+// levels folder cannot be listed.
+LevelCheck checkLevels();
+
+} // namespace game

@@ -1,0 +1,183 @@
+#include "game/newlevel.h"
+
+#include "game/paths.h"
+#include "game/pictures.h"
+#include "runtime/convert.h"
+#include "runtime/errors.h"
+#include "runtime/textfile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <limits>
+#include <sys/stat.h>
+
+namespace game {
+
+namespace {
+
+const QSize kCell(97, 89);
+
+std::string systemMessage(int err) {
+    return std::strerror(err);
+}
+
+void checkLevelNumber(const std::string& n) {
+    const bool digits = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || n[0] == '0')
+        throw LevelRefused("the level number must be a whole number from 1 up, written without "
+                           "leading zeros (the game only finds folders named like that)");
+    if (n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+        throw LevelRefused("the level number is too large; levels go up to " +
+                           std::to_string(std::numeric_limits<std::int32_t>::max()));
+}
+
+void checkAnswer(int answer, int last) {
+    if (answer < 1 || answer > last)
+        throw LevelRefused("the answer must be a number from 1 to " + std::to_string(last));
+}
+
+std::string requiredValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
+    if (utf8.empty())
+        throw LevelRefused(what + " is empty");
+    return storableValue(utf8, maxLength, what);
+}
+
+void refuseExisting(const std::string& n) {
+    struct stat st {};
+    if (::lstat(levelFolder(n).c_str(), &st) == 0)
+        throw LevelRefused("level " + n + " exists already (" + levelFolder(n) +
+                           "); choose another number or move the old level away first");
+}
+
+// Stores one picture as image<k>.png in `folder`: a PNG as it is, anything
+// else re-encoded. Either way the game's own loader must accept the result.
+void storePicture(const std::string& source, int k, const QString& folder) {
+    const QString from = QFile::decodeName(source.c_str());
+    const QString to = folder + "/image" + QString::number(k) + ".png";
+    const std::string which = "picture " + std::to_string(k) + " ('" + source + "')";
+
+    QFile file(from);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LevelRefused(which + " cannot be opened: " + file.errorString().toStdString());
+    const bool isPng = file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw LevelRefused(which +
+                           " cannot be read as a picture: " + reader.errorString().toStdString());
+    file.close();
+
+    const bool stored = isPng ? QFile::copy(from, to) : image.save(to, "PNG");
+    if (!stored)
+        throw LevelRefused(which + " could not be stored as " + to.toStdString());
+    try {
+        loadCellPicture(QFile::encodeName(to).toStdString(), kCell);
+    } catch (const rt::EPictureError& e) {
+        throw LevelRefused(which + " is not one the game can show: " + e.message());
+    }
+}
+
+// Fills a hidden folder beside the levels and renames it into place, so a
+// failure or an interruption never leaves half a level where the game looks.
+void writeLevelFolder(const std::string& n, const std::function<void(const QString&)>& fill) {
+    refuseExisting(n);
+    createTree(false);
+    QTemporaryDir temp(QString::fromStdString(std::string(kLevels)) + "/.new-level-XXXXXX");
+    if (!temp.isValid())
+        throw LevelRefused("cannot make a folder in " + std::string(kLevels) + ": " +
+                           temp.errorString().toStdString());
+    fill(temp.path());
+    // A temporary folder is private to its maker; a level is ordinary data.
+    const std::string from = QFile::encodeName(temp.path()).toStdString();
+    ::chmod(from.c_str(), 0755);
+
+    const std::string to = levelFolder(n);
+    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without no-replace renames: look first, then rename.
+        refuseExisting(n);
+        rc = ::rename(from.c_str(), to.c_str());
+    }
+    if (rc != 0) {
+        const int err = errno;
+        if (err == EEXIST || err == ENOTEMPTY)
+            refuseExisting(n);
+        throw LevelRefused("cannot move the new level into " + to + ": " + systemMessage(err));
+    }
+    temp.setAutoRemove(false);
+}
+
+void writeDescription(const QString& folder, const std::vector<std::string>& lines) {
+    try {
+        rt::writeTextFile(QFile::encodeName(folder).toStdString() + "/datelevel.txt", lines);
+    } catch (const rt::EInOutError& e) {
+        throw LevelRefused("cannot write datelevel.txt: " + e.message());
+    }
+}
+
+template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
+    try {
+        return make();
+    } catch (const std::invalid_argument& e) {
+        throw LevelRefused(e.what());
+    }
+}
+
+} // namespace
+
+std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
+    if (utf8.find_first_of("\r\n") != std::string::npos)
+        throw LevelRefused(what + " holds a line break; each value must stay on its one line");
+    const auto bytes = rt::utf8ToAnsi(utf8);
+    if (!bytes)
+        throw LevelRefused(what + " holds characters a level file cannot store; it keeps "
+                                  "Western European (Windows-1252) text only");
+    if (bytes->size() > maxLength)
+        throw LevelRefused(what + " is " + std::to_string(bytes->size()) +
+                           " characters long; a level file keeps at most " +
+                           std::to_string(maxLength));
+    return *bytes;
+}
+
+void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
+    checkLevelNumber(n);
+    const std::string word = requiredValue(level.word, kPictureWordColumn.maxLength, "the word");
+    checkAnswer(level.answer, static_cast<int>(kPictureCount));
+    const auto lines = linesOf([&] { return pictureLevelLines(word, level.answer); });
+    refuseExisting(n);
+
+    writeLevelFolder(n, [&](const QString& folder) {
+        writeDescription(folder, lines);
+        for (std::size_t k = 0; k < kPictureCount; ++k)
+            storePicture(level.pictures[k], static_cast<int>(k + 1), folder);
+    });
+}
+
+void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
+    checkLevelNumber(n);
+    const std::size_t longest = kSentenceTextColumn.maxLength;
+    const std::string say =
+        requiredValue(level.say, kSentenceSayColumn.maxLength, "the sound text");
+    checkAnswer(level.answer, static_cast<int>(kWordOptionCount));
+    // The blank may open or close the sentence, so the text around it may be empty.
+    const std::string before = storableValue(level.before, longest, "the text before the blank");
+    const std::string after = storableValue(level.after, longest, "the text after the blank");
+    std::array<std::string, kWordOptionCount> words;
+    for (std::size_t k = 0; k < kWordOptionCount; ++k)
+        words[k] = requiredValue(level.words[k], longest, "word " + std::to_string(k + 1));
+    const auto lines =
+        linesOf([&] { return sentenceLevelLines(say, level.answer, before, after, words); });
+    refuseExisting(n);
+
+    writeLevelFolder(n, [&](const QString& folder) { writeDescription(folder, lines); });
+}
+
+} // namespace game

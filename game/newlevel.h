@@ -1,0 +1,50 @@
+// Writing a new level folder for a level author: the description with its
+// labels padded to the right widths, and for a picture level the fifteen
+// pictures as PNG. A level is written whole or not at all.
+#pragma once
+
+#include "game/level.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace game {
+
+inline constexpr std::size_t kPictureCount = 15;
+
+// A value or a number that a level cannot hold, or a level that is already there.
+class LevelRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Texts are UTF-8; they are stored as the Windows-1252 bytes the game reads.
+struct NewPictureLevel {
+    std::string word;
+    int answer = 0;
+    // Files of any format Qt can read; each is stored as PNG.
+    std::array<std::string, kPictureCount> pictures;
+};
+
+struct NewSentenceLevel {
+    std::string say;
+    int answer = 0;
+    std::string before;
+    std::string after;
+    std::array<std::string, kWordOptionCount> words;
+};
+
+// Both write under the working directory, making GameData/Levels when it is
+// missing. `n` must be a level number as the game names folders: decimal,
+// no sign, no leading zeros, 1 to 2147483647. Raise LevelRefused for a value
+// the format cannot hold, an existing level or an unreadable picture, and the
+// I/O error when the disk fails; in every case no level folder is left behind.
+void writePictureLevel(const std::string& n, const NewPictureLevel& level);
+void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level);
+
+// The Windows-1252 bytes of a UTF-8 value, refused with `what` named when it
+// cannot be stored on one line of `maxLength` bytes.
+std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what);
+
+} // namespace game

@@ -1,0 +1,329 @@
+#include "tools/levels_cli.h"
+
+#include "game/levelcheck.h"
+#include "game/newlevel.h"
+#include "runtime/errors.h"
+#include "runtime/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kProgram = "quillory-levels";
+
+const char* const kMainHelp = R"(Usage: quillory-levels COMMAND [ARGUMENTS]
+
+Helps level authors write Quillory levels without counting columns by hand.
+
+Commands:
+  check [DIR]          list every level a player could not open or never solve
+  new-picture N ...    write picture level N: a spoken word and fifteen pictures
+  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+
+DIR is the folder that holds GameData, the folder the game is started in; it
+is the current folder unless given. Run 'quillory-levels COMMAND --help' for
+the arguments of a command.
+)";
+
+const char* const kCheckHelp = R"(Usage: quillory-levels check [DIR]
+
+Reads every level in DIR/GameData/Levels the way the game does (DIR is the
+current folder unless given) and prints one line for each problem that keeps
+a player from opening or solving a level:
+
+  level <n>: <what is wrong>
+
+It finds missing descriptions, unknown exercise types (a trailing space
+included), answers that are not numbers or out of range, missing or
+unreadable pictures, folders the game never finds (such as '07' for level 7)
+and levels that players cannot reach: the level selector only pages on while
+levels 11, 21, 31, ... exist, and "Next Level" only leads from the level
+just before.
+
+Exit status: 0 when every level looks fine, 1 when problems were found,
+2 on a usage error.
+)";
+
+const char* const kPictureHelp =
+    R"(Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+Writes picture level N into DIR/GameData/Levels/N: the sound button speaks
+WORD and the player finds it among the fifteen pictures. Picture K is the
+right one.
+
+  --word WORD   what the sound button speaks, at most 60 characters
+  --answer K    the number of the right picture, 1 to 15
+  --dir DIR     the folder that holds GameData (default: the current folder);
+                GameData/Levels is made when it is missing
+
+IMAGE1 ... IMAGE15 are the fifteen pictures in order, in any format the
+system can read (PNG, JPEG, BMP, GIF, ...); each is stored as PNG.
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Texts are kept in Western European (Windows-1252)
+characters on one line. Nothing is left behind when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+)";
+
+const char* const kSentenceHelp =
+    R"(Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+Writes sentence level N into DIR/GameData/Levels/N: the sentence shows the
+text before the blank, the blank and the text after it; the player drags the
+right word of eight into the blank.
+
+  --say TEXT     what the sound button speaks, usually the whole sentence
+  --before TEXT  the sentence before the blank (may be empty: "")
+  --after TEXT   the sentence after the blank (may be empty: "")
+  --answer K     the number of the right word, 1 to 8
+  --dir DIR      the folder that holds GameData (default: the current folder);
+                 GameData/Levels is made when it is missing
+
+Each text and each word holds at most 60 characters, Western European
+(Windows-1252) characters only, on one line. N is written as the game names
+level folders: 7, not 07. An existing level is never overwritten.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+)";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Parsed {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+    bool help = false;
+};
+
+// "--name value", "--name=value" and "--" before arguments that start with a
+// dash; an option's value is taken as it is, even when it starts with a dash.
+Parsed parse(const std::vector<std::string>& args, const std::set<std::string>& known) {
+    Parsed parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            continue;
+        }
+        const auto equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (known.count(name) == 0)
+            throw UsageError("unknown option '" + name + "'");
+        if (parsed.options.count(name) != 0)
+            throw UsageError(name + " is given twice");
+        if (equals != std::string::npos) {
+            parsed.options[name] = arg.substr(equals + 1);
+        } else {
+            if (i + 1 >= args.size())
+                throw UsageError(name + " needs a value");
+            parsed.options[name] = args[++i];
+        }
+    }
+    return parsed;
+}
+
+std::string required(const Parsed& parsed, const std::string& name) {
+    const auto it = parsed.options.find(name);
+    if (it == parsed.options.end())
+        throw UsageError(name + " is missing");
+    return it->second;
+}
+
+int answerNumber(const std::string& text, int last) {
+    const bool digits = !text.empty() && text.size() <= 2 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const int value = digits ? std::stoi(text) : 0;
+    if (value < 1 || value > last)
+        throw UsageError("--answer must be a number from 1 to " + std::to_string(last) + ", not '" +
+                         text + "'");
+    return value;
+}
+
+void checkLevelNumber(const std::string& n) {
+    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n[0] == '0' ||
+        n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+        throw UsageError("the level number must be a whole number from 1 to 2147483647 "
+                         "without leading zeros, not '" +
+                         n + "'");
+}
+
+// Moves into DIR for the game's relative paths and back out at the end.
+class InFolder {
+public:
+    explicit InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
+        const QString path = QFile::decodeName(dir.c_str());
+        if (!QFileInfo(path).isDir())
+            throw UsageError("'" + dir + "' is not a folder");
+        if (!QDir::setCurrent(path))
+            throw std::runtime_error("cannot enter '" + dir + "'");
+    }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+int check(const std::vector<std::string>& args, std::ostream& out) {
+    const Parsed parsed = parse(args, {});
+    if (parsed.help) {
+        out << kCheckHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() > 1)
+        throw UsageError("check takes one folder at most");
+    const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
+
+    InFolder in(dir);
+    if (!rt::directoryExists("./GameData/Levels"))
+        throw UsageError("there is no GameData/Levels folder in '" + dir +
+                         "'; name the folder that holds GameData");
+    const game::LevelCheck result = game::checkLevels();
+    for (const auto& finding : result.findings)
+        out << "level " << finding.level << ": " << finding.reason << '\n';
+    for (const auto& name : result.ignoredNames)
+        out << "note: '" << name << "' in GameData/Levels is not a level number; the game "
+            << "ignores it\n";
+
+    if (!result.findings.empty()) {
+        std::set<std::string> levels;
+        for (const auto& finding : result.findings)
+            levels.insert(finding.level);
+        out << result.findings.size() << (result.findings.size() == 1 ? " problem" : " problems")
+            << " in " << levels.size() << (levels.size() == 1 ? " level.\n" : " levels.\n");
+        return kProblems;
+    }
+    if (result.levelCount == 0)
+        out << "There are no levels in GameData/Levels yet.\n";
+    else if (result.levelCount == 1)
+        out << "The one level looks fine.\n";
+    else
+        out << "All " << result.levelCount << " levels look fine.\n";
+    return kOk;
+}
+
+std::string absolute(const std::string& path) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath())
+        .toStdString();
+}
+
+int newPicture(const std::vector<std::string>& args, std::ostream& out) {
+    const Parsed parsed = parse(args, {"--word", "--answer", "--dir"});
+    if (parsed.help) {
+        out << kPictureHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() != 1 + game::kPictureCount)
+        throw UsageError("new-picture needs the level number and " +
+                         std::to_string(game::kPictureCount) + " pictures, got " +
+                         std::to_string(parsed.positional.size()) + " arguments");
+    const std::string& n = parsed.positional.front();
+    checkLevelNumber(n);
+    game::NewPictureLevel level;
+    level.word = required(parsed, "--word");
+    level.answer =
+        answerNumber(required(parsed, "--answer"), static_cast<int>(game::kPictureCount));
+    // The pictures are named from here; the level is written from DIR.
+    for (std::size_t k = 0; k < game::kPictureCount; ++k)
+        level.pictures[k] = absolute(parsed.positional[k + 1]);
+
+    const auto dir = parsed.options.count("--dir") ? parsed.options.at("--dir") : ".";
+    InFolder in(dir);
+    game::writePictureLevel(n, level);
+    out << "Wrote picture level " << n << " in " << (dir == "." ? "" : dir + "/")
+        << "GameData/Levels/" << n << ".\n";
+    return kOk;
+}
+
+int newSentence(const std::vector<std::string>& args, std::ostream& out) {
+    const Parsed parsed = parse(args, {"--say", "--before", "--after", "--answer", "--dir"});
+    if (parsed.help) {
+        out << kSentenceHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() != 1 + game::kWordOptionCount)
+        throw UsageError("new-sentence needs the level number and " +
+                         std::to_string(game::kWordOptionCount) + " words, got " +
+                         std::to_string(parsed.positional.size()) + " arguments");
+    const std::string& n = parsed.positional.front();
+    checkLevelNumber(n);
+    game::NewSentenceLevel level;
+    level.say = required(parsed, "--say");
+    level.before = required(parsed, "--before");
+    level.after = required(parsed, "--after");
+    level.answer =
+        answerNumber(required(parsed, "--answer"), static_cast<int>(game::kWordOptionCount));
+    for (std::size_t k = 0; k < game::kWordOptionCount; ++k)
+        level.words[k] = parsed.positional[k + 1];
+
+    const auto dir = parsed.options.count("--dir") ? parsed.options.at("--dir") : ".";
+    InFolder in(dir);
+    game::writeSentenceLevel(n, level);
+    out << "Wrote sentence level " << n << " in " << (dir == "." ? "" : dir + "/")
+        << "GameData/Levels/" << n << ".\n";
+    return kOk;
+}
+
+} // namespace
+
+int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << kMainHelp;
+        return kUsage;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (command == "--help" || command == "-h" || command == "help") {
+            out << kMainHelp;
+            return kOk;
+        }
+        if (command == "check")
+            return check(rest, out);
+        if (command == "new-picture")
+            return newPicture(rest, out);
+        if (command == "new-sentence")
+            return newSentence(rest, out);
+        throw UsageError("unknown command '" + command + "'");
+    } catch (const UsageError& e) {
+        const bool known =
+            command == "check" || command == "new-picture" || command == "new-sentence";
+        err << kProgram << ": " << e.what() << "\n"
+            << "Try '" << kProgram << (known ? " " + command : "") << " --help'.\n";
+        return kUsage;
+    } catch (const game::LevelRefused& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    } catch (const rt::Exception& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    }
+}
+
+} // namespace tools

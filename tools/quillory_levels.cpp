@@ -1,0 +1,22 @@
+// quillory-levels: checks and writes level folders for level authors.
+#include "tools/levels_cli.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    // Taken before Qt sees the arguments, so none of them is swallowed.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        // Image format plugins are found through the application object.
+        QCoreApplication app(argc, argv);
+        return tools::runLevelsTool(args, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "quillory-levels: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "quillory-levels: an unexpected error stopped the command\n";
+    }
+    return tools::kProblems;
+}
