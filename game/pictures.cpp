@@ -41,7 +41,8 @@ struct Decoded {
 
 QImage loadCellPicture(const std::string& path, QSize cell) {
     // Opened by hand: the system's own message is what the player is told.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in a level folder cannot hang the game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         failOpen(path, errno);
     struct stat st {};
@@ -49,6 +50,10 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
         int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
         failOpen(path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw rt::EPictureError(path, "The file is not a PNG picture");
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
