@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -128,13 +129,26 @@ qint64 oursLoad(const std::vector<std::string>& paths) {
     return pixels;
 }
 
-double millis(qint64 (*load)(const std::vector<std::string>&),
-              const std::vector<std::string>& paths) {
-    QElapsedTimer timer;
-    timer.start();
-    load(paths);
-    return timer.nsecsElapsed() / 1e6;
+double cpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
+
+// Wall time, which the ratio is about, and the processor time of all
+// threads, which shows how much work was done whatever else the machine runs.
+struct Timing {
+    std::vector<double> wall, cpu;
+    void measure(qint64 (*load)(const std::vector<std::string>&),
+                 const std::vector<std::string>& paths) {
+        QElapsedTimer timer;
+        const double cpuStart = cpuMillis();
+        timer.start();
+        load(paths);
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(cpuMillis() - cpuStart);
+    }
+};
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -215,22 +229,24 @@ int main(int argc, char** argv) {
         const auto paths = picturePaths(folder, set);
         oursLoad(paths); // warm the page cache and the thread pool
         plainLoad(paths);
-        std::vector<double> ours, plain;
+        Timing ours, plain;
         for (int r = 0; r < reps; ++r) {
             // Alternate which goes first so neither always follows the other.
             if (r % 2) {
-                plain.push_back(millis(plainLoad, paths));
-                ours.push_back(millis(oursLoad, paths));
+                plain.measure(plainLoad, paths);
+                ours.measure(oursLoad, paths);
             } else {
-                ours.push_back(millis(oursLoad, paths));
-                plain.push_back(millis(plainLoad, paths));
+                ours.measure(oursLoad, paths);
+                plain.measure(plainLoad, paths);
             }
         }
-        const double oursMs = median(ours), plainMs = median(plain);
-        std::printf("# picture_load_%s: %d x %dx%d, ours %.0f ms, plain %.0f ms (median of %d), "
+        const double oursMs = median(ours.wall), plainMs = median(plain.wall);
+        std::printf("# picture_load_%s: %d x %dx%d, wall ours %.0f ms, plain %.0f ms; "
+                    "processor ours %.0f ms, plain %.0f ms (medians of %d); "
                     "load average %s on %d cores\n",
-                    set.name, kPictures, set.size.width(), set.size.height(), oursMs, plainMs, reps,
-                    loadAverage().c_str(), QThread::idealThreadCount());
+                    set.name, kPictures, set.size.width(), set.size.height(), oursMs, plainMs,
+                    median(ours.cpu), median(plain.cpu), reps, loadAverage().c_str(),
+                    QThread::idealThreadCount());
         report(std::string("picture_load_") + set.name, oursMs / plainMs, set.target);
 
         const long oursKb = childPeakKb(folder, "ours", set);

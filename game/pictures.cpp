@@ -29,6 +29,9 @@ QString sizeText(QSize size) {
     return QString::number(size.width()) + " x " + QString::number(size.height());
 }
 
+// Pictures up to this many pixels (4 MB decoded) are decoded whole.
+constexpr qint64 kDecodeWhole = 1024 * 1024;
+
 struct Decoded {
     QImage image;
     std::optional<rt::EPictureError> error;
@@ -38,7 +41,8 @@ struct Decoded {
 
 QImage loadCellPicture(const std::string& path, QSize cell) {
     // Opened by hand: the system's own message is what the player is told.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in a level folder cannot hang the game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         failOpen(path, errno);
     struct stat st {};
@@ -46,6 +50,10 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
         int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
         ::close(fd);
         failOpen(path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw rt::EPictureError(path, "The file is not a PNG picture");
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -59,6 +67,7 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
+    QSize kept;
     if (size.isValid()) {
         // Qt's own allocation limit no longer applies once a scaled size is
         // set, and a header may claim anything.
@@ -66,14 +75,18 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
             qint64(size.width()) * size.height() > kMaxPicturePixels)
             throw rt::EPictureError(
                 path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
-        const QSize kept(std::min(size.width(), 2 * cell.width()),
-                         std::min(size.height(), 2 * cell.height()));
-        if (kept != size && !kept.isEmpty())
+        kept = QSize(std::min(size.width(), 2 * cell.width()),
+                     std::min(size.height(), 2 * cell.height()));
+        // The decoder's own reduction saves the full-size buffer but costs
+        // more than decoding small pictures whole and reducing them after.
+        if (kept != size && !kept.isEmpty() && qint64(size.width()) * size.height() > kDecodeWhole)
             reader.setScaledSize(kept);
     }
     QImage image = reader.read();
     if (image.isNull())
         throw rt::EPictureError(path, reader.errorString().toStdString());
+    if (!kept.isEmpty() && image.size() != kept)
+        image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

@@ -1,7 +1,8 @@
 // Level pictures for the 97 x 89 answer cells. The cells stretch whatever
-// they get, so a picture is decoded straight to a copy no larger than twice
-// the cell (sharp on a 2x display) instead of at its full size: a level of
-// fifteen camera photos then costs a few megabytes, not hundreds.
+// they get, so a picture is kept no larger than twice the cell (sharp on a
+// 2x display), and a large one is decoded straight to that size without a
+// full-size buffer: a level of fifteen camera photos then costs a few
+// megabytes, not hundreds.
 #pragma once
 
 #include "runtime/errors.h"

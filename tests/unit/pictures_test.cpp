@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +89,7 @@ TEST_F(Pictures, UnreadableFilesNameThePathAndTheReason) {
     writeBytes(picture(5), encode(solid({40, 30}, Qt::red), "BMP"));
     writeBytes(picture(6), "\x89PNG\r\n\x1a\n but not really");
     QDir().mkpath(QString::fromStdString(picture(7)));
+    ASSERT_EQ(::mkfifo(picture(8).c_str(), 0600), 0);
 
     const std::pair<int, std::string> cases[] = {
         {1, "No such file or directory"},
@@ -97,6 +99,7 @@ TEST_F(Pictures, UnreadableFilesNameThePathAndTheReason) {
         {5, "The file is not a PNG picture"},
         {6, "Unable to read image data"},
         {7, "Is a directory"},
+        {8, "The file is not a PNG picture"}, // a named pipe must not block
     };
     for (const auto& [k, reason] : cases)
         EXPECT_EQ(pictureError(picture(k)), "Cannot open file \"./GameData/Levels/3/image" +
