@@ -32,9 +32,10 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 TextReader::TextReader(const std::string& path) {
-    // Refuse folders up front: fopen would open them and fail on the first read.
+    // Only regular files are text files: fopen would open a folder and fail on
+    // the first read, and would block for ever on a named pipe.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw EInOutError(5);
     file_ = std::fopen(path.c_str(), "rb");
     if (file_ == nullptr)

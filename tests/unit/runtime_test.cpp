@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,6 +76,10 @@ TEST(TextReader, OpeningFailuresRaiseTheIoError) {
     expectCode(dir.path().toStdString() + "/missing.txt", 2);
     expectCode(dir.path().toStdString() + "/nofolder/missing.txt", 3);
     expectCode(dir.path().toStdString(), 5);
+    const std::string fifo = dir.path().toStdString() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    expectCode(fifo, 5); // refused, not waited on
+
 }
 
 TEST(WriteTextFile, ReplacesTheWholeFileWithCrLfLines) {
