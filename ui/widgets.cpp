@@ -10,7 +10,18 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setSource(const QString& path) {
     source_ = path;
-    setPicture(QImage(path));
+    picture_ = QImage();
+    sourcePending_ = !path.isEmpty();
+    scaled_ = QPixmap();
+    update();
+}
+
+const QImage& PictureBox::picture() const {
+    if (sourcePending_) {
+        sourcePending_ = false;
+        picture_ = QImage(source_);
+    }
+    return picture_;
 }
 
 void PictureBox::setStretch(bool on) {
@@ -26,13 +37,14 @@ void PictureBox::setProportional(bool on) {
 }
 
 void PictureBox::setPicture(const QImage& image) {
+    sourcePending_ = false;
     picture_ = image;
     scaled_ = QPixmap();
     update();
 }
 
 QRect PictureBox::targetRect() const {
-    if (picture_.isNull())
+    if (picture().isNull())
         return {};
     if (proportional_) {
         QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);

@@ -28,10 +28,12 @@ public:
     bool proportional() const { return proportional_; }
     void setProportional(bool on);
 
-    const QImage& picture() const { return picture_; }
+    // The design picture is decoded on first use: windows carry several large
+    // pictures that a run may never show.
+    const QImage& picture() const;
     void setPicture(const QImage& image);
     // Identity of the current picture, so tests can tell which one is shown.
-    qint64 pictureKey() const { return picture_.cacheKey(); }
+    qint64 pictureKey() const { return picture().cacheKey(); }
 
 signals:
     void clicked();
@@ -46,7 +48,8 @@ private:
     QRect targetRect() const;
 
     QString source_;
-    QImage picture_;
+    mutable QImage picture_;
+    mutable bool sourcePending_ = false;
     QPixmap scaled_;
     bool stretch_ = true;
     bool proportional_ = false;
