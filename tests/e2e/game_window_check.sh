@@ -4,7 +4,7 @@
 # Home"; checks what shows on the screen at each step and the files on disk.
 # Usage: game_window_check.sh QUILLORY
 set -euo pipefail
-quillory=$1
+quillory=$(realpath "$1")
 . "$(dirname "$0")/game_env.sh"
 
 if ! pulse_tools_present || ! x_tools_present; then

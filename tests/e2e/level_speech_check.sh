@@ -5,7 +5,7 @@
 # the greeting and "Level 1" took.
 # Usage: level_speech_check.sh QUILLORY
 set -euo pipefail
-quillory=$1
+quillory=$(realpath "$1")
 . "$(dirname "$0")/game_env.sh"
 
 if ! pulse_tools_present || ! x_tools_present; then

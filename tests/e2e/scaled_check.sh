@@ -5,7 +5,7 @@
 # level selector, the level buttons, the picture cells and the check mark.
 # Usage: scaled_check.sh QUILLORY
 set -euo pipefail
-quillory=$1
+quillory=$(realpath "$1")
 . "$(dirname "$0")/game_env.sh"
 
 if ! pulse_tools_present || ! x_tools_present; then
