@@ -97,9 +97,11 @@ record_start "$rec/muted.wav"
 click ${LEVEL_STAR_XY[1]}
 wait_screen 20 first_cell_shows
 record_stop
+# Silence proves nothing unless the recorder was listening.
+check "the recorder ran while the level opened ($(sox --i -D "$rec/muted.wav") s)" \
+    more_than "$(sox --i -D "$rec/muted.wav")" 0.3
 check "opening a level with mute on is silent ($(sound_seconds "$rec/muted.wav") s of sound)" \
     not more_than "$(sound_seconds "$rec/muted.wav")" 0
-read -r first last < <(sound_span "$rec/muted.wav") || true
 
 # The sound button speaks even when muted. A click on the struck-out
 # loudspeaker is handled only after the word has been said.
