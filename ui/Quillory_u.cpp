@@ -84,6 +84,8 @@ TGameForm::TGameForm(const Options& options, QWidget* parent)
     setWindowTitle(QStringLiteral("Quillory!"));
     applyPixelFonts(this);
     applyLayoutProperties(this);
+    for (PictureBox* shownFirst : {ui->WallpaperA, ui->fade, ui->bookico, ui->dropdown})
+        shownFirst->prefetch();
 
     levelButtons_ = {nullptr,           ui->level_button_1, ui->level_button_2, ui->level_button_3,
                      ui->level_button_4, ui->level_button_5, ui->level_button_6, ui->level_button_7,

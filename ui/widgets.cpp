@@ -5,12 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setSource(const QString& path) {
     source_ = path;
     picture_ = QImage();
+    decoding_ = QFuture<QImage>();
     sourcePending_ = !path.isEmpty();
     scaled_ = QPixmap();
     update();
@@ -19,9 +21,15 @@ void PictureBox::setSource(const QString& path) {
 const QImage& PictureBox::picture() const {
     if (sourcePending_) {
         sourcePending_ = false;
-        picture_ = QImage(source_);
+        picture_ = decoding_.isValid() ? decoding_.result() : QImage(source_);
+        decoding_ = QFuture<QImage>();
     }
     return picture_;
+}
+
+void PictureBox::prefetch() {
+    if (sourcePending_ && !decoding_.isValid())
+        decoding_ = QtConcurrent::run([path = source_] { return QImage(path); });
 }
 
 void PictureBox::setStretch(bool on) {
@@ -38,6 +46,7 @@ void PictureBox::setProportional(bool on) {
 
 void PictureBox::setPicture(const QImage& image) {
     sourcePending_ = false;
+    decoding_ = QFuture<QImage>();
     picture_ = image;
     scaled_ = QPixmap();
     update();

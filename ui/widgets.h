@@ -3,6 +3,7 @@
 // the game.
 #pragma once
 
+#include <QFuture>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -31,6 +32,9 @@ public:
     // The design picture is decoded on first use: windows carry several large
     // pictures that a run may never show.
     const QImage& picture() const;
+    // Starts decoding the design picture on a worker thread, for pictures the
+    // first frame shows: decoding then overlaps with building the windows.
+    void prefetch();
     void setPicture(const QImage& image);
     // Identity of the current picture, so tests can tell which one is shown.
     qint64 pictureKey() const { return picture().cacheKey(); }
@@ -50,6 +54,7 @@ private:
     QString source_;
     mutable QImage picture_;
     mutable bool sourcePending_ = false;
+    mutable QFuture<QImage> decoding_;
     QPixmap scaled_;
     bool stretch_ = true;
     bool proportional_ = false;
