@@ -60,7 +60,7 @@ std::string TextReader::readLine(std::size_t keep) {
         }
         if (c == '\n')
             break;
-        if (line.size() < keep + 1) // one extra byte to see a CR before LF
+        if (line.size() <= keep) // one extra byte to see a CR before LF
             line.push_back(static_cast<char>(c));
     }
     if (!line.empty() && line.back() == '\r')
