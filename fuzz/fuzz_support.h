@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzz {
 
@@ -25,10 +26,38 @@ inline void removeWorkDir() {
         std::filesystem::remove_all(workDir(), ignored);
 }
 
+// The fuzzer reads and writes its corpus folders and artifacts after the
+// target has changed the working directory, so relative paths among the
+// arguments are made absolute first.
+inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
+    static std::vector<std::string> kept;
+    static std::vector<char*> args;
+    const std::string here = std::filesystem::current_path().string() + "/";
+    kept.reserve(static_cast<std::size_t>(*argc));
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && !arg.empty() && arg[0] != '-' && arg[0] != '/') {
+            arg = here + arg;
+        } else {
+            for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+                const std::string prefix(flag);
+                if (arg.rfind(prefix, 0) == 0 && arg.size() > prefix.size() && arg[prefix.size()] != '/')
+                    arg = prefix + here + arg.substr(prefix.size());
+            }
+        }
+        kept.push_back(arg);
+    }
+    for (auto& arg : kept)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    *argv = args.data();
+}
+
 // Enters a fresh temporary folder with GameData/Levels/1 and GameData/Data.
 // A memory-backed folder where there is one: some inputs are saved, and
 // saving syncs the file to disk.
-inline void enterWorkDir() {
+inline void enterWorkDir(int* argc, char*** argv) {
+    makePathArgumentsAbsolute(argc, argv);
     std::string base = "/dev/shm";
     struct stat st {};
     if (::stat(base.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || ::access(base.c_str(), W_OK) != 0)

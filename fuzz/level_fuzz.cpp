@@ -40,8 +40,8 @@ void useLikeTheGame(const game::LevelDescription& level) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::enterWorkDir();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::enterWorkDir(argc, argv);
     return 0;
 }
 

@@ -13,8 +13,8 @@ namespace {
 const QSize kCell(97, 89);
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::enterWorkDir();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::enterWorkDir(argc, argv);
     return 0;
 }
 

@@ -25,8 +25,8 @@ std::string expectedLine(const std::string& bytes, std::size_t index) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::enterWorkDir();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::enterWorkDir(argc, argv);
     return 0;
 }
 
