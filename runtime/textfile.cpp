@@ -2,7 +2,10 @@
 
 #include "runtime/errors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,36 +35,55 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 TextReader::TextReader(const std::string& path) {
-    // Refuse folders up front: fopen would open them and fail on the first read.
+    // Refuse folders up front: open() would open them and fail on the first read.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw EInOutError(5);
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
         throwForPath(errno, path);
 }
 
-TextReader::~TextReader() {
-    if (file_ != nullptr)
-        std::fclose(file_);
+TextReader::~TextReader() { close(); }
+
+bool TextReader::fill() {
+    constexpr std::size_t kBlock = 64 * 1024;
+    if (buffer_.empty())
+        buffer_.resize(kBlock);
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throwIoErrorFromErrno(errno);
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
 }
 
 std::string TextReader::readLine(std::size_t keep) {
     std::string line;
-    if (eof_ || file_ == nullptr)
+    if (eof_ || fd_ < 0)
         return line;
+    // One byte more than asked for, to see a CR before the LF.
+    const std::size_t want = keep == SIZE_MAX ? keep : keep + 1;
     for (;;) {
-        int c = std::getc(file_);
-        if (c == EOF) {
-            if (std::ferror(file_))
-                throwIoErrorFromErrno(errno != 0 ? errno : EIO);
+        if (pos_ == end_ && !fill()) {
             eof_ = true;
             break;
         }
-        if (c == '\n')
+        const char* start = buffer_.data() + pos_;
+        const std::size_t available = end_ - pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+        const std::size_t length = lf != nullptr ? static_cast<std::size_t>(lf - start) : available;
+        if (line.size() < want)
+            line.append(start, std::min(length, want - line.size()));
+        pos_ += length;
+        if (lf != nullptr) {
+            ++pos_;
             break;
-        if (line.size() <= keep) // one extra byte to see a CR before LF
-            line.push_back(static_cast<char>(c));
+        }
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
@@ -71,9 +93,9 @@ std::string TextReader::readLine(std::size_t keep) {
 }
 
 void TextReader::close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,16 @@ public:
     static constexpr std::size_t kDefaultKeep = 4096;
 
 private:
-    std::FILE* file_ = nullptr;
+    // Refills the buffer; false at the end of the file.
+    bool fill();
+
+    int fd_ = -1;
     bool eof_ = false;
+    // Read in blocks and searched for line ends, so that skipping the rest of
+    // a huge line costs little time and no memory.
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Replaces the file with `lines`, each followed by CR LF. The new content is
