@@ -1,13 +1,12 @@
 // Files far larger than any level needs: a description of a gigabyte on one
 // line and pictures of twenty thousand pixels a side. The game must answer as
 // fast as for a small level and without holding the file in memory.
-#include "game/pictures.h"
 #include "support/fixture.h"
 #include "support/memory.h"
+#include "support/png.h"
 #include "ui/widgets.h"
 #include "ui_Quillory_u.h"
 
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
@@ -29,53 +28,6 @@ void writeSparse(const std::string& path, const std::string& head, qint64 gap, c
     ASSERT_EQ(::ftruncate(fd, end), 0);
     ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), end), static_cast<ssize_t>(tail.size()));
     ::close(fd);
-}
-
-void putBigEndian(QByteArray& bytes, quint32 value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(static_cast<char>(value >> shift));
-}
-
-void appendChunk(QByteArray& png, const char* type, const QByteArray& data) {
-    putBigEndian(png, static_cast<quint32>(data.size()));
-    QByteArray typed = QByteArray(type, 4) + data;
-    quint32 crc = 0xFFFFFFFFu;
-    for (unsigned char b : typed) {
-        crc ^= b;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    png.append(typed);
-    putBigEndian(png, ~crc);
-}
-
-enum class Pixels { Mono, Grey, Rgb };
-
-// A valid PNG, black on its left half and white on its right, built from one
-// repeated row so that even 20000 x 20000 costs little time and disk.
-std::string halfAndHalfPng(int side, Pixels pixels) {
-    const int rowBytes = pixels == Pixels::Mono ? (side + 7) / 8 : side * (pixels == Pixels::Rgb ? 3 : 1);
-    QByteArray row(1 + rowBytes, '\0'); // filter byte "none", then the pixels
-    for (int i = 1 + rowBytes / 2; i < row.size(); ++i)
-        row[i] = static_cast<char>(0xFF);
-    QByteArray raw;
-    raw.reserve(qsizetype(row.size()) * side);
-    for (int y = 0; y < side; ++y)
-        raw.append(row);
-    const QByteArray deflated = qCompress(raw, 1).mid(4); // qCompress puts the length first
-    raw = QByteArray();
-
-    QByteArray header;
-    putBigEndian(header, static_cast<quint32>(side));
-    putBigEndian(header, static_cast<quint32>(side));
-    header.append(static_cast<char>(pixels == Pixels::Mono ? 1 : 8));           // bit depth
-    header.append(static_cast<char>(pixels == Pixels::Rgb ? 2 : 0));            // colour type
-    header.append("\x00\x00\x00", 3);                                           // no interlace
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", deflated);
-    appendChunk(png, "IEND", {});
-    return png.toStdString();
 }
 
 class HugeFiles : public ::testing::Test {
@@ -128,20 +80,20 @@ TEST_F(HugeFiles, ValidBigPicturesOpenWithinBoundedMemoryOrAreRefusedClearly) {
     struct Case {
         const char* name;
         int side;
-        Pixels pixels;
+        png::Pixels pixels;
         bool opens;
     };
     const Case cases[] = {
-        {"20000 x 20000, over the game's own limit", 20000, Pixels::Mono, false},
+        {"20000 x 20000, over the game's own limit", 20000, png::Pixels::Mono, false},
         // Decoded whole before reducing, which Qt refuses at this size.
-        {"grey 6000 x 6000", 6000, Pixels::Grey, false},
+        {"grey 6000 x 6000", 6000, png::Pixels::Grey, false},
         // Reduced while decoding: a full copy would take 256 MiB.
-        {"colour 8192 x 8192", 8192, Pixels::Rgb, true},
+        {"colour 8192 x 8192", 8192, png::Pixels::Rgb, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         makePictureLevel(1, 1);
-        writeFile("GameData/Levels/1/image4.png", halfAndHalfPng(c.side, c.pixels));
+        writeFile("GameData/Levels/1/image4.png", png::halfAndHalf(c.side, c.pixels));
         Game g;
         g.clickName("levelselect");
         resetPeakResident();
