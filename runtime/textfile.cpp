@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <dirent.h>
+#include <string_view>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +120,8 @@ void writeAll(int fd, const std::string& data) {
 
 } // namespace
 
+constexpr std::string_view kSavePrefix = ".quillory-save-";
+
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
     std::string data;
     for (const auto& line : lines) {
@@ -128,7 +132,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw EInOutError(5);
 
-    std::string tmp = folderOf(path) + "/.quillory-save-XXXXXX";
+    std::string tmp = folderOf(path) + "/" + std::string(kSavePrefix) + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
         throwForPath(errno, path);
@@ -153,6 +157,32 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
         ::unlink(tmp.c_str());
         throwIoErrorFromErrno(err);
     }
+}
+
+int removeStaleSaveFiles(const std::string& folder, std::chrono::seconds minimumAge) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        // Exactly the names writeTextFile makes: the prefix and six characters.
+        if (name.size() != kSavePrefix.size() + 6 || name.substr(0, kSavePrefix.size()) != kSavePrefix)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        if (now - changed < minimumAge)
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::vector<std::string> readTextLines(const std::string& path, std::size_t count,

@@ -4,6 +4,7 @@
 // Writing replaces the whole file atomically, each line ending in CR LF.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ private:
 // written beside the old file and renamed over it, so a failed or interrupted
 // write leaves the previous file whole. Raises EInOutError on failure.
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// A save killed between writing its new content and renaming it leaves that
+// content behind in a hidden file beside the target. Removes such files in
+// `folder` last changed at least `minimumAge` ago - a younger one may belong
+// to a save still under way in another process. Failures are ignored: a
+// leftover costs a few bytes and nothing else. Returns how many were removed.
+int removeStaleSaveFiles(const std::string& folder, std::chrono::seconds minimumAge);
 
 // The first `count` lines of a file (missing lines empty), each cut to `keep`.
 std::vector<std::string> readTextLines(const std::string& path, std::size_t count,

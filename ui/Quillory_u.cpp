@@ -215,6 +215,7 @@ void TGameForm::connectHandlers() {
 void TGameForm::FormCreate() {
     loadPurchases();
     game::createTree(true);
+    game::removeInterruptedSaves();
     fixedPlacements(true);
     screenFit();
     ReloadPages();

@@ -12,7 +12,11 @@
 
 class TempCwd {
 public:
-    TempCwd() : previous_(QDir::currentPath()) {
+    TempCwd() : TempCwd(QDir::tempPath()) {}
+    // In a folder of its own under `base`, e.g. a memory-backed one for a
+    // test that saves thousands of times.
+    explicit TempCwd(const QString& base)
+        : previous_(QDir::currentPath()), dir_(base + "/quillory-test-XXXXXX") {
         if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
             throw std::runtime_error("cannot enter a temporary folder");
     }
