@@ -6,7 +6,6 @@
 #include "support/fixture.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -43,15 +42,8 @@ QStringList leftovers() {
     }
 }
 
-// Each save syncs its file to disk; on a memory-backed folder that costs
-// nothing, and a kill cuts a save there exactly as it would on a disk.
-QString fastFolder() {
-    const QFileInfo shm("/dev/shm");
-    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-}
-
 TEST(KilledSave, TheTokenFileIsAlwaysOneWholeSaveAndLeftoversAreClearedAtStart) {
-    TempCwd cwd(fastFolder());
+    TempCwd cwd(memoryBackedTempPath()); // a kill cuts a save there as on a disk
     QDir().mkpath("GameData/Data");
     game::writeTokens(7);
 

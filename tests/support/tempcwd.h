@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -30,6 +31,13 @@ private:
     QString previous_;
     QTemporaryDir dir_;
 };
+
+// A memory-backed temporary area where there is one, for tests that save
+// thousands of times: each save syncs its file, which costs nothing there.
+inline QString memoryBackedTempPath() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
 
 // Writes `bytes` to a file relative to the working directory, making the
 // folders on the way.
