@@ -3,6 +3,7 @@
 #include "game/paths.h"
 #include "runtime/convert.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace game {
@@ -18,9 +19,11 @@ ExerciseType typeOf(const std::string& value) {
 LevelReader::LevelReader(const std::string& openfolder) : reader_(descriptionPath(openfolder)) {}
 
 std::string LevelReader::nextValue(std::size_t column, std::size_t maxLength) {
-    if (column == 0)
-        return {};
-    return rt::valueAt(reader_.readLine(column - 1 + maxLength), column, maxLength);
+    // Every read takes its line, even one whose value is empty by its column,
+    // so the reads after it stay on their own lines.
+    const std::size_t before = column == 0 ? 0 : column - 1;
+    const std::size_t keep = maxLength > SIZE_MAX - before ? SIZE_MAX : before + maxLength;
+    return rt::valueAt(reader_.readLine(keep), column, maxLength);
 }
 
 void LevelReader::close() {

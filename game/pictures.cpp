@@ -25,6 +25,27 @@ bool hasPngSignature(QFile& file) {
     return file.peek(kSignature.size()) == kSignature;
 }
 
+// Qt reduces only non-interlaced 8-bit colour pictures (RGB, RGBA, grey with
+// alpha) while it decodes them. Every other kind it first decodes whole, and
+// refuses when that copy would pass its allocation limit, counting at least
+// 4 bytes a pixel (8 for 16-bit colour) - with no more reason than "Unable to
+// read image data". True when Qt refused this picture for its size.
+bool refusedForItsSize(const QByteArray& header, QSize size) {
+    if (header.size() < 29 || header.mid(12, 4) != "IHDR")
+        return false;
+    const int bitDepth = static_cast<unsigned char>(header[24]);
+    const int colourType = static_cast<unsigned char>(header[25]);
+    const bool interlaced = header[28] != 0;
+    const bool colour = colourType == 2 || colourType == 4 || colourType == 6;
+    if (colour && bitDepth == 8 && !interlaced)
+        return false;
+    const int limitMb = QImageReader::allocationLimit();
+    if (limitMb <= 0)
+        return false;
+    const qint64 bytesPerPixel = colour && bitDepth == 16 ? 8 : 4;
+    return qint64(size.width()) * size.height() * bytesPerPixel > qint64(limitMb) * 1024 * 1024;
+}
+
 QString sizeText(QSize size) {
     return QString::number(size.width()) + " x " + QString::number(size.height());
 }
@@ -63,14 +84,16 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
 
     if (!hasPngSignature(file))
         throw rt::EPictureError(path, "The file is not a PNG picture");
+    // The signature, then the header chunk's length, type and fields.
+    const QByteArray header = file.peek(29);
 
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     QSize kept;
     if (size.isValid()) {
-        // Qt's own allocation limit no longer applies once a scaled size is
-        // set, and a header may claim anything.
+        // For pictures Qt reduces while decoding, its own allocation limit
+        // counts only the reduced copy, and a header may claim anything.
         if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
             qint64(size.width()) * size.height() > kMaxPicturePixels)
             throw rt::EPictureError(
@@ -83,10 +106,17 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
             reader.setScaledSize(kept);
     }
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull()) {
+        if (size.isValid() && refusedForItsSize(header, size))
+            throw rt::EPictureError(
+                path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
         throw rt::EPictureError(path, reader.errorString().toStdString());
+<<<<<<< HEAD
     if (!kept.isEmpty() && image.size() != kept)
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+=======
+    }
+>>>>>>> harden
     return image;
 }
 

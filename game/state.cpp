@@ -54,4 +54,11 @@ void writeWallpaper(const std::string& id) {
     rt::writeTextFile(wallpaperFile(), {id});
 }
 
+void removeInterruptedSaves() {
+    // Old enough that no save of a game started in the same folder can still
+    // be writing it: a save takes milliseconds.
+    constexpr std::chrono::minutes kStale{10};
+    rt::removeStaleSaveFiles(std::string(kData), kStale);
+}
+
 } // namespace game

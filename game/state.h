@@ -26,4 +26,7 @@ void writeShop(const ShopMarks& marks);
 std::optional<std::string> readWallpaperLine();
 void writeWallpaper(const std::string& id);
 
+// Clears out what saves killed part-way left in the Data folder; never fails.
+void removeInterruptedSaves();
+
 } // namespace game

@@ -2,7 +2,12 @@
 
 #include "runtime/errors.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <dirent.h>
+#include <string_view>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,37 +37,56 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 TextReader::TextReader(const std::string& path) {
-    // Only regular files are text files: fopen would open a folder and fail on
+    // Only regular files are text files: open() would take a folder and fail on
     // the first read, and would block for ever on a named pipe.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw EInOutError(5);
-    file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr)
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
         throwForPath(errno, path);
 }
 
-TextReader::~TextReader() {
-    if (file_ != nullptr)
-        std::fclose(file_);
+TextReader::~TextReader() { close(); }
+
+bool TextReader::fill() {
+    constexpr std::size_t kBlock = 64 * 1024;
+    if (buffer_.empty())
+        buffer_.resize(kBlock);
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throwIoErrorFromErrno(errno);
+        pos_ = 0;
+        end_ = static_cast<std::size_t>(n);
+        return n > 0;
+    }
 }
 
 std::string TextReader::readLine(std::size_t keep) {
     std::string line;
-    if (eof_ || file_ == nullptr)
+    if (eof_ || fd_ < 0)
         return line;
+    // One byte more than asked for, to see a CR before the LF.
+    const std::size_t want = keep == SIZE_MAX ? keep : keep + 1;
     for (;;) {
-        int c = std::getc(file_);
-        if (c == EOF) {
-            if (std::ferror(file_))
-                throwIoErrorFromErrno(errno != 0 ? errno : EIO);
+        if (pos_ == end_ && !fill()) {
             eof_ = true;
             break;
         }
-        if (c == '\n')
+        const char* start = buffer_.data() + pos_;
+        const std::size_t available = end_ - pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', available));
+        const std::size_t length = lf != nullptr ? static_cast<std::size_t>(lf - start) : available;
+        if (line.size() < want)
+            line.append(start, std::min(length, want - line.size()));
+        pos_ += length;
+        if (lf != nullptr) {
+            ++pos_;
             break;
-        if (line.size() < keep + 1) // one extra byte to see a CR before LF
-            line.push_back(static_cast<char>(c));
+        }
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
@@ -72,9 +96,9 @@ std::string TextReader::readLine(std::size_t keep) {
 }
 
 void TextReader::close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
 }
 
@@ -97,6 +121,8 @@ void writeAll(int fd, const std::string& data) {
 
 } // namespace
 
+constexpr std::string_view kSavePrefix = ".quillory-save-";
+
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
     std::string data;
     for (const auto& line : lines) {
@@ -107,7 +133,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         throw EInOutError(5);
 
-    std::string tmp = folderOf(path) + "/.quillory-save-XXXXXX";
+    std::string tmp = folderOf(path) + "/" + std::string(kSavePrefix) + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
         throwForPath(errno, path);
@@ -132,6 +158,32 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
         ::unlink(tmp.c_str());
         throwIoErrorFromErrno(err);
     }
+}
+
+int removeStaleSaveFiles(const std::string& folder, std::chrono::seconds minimumAge) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    const auto now = std::chrono::system_clock::now();
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        // Exactly the names writeTextFile makes: the prefix and six characters.
+        if (name.size() != kSavePrefix.size() + 6 || name.substr(0, kSavePrefix.size()) != kSavePrefix)
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const auto changed = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+        if (now - changed < minimumAge)
+            continue;
+        if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 std::vector<std::string> readTextLines(const std::string& path, std::size_t count,

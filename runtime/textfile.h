@@ -4,8 +4,8 @@
 // Writing replaces the whole file atomically, each line ending in CR LF.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,14 +28,29 @@ public:
     static constexpr std::size_t kDefaultKeep = 4096;
 
 private:
-    std::FILE* file_ = nullptr;
+    // Refills the buffer; false at the end of the file.
+    bool fill();
+
+    int fd_ = -1;
     bool eof_ = false;
+    // Read in blocks and searched for line ends, so that skipping the rest of
+    // a huge line costs little time and no memory.
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
 };
 
 // Replaces the file with `lines`, each followed by CR LF. The new content is
 // written beside the old file and renamed over it, so a failed or interrupted
 // write leaves the previous file whole. Raises EInOutError on failure.
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
+
+// A save killed between writing its new content and renaming it leaves that
+// content behind in a hidden file beside the target. Removes such files in
+// `folder` last changed at least `minimumAge` ago - a younger one may belong
+// to a save still under way in another process. Failures are ignored: a
+// leftover costs a few bytes and nothing else. Returns how many were removed.
+int removeStaleSaveFiles(const std::string& folder, std::chrono::seconds minimumAge);
 
 // The first `count` lines of a file (missing lines empty), each cut to `keep`.
 std::vector<std::string> readTextLines(const std::string& path, std::size_t count,

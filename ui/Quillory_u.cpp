@@ -229,6 +229,7 @@ void TGameForm::connectHandlers() {
 void TGameForm::FormCreate() {
     loadPurchases();
     game::createTree(true);
+    game::removeInterruptedSaves();
     fixedPlacements(true);
     screenFit();
     ReloadPages();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -12,7 +13,11 @@
 
 class TempCwd {
 public:
-    TempCwd() : previous_(QDir::currentPath()) {
+    TempCwd() : TempCwd(QDir::tempPath()) {}
+    // In a folder of its own under `base`, e.g. a memory-backed one for a
+    // test that saves thousands of times.
+    explicit TempCwd(const QString& base)
+        : previous_(QDir::currentPath()), dir_(base + "/quillory-test-XXXXXX") {
         if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
             throw std::runtime_error("cannot enter a temporary folder");
     }
@@ -26,6 +31,13 @@ private:
     QString previous_;
     QTemporaryDir dir_;
 };
+
+// A memory-backed temporary area where there is one, for tests that save
+// thousands of times: each save syncs its file, which costs nothing there.
+inline QString memoryBackedTempPath() {
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+}
 
 // Writes `bytes` to a file relative to the working directory, making the
 // folders on the way.

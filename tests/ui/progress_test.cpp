@@ -151,13 +151,21 @@ TEST_F(Progress, TheTokenCountSaturatesAtTheLimit) {
 TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
     writeFile("GameData/Data/tks.dat", "3\r\n");
     Game g;
+    g.form->QuickCheckTimer();
     QDir("GameData/Data").removeRecursively();
     solveLevel(g, 1, true);
     g.clickName("returnhome");
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"Invalid filename"});
     EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    g.clickName("levelselect");
-    EXPECT_TRUE(g.ui().levels->isVisible());
+    g.form->QuickCheckTimer();
+    // Nothing else is lost: the token earned is still counted and is saved
+    // with the next reward once the folder is back.
+    EXPECT_EQ(g.form->tokens, 4);
+    QDir().mkpath("GameData/Data");
+    solveLevel(g, 2, true);
+    g.clickName("returnhome");
+    EXPECT_EQ(tokenFile(), "5\r\n");
+    EXPECT_EQ(g.errors.messages.size(), 1u);
 }
 
 TEST_F(Progress, ChoosingWallpapersThroughTheSettingsWindow) {

@@ -180,6 +180,18 @@ TEST(LevelReader, KeepsOnlyTheValueOfAHugeLine) {
     EXPECT_EQ(level.sound, std::string(60, 'w'));
 }
 
+TEST(LevelReader, EveryReadTakesOneLineWhateverItsColumnAndLength) {
+    TempCwd cwd;
+    // Found by fuzzing: a read at column 0 returned without taking its line,
+    // and a length near the top of size_t wrapped the bytes kept to almost none.
+    writeLevel("1", "first\nsecond line\nthird line\nfourth\n");
+    game::LevelReader reader("1");
+    EXPECT_EQ(reader.nextValue(0, 10), "");
+    EXPECT_EQ(reader.nextValue(1, 6), "second");
+    EXPECT_EQ(reader.nextValue(6, SIZE_MAX), " line");
+    EXPECT_EQ(reader.nextValue(2, SIZE_MAX - 1), "ourth");
+}
+
 TEST(LevelWriter, WritesLinesTheReaderReadsBack) {
     TempCwd cwd;
     QDir().mkpath("GameData/Levels/1");
