@@ -111,12 +111,9 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
             throw rt::EPictureError(
                 path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
         throw rt::EPictureError(path, reader.errorString().toStdString());
-<<<<<<< HEAD
+    }
     if (!kept.isEmpty() && image.size() != kept)
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-=======
-    }
->>>>>>> harden
     return image;
 }
 
