@@ -91,7 +91,8 @@ void runChild(const char* role, const QString& folder) {
     QStringList command = {QCoreApplication::applicationFilePath(),
                            QStringLiteral("--gtest_filter=FaultChild.%1").arg(role)};
     if (::geteuid() == 0)
-        command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+        command =
+            QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildVariable, role);
@@ -128,7 +129,8 @@ TEST(ReadOnlyWorkingDirectory, AnExistingTreePlaysButRewardsCannotBeSaved) {
     QDir::setCurrent("tree");
     makePictureLevel(1, 1);
     writeFile("GameData/Data/tks.dat", "7\r\n");
-    const char* folders[] = {".", "GameData", "GameData/Levels", "GameData/Levels/1", "GameData/Data"};
+    const char* folders[] = {".", "GameData", "GameData/Levels", "GameData/Levels/1",
+                             "GameData/Data"};
     for (const char* folder : folders)
         ::chmod(folder, 0555);
     runChild("ReadOnlyTree", QDir::currentPath());
@@ -146,8 +148,16 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
     };
     const Case cases[] = {
         {"tks.dat", [](Game& g) { g.form->addtokens(1); }},
-        {"shpdata.dat", [](Game& g) { g.form->tokens = 5; g.form->buyitem(g.find("buy1")); }},
-        {"wlpset.dat", [](Game& g) { g.settings->show(); g.click(g.settings->ui->wallpaper_1); }},
+        {"shpdata.dat",
+         [](Game& g) {
+             g.form->tokens = 5;
+             g.form->buyitem(g.find("buy1"));
+         }},
+        {"wlpset.dat",
+         [](Game& g) {
+             g.settings->show();
+             g.click(g.settings->ui->wallpaper_1);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -206,7 +216,8 @@ TEST(DamagedTree, ABadPictureStopsItsLevelWithItsReasonAndThePlayerCanLeave) {
         Game g;
         openLevel(g, 1);
         EXPECT_EQ(g.errors.messages,
-                  std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image7.png\". " + reason});
+                  std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image7.png\". " +
+                                           reason});
         EXPECT_FALSE(g.ui().imgsel_6->picture().isNull()) << "the cells before it are filled";
         g.clickName("returnhome");
         EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
