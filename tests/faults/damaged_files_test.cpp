@@ -87,9 +87,13 @@ const bool kChildRegistered = [] {
 }();
 
 // Runs the child test `role` in `folder`, as nobody when this runs as root.
-void runChild(const char* role, const QString& folder) {
-    QStringList command = {QCoreApplication::applicationFilePath(),
-                           QStringLiteral("--gtest_filter=FaultChild.%1").arg(role)};
+// The child runs from a copy of this program in `scratch`, since the build
+// tree may sit where nobody cannot reach (a home folder, say).
+void runChild(const char* role, const QString& folder, const QString& scratch) {
+    const QString program = QDir(scratch).filePath("fault-child");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    ::chmod(program.toLocal8Bit().constData(), 0755);
+    QStringList command = {program, QStringLiteral("--gtest_filter=FaultChild.%1").arg(role)};
     if (::geteuid() == 0)
         command =
             QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
@@ -118,7 +122,8 @@ TEST(ReadOnlyWorkingDirectory, StartUpReportsAccessDeniedAndTheWindowStillComes)
     ::chmod(".", 0755); // the child's user must reach the folders below
     QDir().mkpath("empty");
     ::chmod("empty", 0555);
-    runChild("EmptyReadOnlyFolder", QDir::current().filePath("empty"));
+    runChild("EmptyReadOnlyFolder", QDir::current().filePath("empty"),
+             QString::fromStdString(cwd.path()));
     ::chmod("empty", 0755);
 }
 
@@ -133,7 +138,7 @@ TEST(ReadOnlyWorkingDirectory, AnExistingTreePlaysButRewardsCannotBeSaved) {
                              "GameData/Data"};
     for (const char* folder : folders)
         ::chmod(folder, 0555);
-    runChild("ReadOnlyTree", QDir::currentPath());
+    runChild("ReadOnlyTree", QDir::currentPath(), QString::fromStdString(cwd.path()));
     for (const char* folder : folders)
         ::chmod(folder, 0755);
     QDir::setCurrent("..");
