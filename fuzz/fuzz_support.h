@@ -41,7 +41,8 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
         } else {
             for (const char* flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
                 const std::string prefix(flag);
-                if (arg.rfind(prefix, 0) == 0 && arg.size() > prefix.size() && arg[prefix.size()] != '/')
+                if (arg.rfind(prefix, 0) == 0 && arg.size() > prefix.size() &&
+                    arg[prefix.size()] != '/')
                     arg = prefix + here + arg.substr(prefix.size());
             }
         }
@@ -101,7 +102,8 @@ inline std::string referenceLine(const std::string& bytes, std::size_t index) {
     if (start >= bytes.size())
         return {};
     std::size_t lf = bytes.find('\n', start);
-    std::string line = bytes.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
+    std::string line =
+        bytes.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;

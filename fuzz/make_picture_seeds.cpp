@@ -16,7 +16,8 @@ QImage pattern(QSize size, QImage::Format format) {
     QImage image(size, QImage::Format_ARGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-            image.setPixelColor(x, y, QColor::fromHsv((x * 37 + y * 11) % 360, 200, 230, (x + y) % 2 ? 255 : 120));
+            image.setPixelColor(
+                x, y, QColor::fromHsv((x * 37 + y * 11) % 360, 200, 230, (x + y) % 2 ? 255 : 120));
     return image.convertToFormat(format);
 }
 

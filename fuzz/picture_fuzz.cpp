@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::putFile("GameData/Levels/1/image1.png", data, size);
     try {
         const QImage image = game::loadCellPicture("./GameData/Levels/1/image1.png", kCell);
-        if (image.isNull() || image.width() > 2 * kCell.width() || image.height() > 2 * kCell.height())
+        if (image.isNull() || image.width() > 2 * kCell.width() ||
+            image.height() > 2 * kCell.height())
             std::abort();
     } catch (const rt::EPictureError&) {
     }

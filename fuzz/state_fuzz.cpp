@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const char* path : {"GameData/Data/tks.dat", "GameData/Data/shpdata.dat", "GameData/Data/wlpset.dat"})
+    for (const char* path :
+         {"GameData/Data/tks.dat", "GameData/Data/shpdata.dat", "GameData/Data/wlpset.dat"})
         fuzz::putFile(path, data, size);
 
     const auto tokenLine = game::readTokenLine();

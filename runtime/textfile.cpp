@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <string_view>
-#include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,7 +47,9 @@ TextReader::TextReader(const std::string& path) {
         throwForPath(errno, path);
 }
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 bool TextReader::fill() {
     constexpr std::size_t kBlock = 64 * 1024;
@@ -169,14 +171,17 @@ int removeStaleSaveFiles(const std::string& folder, std::chrono::seconds minimum
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
         // Exactly the names writeTextFile makes: the prefix and six characters.
-        if (name.size() != kSavePrefix.size() + 6 || name.substr(0, kSavePrefix.size()) != kSavePrefix)
+        if (name.size() != kSavePrefix.size() + 6 ||
+            name.substr(0, kSavePrefix.size()) != kSavePrefix)
             continue;
         struct stat st {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode))
             continue;
         const auto changed = std::chrono::system_clock::time_point(
             std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+                std::chrono::seconds(st.st_mtim.tv_sec) +
+                std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
         if (now - changed < minimumAge)
             continue;
         if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
@@ -212,6 +217,8 @@ void createDir(const std::string& path) {
         throwIoErrorFromErrno(errno);
 }
 
-bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool deleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
 
 } // namespace rt

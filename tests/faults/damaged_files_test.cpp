@@ -87,11 +87,16 @@ const bool kChildRegistered = [] {
 }();
 
 // Runs the child test `role` in `folder`, as nobody when this runs as root.
-void runChild(const char* role, const QString& folder) {
-    QStringList command = {QCoreApplication::applicationFilePath(),
-                           QStringLiteral("--gtest_filter=FaultChild.%1").arg(role)};
+// The child runs from a copy of this program in `scratch`, since the build
+// tree may sit where nobody cannot reach (a home folder, say).
+void runChild(const char* role, const QString& folder, const QString& scratch) {
+    const QString program = QDir(scratch).filePath("fault-child");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+    ::chmod(program.toLocal8Bit().constData(), 0755);
+    QStringList command = {program, QStringLiteral("--gtest_filter=FaultChild.%1").arg(role)};
     if (::geteuid() == 0)
-        command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
+        command =
+            QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildVariable, role);
@@ -117,7 +122,8 @@ TEST(ReadOnlyWorkingDirectory, StartUpReportsAccessDeniedAndTheWindowStillComes)
     ::chmod(".", 0755); // the child's user must reach the folders below
     QDir().mkpath("empty");
     ::chmod("empty", 0555);
-    runChild("EmptyReadOnlyFolder", QDir::current().filePath("empty"));
+    runChild("EmptyReadOnlyFolder", QDir::current().filePath("empty"),
+             QString::fromStdString(cwd.path()));
     ::chmod("empty", 0755);
 }
 
@@ -128,10 +134,11 @@ TEST(ReadOnlyWorkingDirectory, AnExistingTreePlaysButRewardsCannotBeSaved) {
     QDir::setCurrent("tree");
     makePictureLevel(1, 1);
     writeFile("GameData/Data/tks.dat", "7\r\n");
-    const char* folders[] = {".", "GameData", "GameData/Levels", "GameData/Levels/1", "GameData/Data"};
+    const char* folders[] = {".", "GameData", "GameData/Levels", "GameData/Levels/1",
+                             "GameData/Data"};
     for (const char* folder : folders)
         ::chmod(folder, 0555);
-    runChild("ReadOnlyTree", QDir::currentPath());
+    runChild("ReadOnlyTree", QDir::currentPath(), QString::fromStdString(cwd.path()));
     for (const char* folder : folders)
         ::chmod(folder, 0755);
     QDir::setCurrent("..");
@@ -146,8 +153,16 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
     };
     const Case cases[] = {
         {"tks.dat", [](Game& g) { g.form->addtokens(1); }},
-        {"shpdata.dat", [](Game& g) { g.form->tokens = 5; g.form->buyitem(g.find("buy1")); }},
-        {"wlpset.dat", [](Game& g) { g.settings->show(); g.click(g.settings->ui->wallpaper_1); }},
+        {"shpdata.dat",
+         [](Game& g) {
+             g.form->tokens = 5;
+             g.form->buyitem(g.find("buy1"));
+         }},
+        {"wlpset.dat",
+         [](Game& g) {
+             g.settings->show();
+             g.click(g.settings->ui->wallpaper_1);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -206,7 +221,8 @@ TEST(DamagedTree, ABadPictureStopsItsLevelWithItsReasonAndThePlayerCanLeave) {
         Game g;
         openLevel(g, 1);
         EXPECT_EQ(g.errors.messages,
-                  std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image7.png\". " + reason});
+                  std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image7.png\". " +
+                                           reason});
         EXPECT_FALSE(g.ui().imgsel_6->picture().isNull()) << "the cells before it are filled";
         g.clickName("returnhome");
         EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");

@@ -20,7 +20,8 @@ constexpr long kMemoryBoundKb = 64 * 1024;
 
 // Writes `head`, then a hole of `gap` bytes that reads as NUL bytes and costs
 // no disk, then `tail`.
-void writeSparse(const std::string& path, const std::string& head, qint64 gap, const std::string& tail) {
+void writeSparse(const std::string& path, const std::string& head, qint64 gap,
+                 const std::string& tail) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0) << path;
     ASSERT_EQ(::pwrite(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
@@ -46,7 +47,9 @@ TEST_F(HugeFiles, AGigabyteLineInALevelIsSkippedQuicklyWithoutBeingKept) {
                                 "Word 5: up\r\nWord 6: of\r\nWord 7: to\r\nWord 8: as\r\n";
     const Case cases[] = {
         // The text before the blank runs on for a gigabyte; every line after it still counts.
-        {"long line inside", "Exercise: make propositions\r\nSound text: a cat\r\nRight word: 2\r\nBefore: The cat sits",
+        {"long line inside",
+         "Exercise: make propositions\r\nSound text: a cat\r\nRight word: 2\r\nBefore: The cat "
+         "sits",
          "\r\nAfter:  the mat.\r\n" + options, true},
         // The whole file is one line: its type is no type, so nothing else is read.
         {"one line", "Exercise: make propositions", "", false},
@@ -68,7 +71,8 @@ TEST_F(HugeFiles, AGigabyteLineInALevelIsSkippedQuicklyWithoutBeingKept) {
         EXPECT_TRUE(g.ui().gamepn->isVisible());
         EXPECT_EQ(g.ui().game2words->isVisible(), c.sentence);
         if (c.sentence) {
-            EXPECT_EQ(g.ui().textbefore->text(), QStringLiteral("The cat sits") + QString(48, QChar(0)));
+            EXPECT_EQ(g.ui().textbefore->text(),
+                      QStringLiteral("The cat sits") + QString(48, QChar(0)));
             EXPECT_EQ(g.ui().textafter->text(), "the mat.");
             EXPECT_EQ(g.ui().wordoption_8->text(), "as");
             EXPECT_EQ(g.form->correctbutton, 2);
@@ -108,9 +112,11 @@ TEST_F(HugeFiles, ValidBigPicturesOpenWithinBoundedMemoryOrAreRefusedClearly) {
             EXPECT_EQ(QColor(shown.pixel(170, 90)), QColor(Qt::white));
         } else {
             const std::string side = std::to_string(c.side);
-            EXPECT_EQ(g.errors.messages,
-                      std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image4.png\". The "
-                                               "picture is too large (" + side + " x " + side + " pixels)"});
+            EXPECT_EQ(
+                g.errors.messages,
+                std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image4.png\". The "
+                                         "picture is too large (" +
+                                         side + " x " + side + " pixels)"});
             // The cells before it have their pictures, and the player can leave.
             EXPECT_FALSE(g.ui().imgsel_3->picture().isNull());
             g.clickName("returnhome");

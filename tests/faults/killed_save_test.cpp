@@ -64,7 +64,8 @@ TEST(KilledSave, TheTokenFileIsAlwaysOneWholeSaveAndLeftoversAreClearedAtStart) 
         ::kill(child, SIGKILL); // by its own id
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child failed";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saving child failed";
         ++kills;
         const std::string content = readFile("GameData/Data/tks.dat");
         ASSERT_TRUE(content == kLongSave || content == kShortSave)
@@ -78,7 +79,9 @@ TEST(KilledSave, TheTokenFileIsAlwaysOneWholeSaveAndLeftoversAreClearedAtStart) 
     // file of the same look that no save makes.
     const timespec anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     for (const QString& name : leftovers())
-        ASSERT_EQ(::utimensat(AT_FDCWD, ("GameData/Data/" + name).toLocal8Bit().constData(), anHourAgo, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, ("GameData/Data/" + name).toLocal8Bit().constData(),
+                              anHourAgo, 0),
+                  0);
     writeFile("GameData/Data/.quillory-save-fresh1", "12");
     writeFile("GameData/Data/.quillory-save-notes.txt", "mine");
     ::utimensat(AT_FDCWD, "GameData/Data/.quillory-save-notes.txt", anHourAgo, 0);

@@ -15,9 +15,15 @@ inline long statusKb(const char* field) {
             return std::stol(line.substr(key.size()));
     return -1;
 }
-inline long residentKb() { return statusKb("VmRSS"); }
-inline long peakResidentKb() { return statusKb("VmHWM"); }
+inline long residentKb() {
+    return statusKb("VmRSS");
+}
+inline long peakResidentKb() {
+    return statusKb("VmHWM");
+}
 
 // Starts the peak over from the current resident set, so a test measures its
 // own step and not whatever ran before it in the process.
-inline void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+inline void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}

@@ -31,7 +31,8 @@ void expectLiteral(QLabel* label, const std::string& text) {
 TEST(Markup, SentenceTextsShowLiterallyAndAreSpokenUnchanged) {
     TempCwd cwd;
     const std::string say = kBold + " " + kImage + " &amp;"; // within the 60 bytes read
-    makeSentenceLevel(1, "1", kBold, kEntity, {kImage, kLink, kEntity, kBold, "<i>", "</p>", "&lt;", "<br>"}, say);
+    makeSentenceLevel(1, "1", kBold, kEntity,
+                      {kImage, kLink, kEntity, kBold, "<i>", "</p>", "&lt;", "<br>"}, say);
     Game g;
     g.clickName("levelselect");
     g.clickName("level_button_1");
