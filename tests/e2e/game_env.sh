@@ -188,3 +188,25 @@ open_level_selector() {
     click $LEVELSELECT_XY
     wait_pixel "$(comma ${LEVEL_STAR_XY[1]})" "$STAR" 20
 }
+
+# The common start of a check script: without the tools it skips (exit 77);
+# every process it starts is stopped on exit; `check` counts failures in $fail.
+e2e_begin() {
+    if ! pulse_tools_present || ! x_tools_present; then
+        echo "SKIP: needs Xvfb, xdotool, ImageMagick, x11-utils, pulseaudio, pulseaudio-utils and sox" >&2
+        exit 77
+    fi
+    trap game_run_stop EXIT
+    fail=0
+}
+
+check() { # DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what" >&2
+        fail=1
+    fi
+}

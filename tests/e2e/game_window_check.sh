@@ -7,23 +7,7 @@ set -euo pipefail
 quillory=$(realpath "$1")
 . "$(dirname "$0")/game_env.sh"
 
-if ! pulse_tools_present || ! x_tools_present; then
-    echo "SKIP: needs Xvfb, xdotool, ImageMagick, x11-utils, pulseaudio, pulseaudio-utils and sox" >&2
-    exit 77
-fi
-trap game_run_stop EXIT
-
-fail=0
-check() { # DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what" >&2
-        fail=1
-    fi
-}
+e2e_begin
 
 game_run_start "$quillory" 1366 768
 shots=$X_DIR
