@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -46,6 +47,31 @@ bool refusedForItsSize(const QByteArray& header, QSize size) {
     return qint64(size.width()) * size.height() * bytesPerPixel > qint64(limitMb) * 1024 * 1024;
 }
 
+// A chunk beside the image data that claims more bytes than the file holds.
+// The decoder sets aside the full claimed size of a text chunk before it
+// finds the file ends: gigabytes and seconds for a file of a few bytes. A
+// file cut short inside its image data is left to the decoder, which reads
+// that data in small pieces.
+bool hasOverlongChunk(QFile& file) {
+    const qint64 size = file.size();
+    qint64 at = 8; // after the signature
+    char head[8];
+    bool overlong = false;
+    while (at + 8 <= size && file.seek(at) && file.read(head, 8) == 8) {
+        const qint64 length = qFromBigEndian<quint32>(head);
+        const QByteArrayView type(head + 4, 4);
+        if (at + 12 + length > size) {
+            overlong = type != "IDAT";
+            break;
+        }
+        if (type == "IEND")
+            break;
+        at += 12 + length;
+    }
+    file.seek(0);
+    return overlong;
+}
+
 QString sizeText(QSize size) {
     return QString::number(size.width()) + " x " + QString::number(size.height());
 }
@@ -86,6 +112,8 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
         throw rt::EPictureError(path, "The file is not a PNG picture");
     // The signature, then the header chunk's length, type and fields.
     const QByteArray header = file.peek(29);
+    if (hasOverlongChunk(file))
+        throw rt::EPictureError(path, "Unable to read image data");
 
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);

@@ -120,6 +120,27 @@ TEST_F(Pictures, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
     }
 }
 
+TEST_F(Pictures, AChunkClaimingMoreThanTheFileHoldsIsRefusedWithoutMemorySetAside) {
+    // Found by fuzzing: a 58-byte file whose text chunk claims 1.9 GB made the
+    // decoder set that much aside, for seconds, before finding the end.
+    const unsigned char found[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd,
+        0xd4, 0x9a, 0x73, 0x73, 0x73, 0xa0, 0xc8, 0x7a, 0x54, 0x58, 0x74, 0x00, 0x15, 0xff, 0x01,
+        0x24, 0xdc, 0xf8, 0x9c, 0x53, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44};
+    std::string textClaimingAGigabyte = encode(solid({4, 4}, Qt::red), "PNG").substr(0, 33);
+    textClaimingAGigabyte += std::string("\x40\x00\x00\x00tEXtComment", 15);
+    for (const std::string& bytes :
+         {std::string(reinterpret_cast<const char*>(found), sizeof found), textClaimingAGigabyte}) {
+        writeBytes(picture(1), bytes);
+        std::ofstream("/proc/self/clear_refs") << "5"; // measure this load's peak alone
+        const long before = peakResidentKb();
+        EXPECT_EQ(pictureError(picture(1)),
+                  "Cannot open file \"./GameData/Levels/3/image1.png\". Unable to read image data");
+        EXPECT_LT(peakResidentKb() - before, 64 * 1024);
+    }
+}
+
 TEST_F(Pictures, ABigPictureDecodesToASmallCopyThatKeepsItsLayout) {
     QImage big(3000, 2000, QImage::Format_RGB32);
     big.fill(Qt::red);
