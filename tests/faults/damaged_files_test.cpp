@@ -21,14 +21,6 @@
 
 namespace {
 
-std::string encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
-
 void openLevel(Game& g, int button) {
     g.clickName("levelselect");
     g.click(g.find(("level_button_" + std::to_string(button)).c_str()));

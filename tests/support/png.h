@@ -3,6 +3,10 @@
 // row without ever holding the picture itself.
 #pragma once
 
+#include <QBuffer>
+#include <QImage>
+#include <string>
+
 #include <QByteArray>
 #include <string>
 
@@ -71,3 +75,12 @@ inline std::string claiming(quint32 width, quint32 height) {
 }
 
 } // namespace png
+
+// The bytes of a picture as a file of the given format would hold them.
+inline std::string encode(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes.toStdString();
+}

@@ -4,6 +4,7 @@
 #include "game/pictures.h"
 #include "support/tempcwd.h"
 
+#include "support/png.h"
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -16,14 +17,6 @@
 namespace {
 
 const QSize kCell(97, 89);
-
-std::string encode(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
-}
 
 QImage solid(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
