@@ -78,7 +78,7 @@ void applyLayoutProperties(QWidget* root) {
 } // namespace
 
 TGameForm::TGameForm(const Options& options, QWidget* parent)
-    : QWidget(parent), ui(new Ui::TGameForm), options_(options) {
+    : QWidget(parent), ui(new Ui::TGameForm), options_(options), speaker_(options.voices) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quillory!"));
@@ -109,6 +109,9 @@ TGameForm::TGameForm(const Options& options, QWidget* parent)
     animdropdown->setInterval(10);
 
     connectHandlers();
+    wordLabelWidth_ = ui->Label1->width();
+    speaker_.onFailingChanged = [this] { showSoundState(); };
+    showSoundState();
     rt::guarded([this] { FormCreate(); });
 
     if (options_.startTimers) {
@@ -355,10 +358,13 @@ void TGameForm::LoadGame() {
     game::LevelReader reader(openfolder);
     const std::string type = reader.nextValue(game::kTypeColumn);
     const game::ExerciseType kind = game::typeOf(type);
+    pictureLevelOpen_ = false;
     if (kind == game::ExerciseType::Picture) {
         ui->titletxt->setText(QStringLiteral("Select the right Image!"));
         correctbutton = rt::strToInt(reader.nextValue(game::kPictureAnswerColumn));
         currentsound = reader.nextValue(game::kPictureWordColumn);
+        pictureLevelOpen_ = true;
+        showSoundState();
         gm1loadphotos();
         ui->game1pictures->show();
         ui->game2words->hide();
@@ -479,28 +485,45 @@ void TGameForm::verify_btClick() {
 
 // ---- Speech ----------------------------------------------------------------
 
-void TGameForm::speakText(const QString& text) {
-    if (options_.voices == nullptr)
-        throw rt::ESpeechError("No speech engine is available", speech::kVoiceProgId);
-    std::unique_ptr<speech::Voice> voice = options_.voices->create(speech::kVoiceProgId);
-    voice->speak(text.toStdString());
-}
-
 void TGameForm::readtxt(const QString& text) {
     if (!sounddisable)
-        speakText(text);
+        speaker_.say(text.toStdString());
 }
 
-void TGameForm::soundClick() { speakText(fromAnsi(currentsound)); }
+void TGameForm::soundClick() { speaker_.say(rt::ansiToUtf8(currentsound)); }
 
 void TGameForm::disablesoundbtClick() {
     sounddisable = true;
-    ui->enablesound->show();
+    showSoundState();
 }
 
 void TGameForm::enablesoundClick() {
-    sounddisable = false;
-    ui->enablesound->hide();
+    if (sounddisable)
+        sounddisable = false;
+    else if (speaker_.failing())
+        speaker_.say("Hello!"); // a second failure stays quiet: it was reported once already
+    showSoundState();
+}
+
+// The struck-out loudspeaker (on top of the plain one) shows while sound is
+// muted or cannot be played; its tooltip says which. Without sound a reader
+// can still play a picture level: its word is written after "Word: ".
+void TGameForm::showSoundState() {
+    const bool failing = speaker_.failing();
+    const QString on = QStringLiteral("Sound on");
+    const QString off = sounddisable ? QStringLiteral("Sound off")
+                                     : QStringLiteral("No sound: the sound output cannot be opened");
+    ui->disablesoundbt->setToolTip(on);
+    ui->disablesoundbt->setAccessibleName(on);
+    ui->enablesound->setToolTip(off);
+    ui->enablesound->setAccessibleName(off);
+    ui->enablesound->setVisible(sounddisable || failing);
+
+    QString word = QStringLiteral("Word: ");
+    if (failing && pictureLevelOpen_)
+        word += fromAnsi(currentsound);
+    ui->Label1->setText(word);
+    ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()), ui->Label1->height());
 }
 
 void TGameForm::titletxtClick() { readtxt(ui->titletxt->text()); }

@@ -4,6 +4,7 @@
 // forward to one indexed method.
 #pragma once
 
+#include "speech/speaker.h"
 #include "speech/voice.h"
 
 #include <QPoint>
@@ -193,7 +194,7 @@ private:
     void wordOptionPressed(int k, QMouseEvent* event);
     void wordOptionMoved(int k, QMouseEvent* event);
     void wordOptionReleased(int k, QMouseEvent* event);
-    void speakText(const QString& text);
+    void showSoundState();
     void fixedPlacements(bool withShop);
     void screenFit();
     QSize screenSize() const;
@@ -204,6 +205,9 @@ private:
     Tabout* about_ = nullptr;
     TSettings* settings_ = nullptr;
     rt::RepeatGuard pollGuard_;
+    speech::Speaker speaker_;
+    bool pictureLevelOpen_ = false;
+    int wordLabelWidth_ = 0;
     std::array<FlatButton*, 11> levelButtons_{};
     std::array<PictureBox*, 16> cells_{};
     std::array<TextLabel*, 9> wordOptions_{};
