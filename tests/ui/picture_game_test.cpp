@@ -2,7 +2,7 @@
 // answers, "Next Level", "Return Home" and loads that fail part-way.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

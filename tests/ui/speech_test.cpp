@@ -2,7 +2,7 @@
 #include "support/fixture.h"
 #include "speech/speaker.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>

@@ -22,14 +22,14 @@ class QTimer;
 class PictureBox;
 class TextLabel;
 class FlatButton;
-class TSettings;
-class Tabout;
+class SettingsDialog;
+class AboutDialog;
 
 namespace Ui {
-class TGameForm;
+class MainWindow;
 }
 
-class TGameForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     struct Options {
@@ -42,13 +42,13 @@ public:
         bool startTimers = true;
     };
 
-    explicit TGameForm(const Options& options, QWidget* parent = nullptr);
-    ~TGameForm() override;
+    explicit MainWindow(const Options& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The other two windows, created after this one.
-    void setWindows(Tabout* aboutWindow, TSettings* settingsWindow);
+    void setWindows(AboutDialog* aboutWindow, SettingsDialog* settingsWindow);
 
-    Ui::TGameForm* ui;
+    Ui::MainWindow* ui;
 
     // Game state: kept with the window for the whole run.
     int tokens = 0;
@@ -202,8 +202,8 @@ private:
 
     Options options_;
     bool greetingPending_ = false;
-    Tabout* about_ = nullptr;
-    TSettings* settings_ = nullptr;
+    AboutDialog* about_ = nullptr;
+    SettingsDialog* settings_ = nullptr;
     rt::RepeatGuard pollGuard_;
     speech::Speaker speaker_;
     bool pictureLevelOpen_ = false;
