@@ -16,6 +16,10 @@
 
 namespace game {
 
+// A picture level shows this many pictures, each in a cell of this size.
+inline constexpr std::size_t kPictureCount = 15;
+inline constexpr QSize kCellSize{97, 89};
+
 // Pictures claiming more than this are refused before any pixel is decoded.
 inline constexpr int kMaxPictureSide = 20000;
 inline constexpr qint64 kMaxPicturePixels = 256LL * 1024 * 1024;
