@@ -91,6 +91,22 @@ comma() {
     echo "$1,$2"
 }
 
+# Checks that every cell of level 1 shows its picture, at its centre and at two
+# opposite corners, in a screenshot.
+check_cells() { # SCREENSHOT
+    local points=() seen k colours want
+    for k in $(seq 1 15); do
+        points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
+    done
+    read -r -a seen < <(pixels "$1" "${points[@]}")
+    for k in $(seq 1 15); do
+        colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
+        want="${LEVEL_COLOURS[k - 1]}"
+        check "cell $k at ${CELL_XY[k]} shows picture $k from corner to corner ($colours)" \
+            test "${colours^^}" = "$want $want $want"
+    done
+}
+
 # Runs a command and succeeds when it fails; for checks that take a command.
 not() {
     ! "$@"
