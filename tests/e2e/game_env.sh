@@ -91,6 +91,15 @@ comma() {
     echo "$1,$2"
 }
 
+# Whether the game's window lies at 0,0 and is W x H device pixels.
+window_covers() { # W H
+    local geometry
+    geometry=$(xwininfo -name 'Quillory!')
+    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
+        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
+        grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
+}
+
 # Checks that every cell of level 1 shows its picture, at its centre and at two
 # opposite corners, in a screenshot.
 check_cells() { # SCREENSHOT
