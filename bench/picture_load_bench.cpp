@@ -9,6 +9,7 @@
 // resident memory is measured in a fresh child process per loader, since a
 // process's peak only ever grows.
 #include "game/pictures.h"
+#include "support/memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -154,15 +155,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
 }
 
 long childPeakKb(const QString& folder, const char* loader, const Set& set) {

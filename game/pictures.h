@@ -7,14 +7,21 @@
 
 #include "runtime/errors.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
+
+// The eight bytes every PNG file starts with; the game reads a level picture
+// as PNG only when its content begins with them, whatever its name.
+inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+bool hasPngSignature(QIODevice& device);
 
 // Pictures claiming more than this are refused before any pixel is decoded.
 inline constexpr int kMaxPictureSide = 20000;
