@@ -104,13 +104,14 @@ int main(int argc, char** argv) {
     std::sort(ratios.begin(), ratios.end());
     const double ratio = ratios[ratios.size() / 2];
     const double worst = ratios.back();
-    std::printf("# drag_move: game %.1f us, bare %.1f us per move (last round); ratios", gameMs * 1000 / kMoves,
-                bareMs * 1000 / kMoves);
+    std::printf("# drag_move: game %.1f us, bare %.1f us per move (last round); ratios",
+                gameMs * 1000 / kMoves, bareMs * 1000 / kMoves);
     for (double r : ratios)
         std::printf(" %.2f", r);
     std::printf("\n");
     // The median of the rounds, and no single round far above it.
     std::printf("drag_move ratio=%.2f target<=1.50 %s\n", ratio, ratio <= 1.5 ? "PASS" : "FAIL");
-    std::printf("drag_move_worst ratio=%.2f target<=1.60 %s\n", worst, worst <= 1.6 ? "PASS" : "FAIL");
+    std::printf("drag_move_worst ratio=%.2f target<=1.60 %s\n", worst,
+                worst <= 1.6 ? "PASS" : "FAIL");
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/fontsubstitutes.h"
 
 #include <QFont>
+#include <QStringList>
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(kGameFontFamily, {"Lato Light", "Lato", "DejaVu Sans"});
