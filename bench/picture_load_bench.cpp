@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -189,9 +190,7 @@ int runChild(const char* loader, const char* setName, const QString& folder) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -251,4 +250,17 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A failure (no room for the pictures, say) ends the run with its message;
+    // bench/run then reports the benchmark as failed.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picture_load_bench: %s\n", e.what());
+        return 1;
+    }
 }

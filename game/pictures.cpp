@@ -77,7 +77,7 @@ QString sizeText(QSize size) {
 }
 
 // Pictures up to this many pixels (4 MB decoded) are decoded whole.
-constexpr qint64 kDecodeWhole = 1024 * 1024;
+constexpr qint64 kDecodeWhole = qint64{1024} * 1024;
 
 struct Decoded {
     QImage image;
