@@ -210,3 +210,19 @@ check() { # DESCRIPTION COMMAND...
         fail=1
     fi
 }
+
+# Checks that every answer cell shows its level picture (LEVEL_COLOURS) at its
+# centre and at its corners, as SCREENSHOT has them.
+check_level_cells() { # SCREENSHOT
+    local points=() seen colours want k
+    for k in $(seq 1 15); do
+        points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
+    done
+    read -r -a seen < <(pixels "$1" "${points[@]}")
+    for k in $(seq 1 15); do
+        colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
+        want="${LEVEL_COLOURS[k - 1]}"
+        check "cell $k at ${CELL_XY[k]} shows picture $k from corner to corner ($colours)" \
+            test "${colours^^}" = "$want $want $want"
+    done
+}

@@ -44,16 +44,7 @@ check "the book is hidden ($book)" not colour_is "$book" "$BOOK_COVER"
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20
 shot "$shots/level.png"
-points=()
-for k in $(seq 1 15); do
-    points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
-done
-read -r -a seen < <(pixels "$shots/level.png" "${points[@]}")
-for k in $(seq 1 15); do
-    colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
-    want="${LEVEL_COLOURS[k - 1]}"
-    check "cell $k shows picture $k from corner to corner ($colours)" test "${colours^^}" = "$want $want $want"
-done
+check_level_cells "$shots/level.png"
 
 green='g > r + 0.25 && g > b + 0.25'
 red='r > g + 0.25 && r > b + 0.25'

@@ -29,17 +29,7 @@ check "level button 3 is hidden ($star3)" not colour_is "$star3" "$STAR"
 
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20 || true
-points=()
-for k in $(seq 1 15); do
-    points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
-done
-read -r -a seen < <(pixels "$X_DIR/poll.png" "${points[@]}")
-for k in $(seq 1 15); do
-    colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
-    want="${LEVEL_COLOURS[k - 1]}"
-    check "cell $k at ${CELL_XY[k]} shows picture $k from corner to corner ($colours)" \
-        test "${colours^^}" = "$want $want $want"
-done
+check_level_cells "$X_DIR/poll.png"
 
 green_mark() {
     awk -v share="$(share "$1" $MARK_REGION 'g > r + 0.25 && g > b + 0.25')" 'BEGIN { exit !(share > 0.2) }'
