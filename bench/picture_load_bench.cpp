@@ -27,15 +27,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const QSize kCell(97, 89);
 constexpr int kPictures = 15;
 
 struct Set {
@@ -123,7 +122,7 @@ qint64 plainLoad(const std::vector<std::string>& paths) {
 }
 
 qint64 oursLoad(const std::vector<std::string>& paths) {
-    const auto batch = game::loadCellPictures(paths, kCell);
+    const auto batch = game::loadCellPictures(paths, game::kCellSize);
     batch.throwIfFailed();
     qint64 pixels = 0;
     for (const auto& image : batch.images)

@@ -21,8 +21,6 @@ namespace game {
 namespace {
 
 // The answer cells' size; the loader decodes pictures for it.
-const QSize kCell(97, 89);
-constexpr int kPictureCount = 15;
 constexpr int kLevelsOnPages = kButtonsPerPage * kPageCount;
 
 bool isDigits(const std::string& text) {
@@ -106,7 +104,7 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
 
 void checkPictures(const std::string& level, std::vector<std::string>& reasons) {
     std::vector<std::string> missing;
-    for (int k = 1; k <= kPictureCount; ++k) {
+    for (int k = 1; k <= static_cast<int>(kPictureCount); ++k) {
         const std::string path = picturePath(level, k);
         const std::string name = "image" + std::to_string(k) + ".png";
         if (!rt::fileExists(path)) {
@@ -114,7 +112,7 @@ void checkPictures(const std::string& level, std::vector<std::string>& reasons) 
             continue;
         }
         try {
-            loadCellPicture(path, kCell);
+            loadCellPicture(path, kCellSize);
         } catch (const rt::EPictureError& e) {
             // The loader's message names the whole path; the file name is enough here.
             const std::string prefix = "Cannot open file \"" + path + "\". ";
@@ -155,7 +153,7 @@ std::vector<std::string> contentProblems(const std::string& level) {
         reasons.push_back(unknownTypeReason(level, description.typeText));
         break;
     case ExerciseType::Picture:
-        checkAnswer(description.answerText, 2, kPictureAnswerColumn, kPictureCount, reasons);
+        checkAnswer(description.answerText, 2, kPictureAnswerColumn, static_cast<int>(kPictureCount), reasons);
         checkPictures(level, reasons);
         break;
     case ExerciseType::Sentence:

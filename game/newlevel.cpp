@@ -22,8 +22,6 @@ namespace game {
 
 namespace {
 
-const QSize kCell(97, 89);
-
 std::string systemMessage(int err) {
     return std::strerror(err);
 }
@@ -79,7 +77,7 @@ void storePicture(const std::string& source, int k, const QString& folder) {
     if (!stored)
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
-        loadCellPicture(QFile::encodeName(to).toStdString(), kCell);
+        loadCellPicture(QFile::encodeName(to).toStdString(), kCellSize);
     } catch (const rt::EPictureError& e) {
         throw LevelRefused(which + " is not one the game can show: " + e.message());
     }

@@ -18,6 +18,10 @@
 
 namespace game {
 
+// A picture level shows this many pictures, each in a cell of this size.
+inline constexpr std::size_t kPictureCount = 15;
+inline constexpr QSize kCellSize{97, 89};
+
 // The eight bytes every PNG file starts with; the game reads a level picture
 // as PNG only when its content begins with them, whatever its name.
 inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
