@@ -82,10 +82,9 @@ int main(int argc, char** argv) {
     options.screenSize = kScreen;
     options.startTimers = false;
     MainWindow form(options);
-    form.sounddisable = true;
+    form.mute();
     form.show();
-    form.openfolder = "1";
-    rt::guarded([&] { form.LoadGame(); });
+    rt::guarded([&] { form.openLevel("1"); });
     QApplication::processEvents();
 
     BareWindow bare;
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
     double gameMs = 0, bareMs = 0;
     for (int round = 0; round < 5; ++round) {
         gameMs = dragMs(&form, form.ui->wordoption_1);
-        form.resetbtpositions();
+        form.putWordsHome();
         bareMs = dragMs(&bare, bare.label);
         bare.label->move(160, 166);
         ratios.push_back(gameMs / bareMs);

@@ -226,3 +226,13 @@ check_level_cells() { # SCREENSHOT
             test "${colours^^}" = "$want $want $want"
     done
 }
+
+# True when the game's window sits at the screen's origin with this size in
+# device pixels.
+window_covers() { # WIDTH HEIGHT
+    local geometry
+    geometry=$(xwininfo -name 'Quillory!')
+    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
+        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
+        grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
+}

@@ -12,13 +12,7 @@ e2e_begin
 game_run_start "$quillory" 1366 768
 shots=$X_DIR
 
-geometry=$(xwininfo -name 'Quillory!')
-covers_screen() {
-    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
-        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
-        grep -q 'Width: 1366$' <<<"$geometry" && grep -q 'Height: 768$' <<<"$geometry"
-}
-check "the window covers the screen" covers_screen
+check "the window covers the screen" window_covers 1366 768
 check "GameData/Data was created" test -d "$WORK/GameData/Data"
 check "GameData/Levels is there" test -d "$WORK/GameData/Levels"
 

@@ -13,13 +13,7 @@ e2e_begin
 export QT_SCALE_FACTOR=1.5
 game_run_start "$quillory" 1366 768 1.5
 
-geometry=$(xwininfo -name 'Quillory!')
-covers_screen() {
-    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
-        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
-        grep -q 'Width: 2049$' <<<"$geometry" && grep -q 'Height: 1152$' <<<"$geometry"
-}
-check "the window covers the 2049 x 1152 screen" covers_screen
+check "the window covers the 2049 x 1152 screen" window_covers 2049 1152
 check "the home screen shows the book at $BOOK_COVER_XY" wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 10
 
 check "\"Level Selector\" at $LEVELSELECT_XY opens the selector" open_level_selector
