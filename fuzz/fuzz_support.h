@@ -49,6 +49,7 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
         }
         kept.push_back(arg);
     }
+    args.reserve(kept.size() + 1);
     for (auto& arg : kept)
         args.push_back(arg.data());
     args.push_back(nullptr);
