@@ -27,11 +27,10 @@ std::string systemMessage(int err) {
 }
 
 void checkLevelNumber(const std::string& n) {
-    const bool digits = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || n[0] == '0')
+    if (!isDigits(n) || n[0] == '0')
         throw LevelRefused("the level number must be a whole number from 1 up, written without "
                            "leading zeros (the game only finds folders named like that)");
-    if (n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+    if (!levelNumber(n))
         throw LevelRefused("the level number is too large; levels go up to " +
                            std::to_string(std::numeric_limits<std::int32_t>::max()));
 }
@@ -78,7 +77,7 @@ void storePicture(const std::string& source, int k, const QString& folder) {
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
         loadCellPicture(QFile::encodeName(to).toStdString(), kCellSize);
-    } catch (const rt::EPictureError& e) {
+    } catch (const rt::PictureError& e) {
         throw LevelRefused(which + " is not one the game can show: " + e.message());
     }
 }
@@ -116,7 +115,7 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
 void writeDescription(const QString& folder, const std::vector<std::string>& lines) {
     try {
         rt::writeTextFile(QFile::encodeName(folder).toStdString() + "/datelevel.txt", lines);
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         throw LevelRefused("cannot write datelevel.txt: " + e.message());
     }
 }

@@ -38,7 +38,7 @@ check "the book is hidden ($book)" not colour_is "$book" "$BOOK_COVER"
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20
 shot "$shots/level.png"
-check_level_cells "$shots/level.png"
+check_cells "$shots/level.png"
 
 green='g > r + 0.25 && g > b + 0.25'
 red='r > g + 0.25 && r > b + 0.25'

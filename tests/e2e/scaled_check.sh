@@ -23,7 +23,7 @@ check "level button 3 is hidden ($star3)" not colour_is "$star3" "$STAR"
 
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20 || true
-check_level_cells "$X_DIR/poll.png"
+check_cells "$X_DIR/poll.png"
 
 green_mark() {
     awk -v share="$(share "$1" $MARK_REGION 'g > r + 0.25 && g > b + 0.25')" 'BEGIN { exit !(share > 0.2) }'

@@ -1,4 +1,5 @@
 // The game data tree and the level description file.
+#include "support/levels.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "runtime/convert.h"
@@ -30,8 +31,8 @@ TEST(GamePaths, RefuseLevelNamesThatAreNotDigits) {
         try {
             game::levelFolder(name);
             ADD_FAILURE() << '"' << name << '"';
-        } catch (const rt::EInOutError& e) {
-            EXPECT_EQ(e.code(), 3) << name;
+        } catch (const rt::FileError& e) {
+            EXPECT_EQ(e.code(), rt::FileErrorCode::InvalidName) << name;
         }
     }
 }
@@ -70,7 +71,7 @@ TEST(CreateTree, AFileInTheWayRaisesTheIoError) {
     try {
         game::createTree(true);
         FAIL();
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         EXPECT_EQ(e.message(), "File access denied");
     }
 }
@@ -89,7 +90,7 @@ TEST(LevelReader, AMissingDescriptionIsFileNotFound) {
     try {
         game::LevelReader reader("5");
         FAIL();
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         EXPECT_EQ(e.message(), "File not found");
     }
 }
@@ -165,7 +166,7 @@ TEST(LevelReader, AnswerThatIsNotANumberFailsWithTheConversionMessage) {
         try {
             rt::strToInt(level.answerText);
             ADD_FAILURE() << line;
-        } catch (const rt::EConvertError& e) {
+        } catch (const rt::NotANumberError& e) {
             EXPECT_EQ(e.message(), message);
         }
     }
@@ -207,13 +208,7 @@ TEST(LevelWriter, WritesLinesTheReaderReadsBack) {
     EXPECT_EQ(picture.answerText, "15");
     EXPECT_EQ(picture.sound, "bird \xE9");
 
-    const auto sentence = game::readLevel("2");
-    EXPECT_EQ(sentence.type, game::ExerciseType::Sentence);
-    EXPECT_EQ(sentence.sound, "The sky is blue");
-    EXPECT_EQ(sentence.answerText, "1");
-    EXPECT_EQ(sentence.before, "The sky");
-    EXPECT_EQ(sentence.after, "blue.");
-    EXPECT_EQ(sentence.options, options);
+    expectSentenceLevel(game::readLevel("2"), "The sky is blue", "1", "The sky", "blue.", options);
 }
 
 TEST(LevelWriter, RefusesValuesTheGameWouldReadDifferently) {
