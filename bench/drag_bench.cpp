@@ -82,10 +82,9 @@ int main(int argc, char** argv) {
     options.screenSize = kScreen;
     options.startTimers = false;
     MainWindow form(options);
-    form.sounddisable = true;
+    form.mute();
     form.show();
-    form.openfolder = "1";
-    rt::guarded([&] { form.LoadGame(); });
+    rt::guarded([&] { form.openLevel("1"); });
     QApplication::processEvents();
 
     BareWindow bare;
@@ -96,14 +95,22 @@ int main(int argc, char** argv) {
     double gameMs = 0, bareMs = 0;
     for (int round = 0; round < 5; ++round) {
         gameMs = dragMs(&form, form.ui->wordoption_1);
-        form.resetbtpositions();
+        form.putWordsHome();
         bareMs = dragMs(&bare, bare.label);
         bare.label->move(160, 166);
         ratios.push_back(gameMs / bareMs);
     }
     std::sort(ratios.begin(), ratios.end());
-    double ratio = ratios[ratios.size() / 2];
-    std::printf("drag_move game=%.1fus bare=%.1fus per move\n", gameMs * 1000 / kMoves, bareMs * 1000 / kMoves);
+    const double ratio = ratios[ratios.size() / 2];
+    const double worst = ratios.back();
+    std::printf("# drag_move: game %.1f us, bare %.1f us per move (last round); ratios",
+                gameMs * 1000 / kMoves, bareMs * 1000 / kMoves);
+    for (double r : ratios)
+        std::printf(" %.2f", r);
+    std::printf("\n");
+    // The median of the rounds, and no single round far above it.
     std::printf("drag_move ratio=%.2f target<=1.50 %s\n", ratio, ratio <= 1.5 ? "PASS" : "FAIL");
+    std::printf("drag_move_worst ratio=%.2f target<=1.60 %s\n", worst,
+                worst <= 1.6 ? "PASS" : "FAIL");
     return 0;
 }

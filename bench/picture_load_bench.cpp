@@ -9,6 +9,7 @@
 // resident memory is measured in a fresh child process per loader, since a
 // process's peak only ever grows.
 #include "game/pictures.h"
+#include "support/memory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -155,15 +157,6 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
 long childPeakKb(const QString& folder, const char* loader, const Set& set) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {"--peak", loader, set.name, folder});
@@ -196,9 +189,7 @@ int runChild(const char* loader, const char* setName, const QString& folder) {
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -258,4 +249,17 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A failure (no room for the pictures, say) ends the run with its message;
+    // bench/run then reports the benchmark as failed.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picture_load_bench: %s\n", e.what());
+        return 1;
+    }
 }

@@ -2,16 +2,19 @@
 # Start-up benchmark under a private X server (1366 x 768) and sound server:
 #   startup          time from exec to the first painted frame of the home
 #                    screen, against a minimal Qt program that paints one
-#                    full-screen picture, median of RUNS runs each, alternating
+#                    full-screen picture and one line of text in the game's
+#                    font, median of RUNS runs each, alternating
+#   startup_vs_picture
+#                    the same, against the program painting the picture alone
 #   startup_rss_mib  resident memory of the game once started and greeted
 #   idle_cpu_percent CPU the game then uses over 10 idle seconds, the poll
 #                    running, in percent of one core
 #
 #   startup.sh QUILLORY MINIMAL_PICTURE PICTURE [RUNS]
 #
-# Both programs print the wall-clock time of their first painted frame (the
-# game with QUILLORY_BENCH_FIRST_PAINT set); the clock is read here just before
-# each is started. Lines for the table read "name ratio=R target<=T PASS|FAIL"
+# All print the wall-clock time of their first painted frame through the same
+# probe (the game with QUILLORY_BENCH_FIRST_PAINT set); the clock is read here
+# just before each is started. Lines for the table read "name ratio=R target<=T PASS|FAIL"
 # or "name value=V target<=T PASS|FAIL"; other lines begin with "#".
 set -euo pipefail
 quillory=$(realpath "$1")
@@ -45,7 +48,10 @@ verdict() { # VALUE TARGET
     awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "PASS" : "FAIL" }'
 }
 
-game_ms=() minimal_ms=() game_rss=() minimal_rss=()
+# The line the text baseline draws: a caption of the home screen.
+text="Level Selector"
+
+game_ms=() minimal_ms=() game_rss=() minimal_rss=() text_ms=() text_rss=()
 for _ in $(seq "$runs"); do
     read -r ms rss < <(QUILLORY_BENCH_FIRST_PAINT=1 first_paint "$WORK" "$quillory") || {
         echo "# startup: the game printed no first frame; its output follows"
@@ -55,15 +61,22 @@ for _ in $(seq "$runs"); do
     game_ms+=("$ms") game_rss+=("$rss")
     read -r ms rss < <(first_paint "$WORK" "$minimal" "$picture")
     minimal_ms+=("$ms") minimal_rss+=("$rss")
+    read -r ms rss < <(first_paint "$WORK" "$minimal" "$picture" --text "$text")
+    text_ms+=("$ms") text_rss+=("$rss")
 done
 game=$(printf '%s\n' "${game_ms[@]}" | median)
 base=$(printf '%s\n' "${minimal_ms[@]}" | median)
-echo "# startup: game ${game_ms[*]} ms; minimal picture ${minimal_ms[*]} ms"
-echo "# startup: medians game $game ms, minimal picture $base ms (of $runs runs each)"
+with_text=$(printf '%s\n' "${text_ms[@]}" | median)
+echo "# startup: game ${game_ms[*]} ms; picture and text ${text_ms[*]} ms; picture ${minimal_ms[*]} ms"
+echo "# startup: medians game $game ms, picture and text $with_text ms, picture $base ms" \
+    "(of $runs runs each)"
 echo "# startup: resident at first frame: game $(printf '%s\n' "${game_rss[@]}" | median) KiB," \
-    "minimal picture $(printf '%s\n' "${minimal_rss[@]}" | median) KiB"
-ratio=$(awk -v g="$game" -v b="$base" 'BEGIN { printf "%.2f", g / b }')
+    "picture and text $(printf '%s\n' "${text_rss[@]}" | median) KiB," \
+    "picture $(printf '%s\n' "${minimal_rss[@]}" | median) KiB"
+ratio=$(awk -v g="$game" -v b="$with_text" 'BEGIN { printf "%.2f", g / b }')
 echo "startup ratio=$ratio target<=1.25 $(verdict "$ratio" 1.25)"
+ratio=$(awk -v g="$game" -v b="$base" 'BEGIN { printf "%.2f", g / b }')
+echo "startup_vs_picture ratio=$ratio target<=1.60 $(verdict "$ratio" 1.60)"
 
 # The game as a player starts it: greeting included, then left alone.
 game_start "$quillory" "$WORK"

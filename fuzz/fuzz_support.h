@@ -1,6 +1,7 @@
 // What every fuzz target shares: a private working directory holding an empty
 // game data tree, so the game's own relative paths work unchanged, and a way
-// to put the input where the game will look for it.
+// to put the input where the game will look for it. Each target includes this
+// once, in its one source file, which also gives it its initialisation.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +49,7 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
         }
         kept.push_back(arg);
     }
+    args.reserve(kept.size() + 1);
     for (auto& arg : kept)
         args.push_back(arg.data());
     args.push_back(nullptr);
@@ -109,4 +111,15 @@ inline std::string referenceLine(const std::string& bytes, std::size_t index) {
     return line;
 }
 
+// A failed expectation is a crash the fuzzer keeps as an artifact.
+inline void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
 } // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::enterWorkDir(argc, argv);
+    return 0;
+}

@@ -16,14 +16,11 @@
 
 namespace {
 
+using fuzz::check;
+
 std::string expectedValue(const std::string& bytes, std::size_t line, std::size_t column,
                           std::size_t maxLength) {
     return rt::valueAt(fuzz::referenceLine(bytes, line), column, maxLength);
-}
-
-void check(bool ok) {
-    if (!ok)
-        std::abort();
 }
 
 // What the window does with a value: shows it decoded, converts the answer.
@@ -39,11 +36,6 @@ void useLikeTheGame(const game::LevelDescription& level) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::enterWorkDir(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include "game/pictures.h"
+#include "support/png.h"
 
 #include <QImage>
 
@@ -13,28 +14,18 @@
 namespace {
 
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
 
 // Gives every whole chunk after the signature its right checksum.
 void fixChunkChecksums(std::uint8_t* data, std::size_t size) {
-    std::size_t at = 8;
+    std::size_t at = game::kPngSignature.size();
     while (at + 12 <= size) {
         const std::uint32_t length = bigEndian(data + at);
         if (length > size - at - 12)
             break;
-        const std::uint32_t crc = crc32(data + at + 4, 4 + length);
+        const std::uint32_t crc = png::crc32(data + at + 4, 4 + length);
         std::uint8_t* out = data + at + 8 + length;
         for (int i = 0; i < 4; ++i)
             out[i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
@@ -52,15 +43,10 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t maxSize, unsigned int) {
     size = LLVMFuzzerMutate(data, size, maxSize);
-    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (size >= 8 && std::memcmp(data, kSignature, 8) == 0)
+    const std::string_view signature = game::kPngSignature;
+    if (size >= signature.size() && std::memcmp(data, signature.data(), signature.size()) == 0)
         fixChunkChecksums(data, size);
     return size;
-}
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::enterWorkDir(argc, argv);
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -12,23 +12,15 @@
 
 namespace {
 
-constexpr std::size_t kKeep = 4096;
+using fuzz::check;
 
-void check(bool ok) {
-    if (!ok)
-        std::abort();
-}
+constexpr std::size_t kKeep = 4096;
 
 std::string expectedLine(const std::string& bytes, std::size_t index) {
     return fuzz::referenceLine(bytes, index).substr(0, kKeep);
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::enterWorkDir(argc, argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -63,7 +63,7 @@ void storePicture(const std::string& source, int k, const QString& folder) {
     QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
         throw LevelRefused(which + " cannot be opened: " + file.errorString().toStdString());
-    const bool isPng = file.peek(8) == QByteArray("\x89PNG\r\n\x1a\n", 8);
+    const bool isPng = hasPngSignature(file);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

@@ -15,15 +15,15 @@
 
 namespace game {
 
+bool hasPngSignature(QIODevice& device) {
+    return device.peek(kPngSignature.size()) ==
+           QByteArray::fromRawData(kPngSignature.data(), kPngSignature.size());
+}
+
 namespace {
 
 [[noreturn]] void failOpen(const std::string& path, int err) {
     throw rt::PictureError(path, std::system_category().message(err));
-}
-
-bool hasPngSignature(QFile& file) {
-    static const QByteArray kSignature("\x89PNG\r\n\x1a\n", 8);
-    return file.peek(kSignature.size()) == kSignature;
 }
 
 // Qt reduces only non-interlaced 8-bit colour pictures (RGB, RGBA, grey with
@@ -77,7 +77,7 @@ QString sizeText(QSize size) {
 }
 
 // Pictures up to this many pixels (4 MB decoded) are decoded whole.
-constexpr qint64 kDecodeWhole = 1024 * 1024;
+constexpr qint64 kDecodeWhole = qint64{1024} * 1024;
 
 struct Decoded {
     QImage image;

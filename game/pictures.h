@@ -7,11 +7,13 @@
 
 #include "runtime/errors.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -19,6 +21,11 @@ namespace game {
 // A picture level shows this many pictures, each in a cell of this size.
 inline constexpr std::size_t kPictureCount = 15;
 inline constexpr QSize kCellSize{97, 89};
+
+// The eight bytes every PNG file starts with; the game reads a level picture
+// as PNG only when its content begins with them, whatever its name.
+inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+bool hasPngSignature(QIODevice& device);
 
 // Pictures claiming more than this are refused before any pixel is decoded.
 inline constexpr int kMaxPictureSide = 20000;

@@ -52,7 +52,7 @@ TextReader::~TextReader() {
 }
 
 bool TextReader::fill() {
-    constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kBlock = std::size_t{64} * 1024;
     if (buffer_.empty())
         buffer_.resize(kBlock);
     for (;;) {

@@ -13,7 +13,7 @@ build_pkgs=(
 test_pkgs=(
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio pulseaudio-utils sox
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format-14 clang-tidy-14 git
   desktop-file-utils appstream
   util-linux procps
 )

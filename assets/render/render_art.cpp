@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() < 4)
         return fail(kUsage);
-    const QString input = args[0];
-    const QString output = args[1];
+    const QString& input = args[0];
+    const QString& output = args[1];
     const auto width = parsePixels(args[2]);
     const auto height = parsePixels(args[3]);
     if (!width || !height)

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr qint64 kGigabyte = 1LL << 30;
-constexpr long kMemoryBoundKb = 64 * 1024;
+constexpr long kMemoryBoundKb = 64L * 1024;
 
 // Writes `head`, then a hole of `gap` bytes that reads as NUL bytes and costs
 // no disk, then `tail`.

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kLevelsInTree = 10; // odd: picture, even: sentence
-constexpr long kAllowedDriftKb = 5 * 1024;
+constexpr long kAllowedDriftKb = 5L * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressSanitizer = true;

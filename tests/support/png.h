@@ -1,33 +1,53 @@
-// Hand-made PNG files for tests that need pictures Qt would not write: any
-// size claimed in the header, and very large pictures made from one repeated
-// row without ever holding the picture itself.
+// PNG bytes for tests, fuzzers and benchmarks: the checksum and big-endian
+// fields a PNG is made of, the bytes of a picture as Qt encodes it, and
+// hand-made files with what Qt would not write: any size claimed in the
+// header, and very large pictures made from one repeated row without ever
+// holding the picture itself.
 #pragma once
 
-#include <QBuffer>
-#include <QImage>
-#include <string>
+#include "game/pictures.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace png {
+
+// The CRC-32 that PNG chunks carry over their type and data.
+inline std::uint32_t crc32(const unsigned char* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+inline std::uint32_t crc32(std::string_view bytes) {
+    return crc32(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
 
 inline void putBigEndian(QByteArray& bytes, quint32 value) {
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.append(static_cast<char>(value >> shift));
 }
 
+// Overwrites the four bytes at `at` with `value`, most significant first.
+inline void putBigEndianAt(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+}
+
 inline void appendChunk(QByteArray& file, const char* type, const QByteArray& data) {
     putBigEndian(file, static_cast<quint32>(data.size()));
     const QByteArray typed = QByteArray(type, 4) + data;
-    quint32 crc = 0xFFFFFFFFu;
-    for (unsigned char b : typed) {
-        crc ^= b;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
     file.append(typed);
-    putBigEndian(file, ~crc);
+    putBigEndian(file, crc32(std::string_view(typed.constData(), typed.size())));
 }
 
 enum class Pixels { Mono, Grey, Rgb };
@@ -49,7 +69,7 @@ inline std::string withRows(quint32 width, quint32 height, Pixels pixels, const 
     header.append(static_cast<char>(pixels == Pixels::Mono ? 1 : 8)); // bit depth
     header.append(static_cast<char>(pixels == Pixels::Rgb ? 2 : 0));  // colour type
     header.append("\x00\x00\x00", 3);                                 // no interlace
-    QByteArray file("\x89PNG\r\n\x1a\n", 8);
+    QByteArray file(game::kPngSignature.data(), game::kPngSignature.size());
     appendChunk(file, "IHDR", header);
     appendChunk(file, "IDAT", deflated);
     appendChunk(file, "IEND", {});
