@@ -9,6 +9,7 @@ build_pkgs=(
   libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
+  fonts-noto-color-emoji
 )
 test_pkgs=(
   xvfb xauth xdotool imagemagick x11-utils
