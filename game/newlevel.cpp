@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace game {
 
@@ -58,7 +59,7 @@ void refuseExisting(const std::string& n) {
 
 // Stores one picture as image<k>.png in `folder`: a PNG as it is, anything
 // else re-encoded. Either way the game's own loader must accept the result.
-void storePicture(const std::string& source, int k, const QString& folder) {
+void storePicture(const std::string& source, int k, const QString& folder, bool link) {
     const QString from = QFile::decodeName(source.c_str());
     const QString to = folder + "/image" + QString::number(k) + ".png";
     const std::string which = "picture " + std::to_string(k) + " ('" + source + "')";
@@ -75,7 +76,9 @@ void storePicture(const std::string& source, int k, const QString& folder) {
                            " cannot be read as a picture: " + reader.errorString().toStdString());
     file.close();
 
-    const bool stored = isPng ? QFile::copy(from, to) : image.save(to, "PNG");
+    const bool linked =
+        isPng && link && ::link(source.c_str(), QFile::encodeName(to).constData()) == 0;
+    const bool stored = linked || (isPng ? QFile::copy(from, to) : image.save(to, "PNG"));
     if (!stored)
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
@@ -157,7 +160,7 @@ void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
     writeLevelFolder(n, [&](const QString& folder) {
         writeDescription(folder, lines);
         for (std::size_t k = 0; k < kPictureCount; ++k)
-            storePicture(level.pictures[k], static_cast<int>(k + 1), folder);
+            storePicture(level.pictures[k], static_cast<int>(k + 1), folder, level.linkPictures);
     });
 }
 

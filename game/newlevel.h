@@ -25,6 +25,9 @@ struct NewPictureLevel {
     int answer = 0;
     // Files of any format Qt can read; each is stored as PNG.
     std::array<std::string, kPictureCount> pictures;
+    // Hard-link PNG pictures where the file system allows, instead of copying:
+    // for pictures that never change, such as the picture library's.
+    bool linkPictures = false;
 };
 
 struct NewSentenceLevel {

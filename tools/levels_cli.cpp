@@ -1,5 +1,7 @@
 #include "tools/levels_cli.h"
 
+#include "tools/library_cli.h"
+
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
 #include "runtime/errors.h"
@@ -30,6 +32,10 @@ Commands:
   check [DIR]          list every level a player could not open or never solve
   new-picture N ...    write picture level N: a spoken word and fifteen pictures
   new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  library search WORD  list the picture library's pictures of a word
+  make-picture N ...   write picture level N from the picture library
+  make-pack ...        write a run of picture levels of one theme from the library
+  add-pack [DIR]       append the starter pack after the last level in DIR
 
 DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run 'quillory-levels COMMAND --help' for
@@ -310,6 +316,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return newPicture(rest, out);
         if (command == "new-sentence")
             return newSentence(rest, out);
+        if (isLibraryCommand(command))
+            return runLibraryCommand(command, rest, out, err);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         const bool known =
