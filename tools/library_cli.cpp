@@ -95,8 +95,9 @@ const char* const kAddPackHelp = R"(Usage: quillory-levels add-pack [DIR] [--pac
 
 Appends the starter pack's levels after the last level in DIR/GameData/Levels
 (DIR is the current folder unless given), numbered on from there. Existing
-levels, tokens, purchases and the wallpaper stay as they are. When the pack
-is already there, nothing is added.
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added.
 
   --pack PACKDIR  the folder that holds the pack's GameData (default: the one
                   installed with the tool)
@@ -439,10 +440,10 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
 
 std::string defaultPack() {
     const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {bin + "/../share/quillory/pack", bin + "/../library/pack"})
+    for (const QString& candidate : {bin + "/../share/quillory", bin + "/../game-data"})
         if (QFileInfo(candidate + "/GameData/Levels").isDir())
             return QDir::cleanPath(candidate).toStdString();
-    return QDir::cleanPath(bin + "/../share/quillory/pack").toStdString();
+    return QDir::cleanPath(bin + "/../share/quillory").toStdString();
 }
 
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
@@ -467,25 +468,36 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const auto packFolder = [&](long long n) { return packLevels + "/" + QString::number(n); };
     const auto levelFolder = [&](long long n) { return levels + "/" + QString::number(n); };
 
-    // Added before: the whole pack follows some level in order.
+    // Levels the tree has already, as the same level under the same number,
+    // are not added again: a tree seeded from an older pack gets only what is new.
+    std::size_t skip = 0;
+    while (skip < pack.size() && pack[skip] == static_cast<long long>(skip) + 1 &&
+           QFileInfo(levelFolder(pack[skip])).isDir() &&
+           sameLevel(packFolder(pack[skip]), levelFolder(pack[skip])))
+        ++skip;
+    // Added before: the rest of the pack follows some level in order.
     for (long long start : existing) {
-        bool whole = true;
-        for (std::size_t i = 0; whole && i < pack.size(); ++i)
-            whole = QFileInfo(levelFolder(start + static_cast<long long>(i))).isDir() &&
-                    sameLevel(packFolder(pack[i]), levelFolder(start + static_cast<long long>(i)));
+        bool whole = skip < pack.size();
+        for (std::size_t i = skip; whole && i < pack.size(); ++i) {
+            const long long n = start + static_cast<long long>(i - skip);
+            whole = QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
+        }
         if (whole) {
-            out << "The starter pack is there already as levels " << start << " to "
-                << start + static_cast<long long>(pack.size()) - 1 << "; nothing was added.\n";
+            out << "The starter pack is there already; nothing was added.\n";
             return kOk;
         }
     }
+    if (skip == pack.size()) {
+        out << "The starter pack is there already; nothing was added.\n";
+        return kOk;
+    }
 
     const long long first = existing.empty() ? 1 : existing.back() + 1;
-    const long long last = first + static_cast<long long>(pack.size()) - 1;
+    const long long last = first + static_cast<long long>(pack.size() - skip) - 1;
     if (last > kLastLevel)
         throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
-    for (std::size_t i = 0; i < pack.size(); ++i)
-        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i));
+    for (std::size_t i = skip; i < pack.size(); ++i)
+        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip));
     out << "Added the starter pack as levels " << first << " to " << last << ".\n";
     if (last > kSelectorLevels)
         out << "note: the level selector shows levels 1-" << kSelectorLevels
