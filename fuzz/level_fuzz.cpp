@@ -8,6 +8,7 @@
 #include "game/level.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,9 +17,16 @@
 
 namespace {
 
+// As UTF-8 text: characters of a valid UTF-8 file, bytes of any other; a
+// byte-order mark at the start is no part of line 1.
 std::string expectedValue(const std::string& bytes, std::size_t line, std::size_t column,
                           std::size_t maxLength) {
-    return rt::valueAt(fuzz::referenceLine(bytes, line), column, maxLength);
+    std::string text = fuzz::referenceLine(bytes, line);
+    if (line == 0 && text.compare(0, rt::kByteOrderMark.size(), rt::kByteOrderMark) == 0)
+        text.erase(0, rt::kByteOrderMark.size());
+    if (rt::isValidUtf8(bytes))
+        return rt::utf8ValueAt(text, column, maxLength);
+    return rt::ansiToUtf8(rt::valueAt(text, column, maxLength));
 }
 
 void check(bool ok) {
@@ -26,14 +34,14 @@ void check(bool ok) {
         std::abort();
 }
 
-// What the window does with a value: shows it decoded, converts the answer.
+// What the window does with a value: shows it, converts the answer.
 void useLikeTheGame(const game::LevelDescription& level) {
     for (const std::string* text : {&level.typeText, &level.sound, &level.before, &level.after})
-        (void)rt::ansiToUtf8(*text);
+        check(rt::isValidUtf8(*text));
     for (const auto& option : level.options)
-        (void)rt::ansiToUtf8(option);
+        check(rt::isValidUtf8(option));
     try {
-        (void)rt::strToInt(level.answerText);
+        (void)rt::utf8ToInt(level.answerText);
     } catch (const rt::EConvertError&) {
     }
 }
@@ -77,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (choices.ConsumeBool())
             maxLength %= 5000;
         const std::string value = reader.nextValue(column, maxLength);
-        check(value.size() <= maxLength);
+        check(rt::utf8Length(value) <= maxLength);
         check(value == expectedValue(bytes, static_cast<std::size_t>(line), column, maxLength));
     }
     reader.close();

@@ -4,6 +4,7 @@
 #include "game/pictures.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 
 #include <QFile>
@@ -119,11 +120,13 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
 }
 
 void writeDescription(const QString& folder, const std::vector<std::string>& lines) {
-    try {
-        rt::writeTextFile(QFile::encodeName(folder).toStdString() + "/datelevel.txt", lines);
-    } catch (const rt::EInOutError& e) {
-        throw LevelRefused("cannot write datelevel.txt: " + e.message());
-    }
+    QFile file(folder + "/datelevel.txt");
+    const std::string bytes = levelFileBytes(lines);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush())
+        throw LevelRefused("cannot write datelevel.txt: " + file.errorString().toStdString());
 }
 
 template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
@@ -139,15 +142,26 @@ template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
 std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
     if (utf8.find_first_of("\r\n") != std::string::npos)
         throw LevelRefused(what + " holds a line break; each value must stay on its one line");
-    const auto bytes = rt::utf8ToAnsi(utf8);
-    if (!bytes)
-        throw LevelRefused(what + " holds characters a level file cannot store; it keeps "
-                                  "Western European (Windows-1252) text only");
-    if (bytes->size() > maxLength)
-        throw LevelRefused(what + " is " + std::to_string(bytes->size()) +
+    if (!rt::isValidUtf8(utf8))
+        throw LevelRefused(what + " is not UTF-8 text");
+    const std::size_t length = rt::utf8Length(utf8);
+    if (length > maxLength)
+        throw LevelRefused(what + " is " + std::to_string(length) +
                            " characters long; a level file keeps at most " +
                            std::to_string(maxLength));
-    return *bytes;
+    return utf8;
+}
+
+std::string levelFileBytes(const std::vector<std::string>& utf8Lines) {
+    std::string utf8;
+    for (const auto& line : utf8Lines)
+        utf8 += line + "\r\n";
+    // Windows-1252 bytes that happen to be valid UTF-8 ("\xC3\xA9" for "Ã©")
+    // would read back as other text, so such a file is written in UTF-8.
+    const auto ansi = rt::utf8ToAnsi(utf8);
+    if (ansi && !(rt::scanTextBytes(*ansi).nonAscii && rt::isValidUtf8(*ansi)))
+        return *ansi;
+    return utf8;
 }
 
 void writePictureLevel(const std::string& n, const NewPictureLevel& level) {

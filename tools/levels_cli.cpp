@@ -77,8 +77,9 @@ IMAGE1 ... IMAGE15 are the fifteen pictures in order, in any format the
 system can read (PNG, JPEG, BMP, GIF, ...); each is stored as PNG.
 
 N is written as the game names level folders: 7, not 07. An existing level
-is never overwritten. Texts are kept in Western European (Windows-1252)
-characters on one line. Nothing is left behind when a level is refused.
+is never overwritten. Texts stay on one line; the level file is written in
+Windows-1252 when they fit it and in UTF-8 otherwise. Nothing is left behind
+when a level is refused.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
@@ -98,9 +99,10 @@ right word of eight into the blank.
   --dir DIR      the folder that holds GameData (default: the current folder);
                  GameData/Levels is made when it is missing
 
-Each text and each word holds at most 60 characters, Western European
-(Windows-1252) characters only, on one line. N is written as the game names
-level folders: 7, not 07. An existing level is never overwritten.
+Each text and each word holds at most 60 characters on one line; the level
+file is written in Windows-1252 when they fit it and in UTF-8 otherwise. N is
+written as the game names level folders: 7, not 07. An existing level is
+never overwritten.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.

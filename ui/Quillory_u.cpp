@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 #include "ui/Settings_u.h"
 #include "ui/about_u.h"
@@ -357,7 +358,7 @@ void TGameForm::LoadGame() {
     const game::ExerciseType kind = game::typeOf(type);
     if (kind == game::ExerciseType::Picture) {
         ui->titletxt->setText(QStringLiteral("Select the right Image!"));
-        correctbutton = rt::strToInt(reader.nextValue(game::kPictureAnswerColumn));
+        correctbutton = rt::utf8ToInt(reader.nextValue(game::kPictureAnswerColumn));
         currentsound = reader.nextValue(game::kPictureWordColumn);
         gm1loadphotos();
         ui->game1pictures->show();
@@ -366,11 +367,12 @@ void TGameForm::LoadGame() {
     if (kind == game::ExerciseType::Sentence) {
         ui->titletxt->setText(QStringLiteral("Complete the proposition"));
         currentsound = reader.nextValue(game::kSentenceSayColumn);
-        correctbutton = rt::strToInt(reader.nextValue(game::kSentenceAnswerColumn));
-        ui->textbefore->setText(fromAnsi(reader.nextValue(game::kSentenceTextColumn)));
-        ui->textafter->setText(fromAnsi(reader.nextValue(game::kSentenceTextColumn)));
+        correctbutton = rt::utf8ToInt(reader.nextValue(game::kSentenceAnswerColumn));
+        ui->textbefore->setText(QString::fromStdString(reader.nextValue(game::kSentenceTextColumn)));
+        ui->textafter->setText(QString::fromStdString(reader.nextValue(game::kSentenceTextColumn)));
         for (int k = 1; k <= 8; ++k)
-            wordOptions_[k]->setText(fromAnsi(reader.nextValue(game::kSentenceTextColumn)));
+            wordOptions_[k]->setText(
+                QString::fromStdString(reader.nextValue(game::kSentenceTextColumn)));
         ui->game1pictures->hide();
         ui->game2words->show();
         resetbtpositions();
@@ -491,7 +493,7 @@ void TGameForm::readtxt(const QString& text) {
         speakText(text);
 }
 
-void TGameForm::soundClick() { speakText(fromAnsi(currentsound)); }
+void TGameForm::soundClick() { speakText(QString::fromStdString(currentsound)); }
 
 void TGameForm::disablesoundbtClick() {
     sounddisable = true;

@@ -5,6 +5,7 @@
 #include "ui_about_u.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
@@ -24,6 +25,16 @@ Tabout::Tabout(QWidget* parent) : QDialog(parent), ui(new Ui::Tabout) {
     ui->Label4->setText(QStringLiteral(QUILLORY_MAKER_NAME));
     ui->Label4->setCursor(Qt::PointingHandCursor);
     ui->Button1->setDefault(true);
+    // The licence and the art's sources, as docs/CREDITS.md gives them.
+    auto* credits = new QLabel(this);
+    credits->setObjectName(QStringLiteral("credits"));
+    credits->setTextFormat(Qt::PlainText);
+    credits->setWordWrap(true);
+    credits->setGeometry(200, 21, 205, 111);
+    credits->setText(QStringLiteral(
+        "Free software under the GNU GPL, version 3 or later.\n"
+        "Pictures: Noto Emoji art by Google, Apache License 2.0, from the Noto Color Emoji "
+        "font, SIL Open Font License 1.1. Speech: eSpeak NG."));
     connect(ui->Label4, &TextLabel::entered, this, [this] { rt::guarded([&] { Label4MouseEnter(); }); });
     connect(ui->Label4, &TextLabel::left, this, [this] { rt::guarded([&] { Label4MouseLeave(); }); });
     connect(ui->Label4, &TextLabel::clicked, this, [this] { rt::guarded([&] { Label4Click(); }); });

@@ -205,7 +205,7 @@ TEST(LevelWriter, WritesLinesTheReaderReadsBack) {
     const auto picture = game::readLevel("1");
     EXPECT_EQ(picture.type, game::ExerciseType::Picture);
     EXPECT_EQ(picture.answerText, "15");
-    EXPECT_EQ(picture.sound, "bird \xE9");
+    EXPECT_EQ(picture.sound, "bird \xC3\xA9") << "Windows-1252 bytes read back as UTF-8 text";
 
     const auto sentence = game::readLevel("2");
     EXPECT_EQ(sentence.type, game::ExerciseType::Sentence);
