@@ -455,8 +455,11 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     if (parsed.positional.size() > 1)
         throw UsageError("add-pack takes one folder at most");
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
+    // Absolute: the pack is read after moving into DIR.
     const QString packLevels =
-        QFile::decodeName(option(parsed, "--pack", defaultPack()).c_str()) + "/GameData/Levels";
+        QFileInfo(QFile::decodeName(option(parsed, "--pack", defaultPack()).c_str()))
+            .absoluteFilePath() +
+        "/GameData/Levels";
     const std::vector<long long> pack = levelsIn(packLevels);
     if (pack.empty())
         throw game::LevelRefused("there is no starter pack in " + packLevels.toStdString());

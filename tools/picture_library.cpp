@@ -73,7 +73,7 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
             throw LibraryError(indexPath.toStdString() + ": line " + std::to_string(lineNumber) +
                                " is not an index line");
         LibraryPicture picture{fields[0], fields[1], fields[2], fields[3],
-                               QDir(folder).filePath(QString::fromStdString(fields[4])).toStdString(),
+                               QDir(folder).absoluteFilePath(QString::fromStdString(fields[4])).toStdString(),
                                fields[5][0] - '0', fields[6], {}};
         if (fields[7] != "-")
             for (const auto& word : splitOn(fields[7], ','))
@@ -152,7 +152,12 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
         QDirIterator it(stamps, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QFileInfo info(it.next());
+            // "frog-1.png" is a second stamp of a frog.
             std::string name = lower(info.completeBaseName().toStdString());
+            const auto dash = name.find_last_of('-');
+            if (dash != std::string::npos && dash + 1 < name.size() &&
+                name.find_first_not_of("0123456789", dash + 1) == std::string::npos)
+                name.erase(dash);
             std::replace(name.begin(), name.end(), '_', ' ');
             const auto match = words.find(name);
             if (match == words.end())
