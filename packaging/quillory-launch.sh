@@ -28,7 +28,9 @@ if [ ! -d "$data/GameData/Levels" ] && [ -d "$starter" ]; then
     mkdir -p -- "$data/GameData"
     staging=$(mktemp -d "$data/GameData/.seeding.XXXXXX")
     trap 'rm -rf -- "$staging"' EXIT
-    cp -R -- "$starter/." "$staging/"
+    # -L: the installed levels link their pictures to the picture library;
+    # the player's copy gets the pictures themselves.
+    cp -RL -- "$starter/." "$staging/"
     for entry in "$staging"/*; do
         [ -e "$entry" ] || continue
         name=${entry##*/}

@@ -423,8 +423,9 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
     for (const QString& name : QDir(from).entryList(QDir::Files)) {
         const QString source = from + "/" + name;
         const QString target = temp.path() + "/" + name;
-        if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) !=
-                0 &&
+        // Following a symbolic link: the installed levels link to the library.
+        if (::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                     QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) != 0 &&
             !QFile::copy(source, target))
             throw game::LevelRefused("cannot copy " + source.toStdString());
     }
