@@ -139,7 +139,8 @@ int checkLevels(const std::string& dir) {
             ++number;
             if (number == 1)
                 continue; // the exercise type is never spoken
-            for (const auto& word : wordsOf(line.substr(std::min(line.size(), line.find(':') + 1)))) {
+            for (const auto& word :
+                 wordsOf(line.substr(std::min(line.size(), line.find(':') + 1)))) {
                 if (spelledOut(word)) {
                     std::cerr << entry.path().string() << ": line " << number << ": \"" << word
                               << "\" would be spelled letter by letter\n";

@@ -37,10 +37,10 @@ const char* const kSource = "Noto Color Emoji";
 const char* const kLicence = "Apache-2.0";
 
 const QSet<QString> kThemes = {
-    "animals", "food",          "fruit and vegetables", "clothes",         "home",
-    "school",  "transport",     "weather and nature",   "body",            "jobs",
-    "sport and play", "music",  "colours and shapes",   "numbers",         "feelings",
-    "family",  "places"};
+    "animals",        "food",      "fruit and vegetables", "clothes", "home",
+    "school",         "transport", "weather and nature",   "body",    "jobs",
+    "sport and play", "music",     "colours and shapes",   "numbers", "feelings",
+    "family",         "places"};
 
 int fail(const QString& message) {
     std::fprintf(stderr, "render_emoji: %s\n", qPrintable(message));
@@ -201,10 +201,10 @@ int main(int argc, char** argv) {
         files.insert(file);
         if (!picture.save(out.filePath(file), "PNG"))
             return fail("cannot write " + out.filePath(file));
-        index += QStringList{word, theme, kSource, kLicence, file, grade, sounds.value(word),
-                             fields[4]}
-                     .join('\t') +
-                 "\n";
+        index +=
+            QStringList{word, theme, kSource, kLicence, file, grade, sounds.value(word), fields[4]}
+                .join('\t') +
+            "\n";
         ++written;
     }
 

@@ -15,15 +15,15 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <fcntl.h>
 #include <limits>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tools {
@@ -34,7 +34,8 @@ constexpr const char* kProgram = "quillory-levels";
 constexpr const char* kStampsFolder = "/usr/share/tuxpaint/stamps";
 constexpr int kSelectorLevels = 500;
 
-const char* const kSearchHelp = R"(Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+const char* const kSearchHelp =
+    R"(Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
 
 Lists the pictures of the picture library for WORD, one a line:
 
@@ -175,8 +176,8 @@ std::uint32_t seedOf(const Arguments& parsed) {
     if (parsed.options.count("--seed") == 0)
         return static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count());
-    return static_cast<std::uint32_t>(
-        wholeNumber(parsed.options.at("--seed"), "--seed", std::numeric_limits<std::uint32_t>::max()));
+    return static_cast<std::uint32_t>(wholeNumber(parsed.options.at("--seed"), "--seed",
+                                                  std::numeric_limits<std::uint32_t>::max()));
 }
 
 Distractors distractorsOf(const std::string& text) {
@@ -311,9 +312,8 @@ int search(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePicture(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed =
-        parse(args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source",
-                     "--stamps"});
+    const Arguments parsed = parse(
+        args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source", "--stamps"});
     if (parsed.help) {
         out << kMakePictureHelp;
         return kOk;
@@ -338,8 +338,8 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parse(args, {"--theme", "--from", "--count", "--distractors",
-                                          "--seed", "--dir", "--library", "--source", "--stamps"});
+    const Arguments parsed = parse(args, {"--theme", "--from", "--count", "--distractors", "--seed",
+                                          "--dir", "--library", "--source", "--stamps"});
     if (parsed.help) {
         out << kMakePackHelp;
         return kOk;
@@ -377,21 +377,20 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                  std::to_string(count));
     for (long long n = from; n < from + count; ++n)
         if (QFileInfo::exists(QString::fromStdString(game::levelFolder(std::to_string(n)))))
-            throw game::LevelRefused("level " + std::to_string(n) +
-                                     " exists already; the pack would need levels " +
-                                     std::to_string(from) + " to " +
-                                     std::to_string(from + count - 1));
+            throw game::LevelRefused(
+                "level " + std::to_string(n) + " exists already; the pack would need levels " +
+                std::to_string(from) + " to " + std::to_string(from + count - 1));
 
     for (long long i = 0; i < count; ++i) {
         const LibraryPicture& target = *words[static_cast<std::size_t>(i)];
-        const Distractors mode = fixed ? *fixed
+        const Distractors mode = fixed               ? *fixed
                                  : target.grade == 1 ? Distractors::Far
                                  : target.grade == 2 ? Distractors::Near
                                                      : Distractors::Same;
         writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random));
     }
-    out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme
-        << ") in " << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
+    out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme << ") in "
+        << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
     return kOk;
 }
 
@@ -484,7 +483,8 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
         bool whole = skip < pack.size();
         for (std::size_t i = skip; whole && i < pack.size(); ++i) {
             const long long n = start + static_cast<long long>(i - skip);
-            whole = QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
+            whole =
+                QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
         }
         if (whole) {
             out << "The starter pack is there already; nothing was added.\n";
@@ -522,9 +522,9 @@ int runLibraryCommand(const std::string& command, const std::vector<std::string>
     try {
         if (command == "library") {
             if (args.empty() || args.front() != "search")
-                throw UsageError(args.empty() ? "library needs a subcommand: search"
-                                              : "unknown library subcommand '" + args.front() +
-                                                    "'");
+                throw UsageError(args.empty()
+                                     ? "library needs a subcommand: search"
+                                     : "unknown library subcommand '" + args.front() + "'");
             name = "library search";
             return search({args.begin() + 1, args.end()}, out);
         }

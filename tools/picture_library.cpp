@@ -72,9 +72,15 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
         if (fields.size() != 8 || fields[5].size() != 1 || fields[5][0] < '1' || fields[5][0] > '3')
             throw LibraryError(indexPath.toStdString() + ": line " + std::to_string(lineNumber) +
                                " is not an index line");
-        LibraryPicture picture{fields[0], fields[1], fields[2], fields[3],
-                               QDir(folder).absoluteFilePath(QString::fromStdString(fields[4])).toStdString(),
-                               fields[5][0] - '0', fields[6], {}};
+        LibraryPicture picture{
+            fields[0],
+            fields[1],
+            fields[2],
+            fields[3],
+            QDir(folder).absoluteFilePath(QString::fromStdString(fields[4])).toStdString(),
+            fields[5][0] - '0',
+            fields[6],
+            {}};
         if (fields[7] != "-")
             for (const auto& word : splitOn(fields[7], ','))
                 picture.avoid.insert(word);
@@ -87,8 +93,8 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
 // cell's proportions, as the emoji are.
 QImage fitToCell(const QImage& source) {
     const QSize canvasSize(194, 178);
-    const QImage fitted = source.scaled(canvasSize - QSize(12, 12), Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QImage fitted =
+        source.scaled(canvasSize - QSize(12, 12), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
@@ -122,7 +128,8 @@ PictureLibrary PictureLibrary::load(const std::string& folder) {
 
 std::string PictureLibrary::defaultFolder() {
     const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {bin + "/../share/quillory/library", bin + "/../library/library"}) {
+    for (const QString& candidate :
+         {bin + "/../share/quillory/library", bin + "/../library/library"}) {
         if (QFileInfo::exists(candidate + "/index.tsv"))
             return QDir::cleanPath(candidate).toStdString();
     }
@@ -167,8 +174,8 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
                 continue;
             std::string file = "stamps/" + info.completeBaseName().toStdString() + ".png";
             for (int k = 2; files.count(file) != 0; ++k)
-                file = "stamps/" + info.completeBaseName().toStdString() + "-" +
-                       std::to_string(k) + ".png";
+                file = "stamps/" + info.completeBaseName().toStdString() + "-" + std::to_string(k) +
+                       ".png";
             files.insert(file);
             if (!fitToCell(image).save(cache + "/" + QString::fromStdString(file), "PNG"))
                 throw LibraryError("cannot write the stamp cache " + cacheFolder);
@@ -177,10 +184,9 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
             for (const auto& word : known.avoid)
                 avoid += (avoid.empty() ? "" : ",") + word;
             index += QString::fromStdString(known.word + "\t" + known.theme +
-                                            "\tTux Paint stamps\tGPL-2.0-or-later\t" + file +
-                                            "\t" + std::to_string(known.grade) + "\t" +
-                                            known.sounds + "\t" + (avoid.empty() ? "-" : avoid) +
-                                            "\n");
+                                            "\tTux Paint stamps\tGPL-2.0-or-later\t" + file + "\t" +
+                                            std::to_string(known.grade) + "\t" + known.sounds +
+                                            "\t" + (avoid.empty() ? "-" : avoid) + "\n");
         }
         QSaveFile out(cacheIndex);
         if (!out.open(QIODevice::WriteOnly) || out.write(index.toUtf8()) < 0 || !out.commit())
@@ -236,8 +242,8 @@ bool mayShareLevel(const LibraryPicture& a, const LibraryPicture& b) {
 std::size_t SeededRandom::below(std::size_t bound) {
     // Rejection keeps it uniform; mt19937's raw output is the same everywhere,
     // unlike the standard distributions.
-    const std::uint32_t limit = static_cast<std::uint32_t>(
-        std::mt19937::max() - (std::mt19937::max() % bound + 1) % bound);
+    const std::uint32_t limit =
+        static_cast<std::uint32_t>(std::mt19937::max() - (std::mt19937::max() % bound + 1) % bound);
     for (;;) {
         const std::uint32_t value = engine_();
         if (value <= limit)

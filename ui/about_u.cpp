@@ -30,11 +30,11 @@ Tabout::Tabout(QWidget* parent) : QDialog(parent), ui(new Ui::Tabout) {
     credits->setObjectName(QStringLiteral("credits"));
     credits->setTextFormat(Qt::PlainText);
     credits->setWordWrap(true);
-    credits->setGeometry(200, 21, 205, 111);
-    credits->setText(QStringLiteral(
-        "Free software under the GNU GPL, version 3 or later.\n"
-        "Pictures: Noto Emoji art by Google, Apache License 2.0, from the Noto Color Emoji "
-        "font, SIL Open Font License 1.1. Speech: eSpeak NG."));
+    // Right of "Made by <maker>", which ends at 258.
+    credits->setGeometry(266, 21, 144, 111);
+    credits->setText(QStringLiteral("Free software under the GNU GPL, version 3 or later.\n"
+                                    "Pictures: Noto Emoji art (Apache-2.0) from the Noto Color "
+                                    "Emoji font (OFL-1.1).\nSpeech: eSpeak NG."));
     connect(ui->Label4, &TextLabel::entered, this, [this] { rt::guarded([&] { Label4MouseEnter(); }); });
     connect(ui->Label4, &TextLabel::left, this, [this] { rt::guarded([&] { Label4MouseLeave(); }); });
     connect(ui->Label4, &TextLabel::clicked, this, [this] { rt::guarded([&] { Label4Click(); }); });

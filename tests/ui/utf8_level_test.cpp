@@ -14,7 +14,8 @@ TEST(Utf8Level, APictureLevelWithAByteOrderMarkShowsAndSpeaksItsWord) {
     TempCwd cwd;
     makePictureLevel(1, 4, kCafe);
     writeFile("GameData/Levels/1/datelevel.txt",
-              kBom + "Exercise: select picture\r\nRight picture: 4\r\nSound text: " + kCafe + "\r\n");
+              kBom + "Exercise: select picture\r\nRight picture: 4\r\nSound text: " + kCafe +
+                  "\r\n");
     Game g;
     g.clickName("levelselect");
     g.clickName("level_button_1");
@@ -31,8 +32,10 @@ TEST(Utf8Level, ASentenceLevelWithAByteOrderMarkShowsAndSpeaksCafe) {
     writeFile("GameData/Levels/1/datelevel.txt",
               kBom + "Exercise: make propositions\r\nSound text: We drink tea in the " + kCafe +
                   ".\r\nRight word: 3\r\nBefore: We drink tea in the\r\nAfter:  .\r\n"
-                  "Word 1: bus\r\nWord 2: sea\r\nWord 3: " + kCafe +
-                  "\r\nWord 4: sky\r\nWord 5: box\r\nWord 6: cup\r\nWord 7: hat\r\nWord 8: \xE2\x82\xAC\r\n");
+                  "Word 1: bus\r\nWord 2: sea\r\nWord 3: " +
+                  kCafe +
+                  "\r\nWord 4: sky\r\nWord 5: box\r\nWord 6: cup\r\nWord 7: hat\r\nWord 8: "
+                  "\xE2\x82\xAC\r\n");
     Game g;
     g.clickName("levelselect");
     g.clickName("level_button_1");

@@ -97,7 +97,7 @@ TEST(LibraryPack, EveryLevelIsSolvedByTheRightAnswerAmongPicturesAChildCanTellAp
             std::array<int, 8> tops{};
             for (std::size_t k = 0; k < 8; ++k)
                 tops[k] = k + 1 == static_cast<std::size_t>(answer) ? game::kBlankTop
-                                                                     : game::kHomePositions[k].top;
+                                                                    : game::kHomePositions[k].top;
             EXPECT_EQ(game::scanBlank(tops), answer);
             std::string said = description.options[static_cast<std::size_t>(answer - 1)];
             if (!description.before.empty())

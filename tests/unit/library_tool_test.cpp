@@ -43,21 +43,30 @@ struct Entry {
 // far theme of numbers; pairs that must never meet: pear/pair sound alike,
 // cat/kitten and hat/cap are easy to take for each other, orange has two pictures.
 const Entry kEntries[] = {
-    {"cat", "animals", 1, "kat", "kitten"},  {"kitten", "animals", 2, "kitn", "cat"},
-    {"dog", "animals", 1, "dog", "-"},        {"cow", "animals", 1, "kau", "-"},
-    {"pig", "animals", 2, "pig", "-"},        {"duck", "animals", 3, "dak", "-"},
-    {"frog", "animals", 2, "frog", "-"},      {"hen", "animals", 3, "hen", "-"},
+    {"cat", "animals", 1, "kat", "kitten"},
+    {"kitten", "animals", 2, "kitn", "cat"},
+    {"dog", "animals", 1, "dog", "-"},
+    {"cow", "animals", 1, "kau", "-"},
+    {"pig", "animals", 2, "pig", "-"},
+    {"duck", "animals", 3, "dak", "-"},
+    {"frog", "animals", 2, "frog", "-"},
+    {"hen", "animals", 3, "hen", "-"},
     {"pear", "fruit and vegetables", 1, "pee", "-"},
-    {"pair", "clothes", 2, "pee", "-"},       {"hat", "clothes", 1, "hat", "cap"},
-    {"cap", "clothes", 2, "kap", "hat"},      {"sock", "clothes", 1, "sok", "-"},
+    {"pair", "clothes", 2, "pee", "-"},
+    {"hat", "clothes", 1, "hat", "cap"},
+    {"cap", "clothes", 2, "kap", "hat"},
+    {"sock", "clothes", 1, "sok", "-"},
     {"orange", "fruit and vegetables", 1, "orinj", "-"},
     {"orange", "colours and shapes", 1, "orinj", "-"},
     {"apple", "fruit and vegetables", 1, "apl", "-"},
     {"lemon", "fruit and vegetables", 2, "lemn", "-"},
-    {"one", "numbers", 1, "wan", "-"},        {"two", "numbers", 1, "tuu", "-"},
-    {"three", "numbers", 1, "thrii", "-"},    {"red", "colours and shapes", 1, "red", "-"},
+    {"one", "numbers", 1, "wan", "-"},
+    {"two", "numbers", 1, "tuu", "-"},
+    {"three", "numbers", 1, "thrii", "-"},
+    {"red", "colours and shapes", 1, "red", "-"},
     {"blue", "colours and shapes", 1, "bluu", "-"},
-    {"bus", "transport", 1, "bas", "-"},      {"car", "transport", 1, "kaa", "-"},
+    {"bus", "transport", 1, "bas", "-"},
+    {"car", "transport", 1, "kaa", "-"},
     {"bed", "home", 1, "bed", "-"},
 };
 
@@ -133,8 +142,8 @@ TEST(LibraryTool, DistractorsComeFromTheThemeFromNearThemesOrFromManyFarThemes) 
     for (const Case& c : {Case{"same", 6}, Case{"far", 0}}) {
         SCOPED_TRACE(c.mode);
         const std::string level = c.mode[0] == 's' ? "1" : "2";
-        ASSERT_EQ(run({"make-picture", level, "--word", "dog", "--distractors", c.mode,
-                       "--seed", "9", "--library", library})
+        ASSERT_EQ(run({"make-picture", level, "--word", "dog", "--distractors", c.mode, "--seed",
+                       "9", "--library", library})
                       .status,
                   tools::kOk);
         int animals = 0;
@@ -185,8 +194,8 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
     EXPECT_EQ(game::readLevel("5").sound, "pig");
     QDir::setCurrent("..");
 
-    const Outcome tooMany = run({"make-pack", "--theme", "animals", "--from", "6", "--count",
-                                 "9", "--library", library, "--dir", "a"});
+    const Outcome tooMany = run({"make-pack", "--theme", "animals", "--from", "6", "--count", "9",
+                                 "--library", library, "--dir", "a"});
     EXPECT_EQ(tooMany.status, tools::kProblems);
     EXPECT_NE(tooMany.err.find("has 3 words that no level in this folder asks for yet"),
               std::string::npos)
@@ -200,8 +209,8 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
 TEST(LibraryTool, SearchListsEveryPictureOfAWordWithItsSourceAndLicence) {
     TempCwd cwd;
     const std::string library = makeLibrary();
-    const Outcome found = run({"library", "search", "Orange", "--library", library,
-                               "--stamps", "no-stamps-here"});
+    const Outcome found =
+        run({"library", "search", "Orange", "--library", library, "--stamps", "no-stamps-here"});
     EXPECT_EQ(found.status, tools::kOk) << found.err;
     EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 2);
     EXPECT_NE(found.out.find("orange\tcolours and shapes\tNoto Color Emoji\tApache-2.0\t"),
@@ -245,8 +254,8 @@ TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     TempCwd cwd;
     const std::string library = makeLibrary();
     QDir().mkpath("pack");
-    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
-                   "1", "--library", library, "--dir", "pack"})
+    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed", "1",
+                   "--library", library, "--dir", "pack"})
                   .status,
               tools::kOk);
     makePictureLevel(1, 2, "my own level");
