@@ -1,9 +1,9 @@
 // Quillory: creates the three windows in their order, shows the main window
 // and runs the message loop until the main window closes.
 #include "speech/voice.h"
-#include "ui/Quillory_u.h"
-#include "ui/Settings_u.h"
-#include "ui/about_u.h"
+#include "ui/mainwindow.h"
+#include "ui/settingsdialog.h"
+#include "ui/aboutdialog.h"
 #include "ui/errorbox.h"
 #include "ui/widgets.h"
 
@@ -76,16 +76,16 @@ int main(int argc, char** argv) {
     rt::setErrorSink(&errorBox);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
 
-    TGameForm::Options options;
+    MainWindow::Options options;
     options.voices = voices.get();
-    TGameForm GameForm(options);
-    Tabout about(&GameForm);
-    TSettings Settings(&GameForm);
-    GameForm.setWindows(&about, &Settings);
-    FirstPaintProbe probe(&GameForm);
+    MainWindow mainWindow(options);
+    AboutDialog aboutDialog(&mainWindow);
+    SettingsDialog settingsDialog(&mainWindow);
+    mainWindow.setWindows(&aboutDialog, &settingsDialog);
+    FirstPaintProbe probe(&mainWindow);
     if (qEnvironmentVariableIsSet("QUILLORY_BENCH_FIRST_PAINT"))
         QApplication::instance()->installEventFilter(&probe);
-    GameForm.show();
+    mainWindow.show();
 
     const int result = QApplication::exec();
     rt::setErrorSink(nullptr);

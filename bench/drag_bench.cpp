@@ -2,9 +2,9 @@
 // layer, panels) against dragging a bare label of the same size on a plain
 // window of the same size, with the same mouse events, in the same run.
 #include "runtime/guard.h"
-#include "ui/Quillory_u.h"
+#include "ui/mainwindow.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,10 +78,10 @@ int main(int argc, char** argv) {
            "After:  the mat.\r\nWord:   on\r\nWord:   in\r\nWord:   at\r\nWord:   by\r\n"
            "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n";
 
-    TGameForm::Options options;
+    MainWindow::Options options;
     options.screenSize = kScreen;
     options.startTimers = false;
-    TGameForm form(options);
+    MainWindow form(options);
     form.sounddisable = true;
     form.show();
     form.openfolder = "1";

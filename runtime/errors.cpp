@@ -30,8 +30,9 @@ EInOutError::EInOutError(int code) : Exception(textFor(code)), code_(code) {}
 EPictureError::EPictureError(const std::string& path, const std::string& systemMessage)
     : Exception("Cannot open file \"" + path + "\". " + systemMessage) {}
 
-ESpeechError::ESpeechError(const std::string& systemMessage, const std::string& progId)
-    : Exception(systemMessage + ", ProgID: \"" + progId + "\"") {}
+ESpeechError::ESpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded)
+    : Exception(systemMessage + ", ProgID: \"" + progId + "\""), systemMessage_(systemMessage),
+      restartNeeded_(restartNeeded) {}
 
 int ioCodeFromErrno(int err) {
     switch (err) {

@@ -36,10 +36,19 @@ public:
     EPictureError(const std::string& path, const std::string& systemMessage);
 };
 
-// The speech voice could not be created or could not speak.
+// The speech voice could not be created or could not speak. The engine's own
+// words stay apart from the identifier, which means nothing to a player.
 class ESpeechError : public Exception {
 public:
-    ESpeechError(const std::string& systemMessage, const std::string& progId);
+    // restartNeeded: speech cannot come back while this process runs, even
+    // once the sound output has been fixed.
+    ESpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded = false);
+    const std::string& systemMessage() const { return systemMessage_; }
+    bool restartNeeded() const { return restartNeeded_; }
+
+private:
+    std::string systemMessage_;
+    bool restartNeeded_;
 };
 
 // Maps an errno value onto the I/O error codes the player's messages know.

@@ -19,6 +19,8 @@ void deliver(const std::string& message) {
 }
 } // namespace
 
+void report(const std::string& message) { deliver(message); }
+
 void setErrorSink(ErrorSink* sink) { gSink = sink; }
 ErrorSink* errorSink() { return gSink; }
 

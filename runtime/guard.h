@@ -18,6 +18,10 @@ public:
 void setErrorSink(ErrorSink* sink);
 ErrorSink* errorSink();
 
+// Hands a message to the error sink (stderr when there is none), for errors
+// that are reported without stopping the handler.
+void report(const std::string& message);
+
 // The message as the error box shows it: a full stop is added when the last
 // character's code is above that of the full stop.
 std::string boxText(const std::string& message);

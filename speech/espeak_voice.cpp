@@ -75,8 +75,9 @@ public:
             }
         }
         if (status != ENS_OK) {
-            throw rt::ESpeechError(statusMessage(status), progId);
+            throw rt::ESpeechError(statusMessage(status), progId, cannotRecover(status));
         }
+        spokenOnce_ = true;
     }
 
     std::vector<short> toMemory(const std::string& text, int* sampleRate) {
@@ -162,7 +163,17 @@ private:
         espeak_ng_InitializeOutput(kPlayback, 0, nullptr);
     }
 
+    // Missing voice data never comes back. Nor does sound that failed before
+    // any text was ever heard: the audio layer picked its sound system at that
+    // first text, while none answered, and keeps it for the whole process.
+    // After speech has worked once, the device is opened again at every text,
+    // so fixing the sound output brings speech back.
+    bool cannotRecover(espeak_ng_STATUS status) const {
+        return dataFailure_.has_value() || (status == ENS_AUDIO_ERROR && !spokenOnce_);
+    }
+
     std::mutex mutex_;
+    bool spokenOnce_ = false;
     bool dataLoaded_ = false;
     bool voiceSet_ = false;
     std::optional<espeak_ng_STATUS> dataFailure_;

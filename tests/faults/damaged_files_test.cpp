@@ -5,8 +5,8 @@
 #include "support/fixture.h"
 #include "support/png.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
-#include "ui_Settings_u.h"
+#include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "support/memory.h"
 #include "support/png.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

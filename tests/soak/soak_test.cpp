@@ -8,7 +8,7 @@
 #include "support/fixture.h"
 #include "support/memory.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QImage>
 #include <QTest>

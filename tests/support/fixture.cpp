@@ -64,14 +64,14 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
 
 Game::Game(QSize screen) {
     rt::setErrorSink(&errors);
-    TGameForm::Options options;
+    MainWindow::Options options;
     options.voices = &voices;
     options.screenSize = screen;
     options.startTimers = false;
     options.drawGreeting = [] { return 2; };
-    form = std::make_unique<TGameForm>(options);
-    about = std::make_unique<Tabout>(form.get());
-    settings = std::make_unique<TSettings>(form.get());
+    form = std::make_unique<MainWindow>(options);
+    about = std::make_unique<AboutDialog>(form.get());
+    settings = std::make_unique<SettingsDialog>(form.get());
     form->setWindows(about.get(), settings.get());
     form->show();
     QCoreApplication::processEvents();

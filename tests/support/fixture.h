@@ -4,9 +4,9 @@
 
 #include "runtime/guard.h"
 #include "speech/voice.h"
-#include "ui/Quillory_u.h"
-#include "ui/Settings_u.h"
-#include "ui/about_u.h"
+#include "ui/mainwindow.h"
+#include "ui/settingsdialog.h"
+#include "ui/aboutdialog.h"
 #include "support/tempcwd.h"
 
 #include <QDir>
@@ -44,13 +44,13 @@ void makeLevelFolder(int n);
 struct Game {
     RecordingVoices voices;
     ErrorList errors;
-    std::unique_ptr<TGameForm> form;
-    std::unique_ptr<Tabout> about;
-    std::unique_ptr<TSettings> settings;
+    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<AboutDialog> about;
+    std::unique_ptr<SettingsDialog> settings;
 
     explicit Game(QSize screen = QSize(1366, 768));
     ~Game();
-    Ui::TGameForm& ui() { return *form->ui; }
+    Ui::MainWindow& ui() { return *form->ui; }
     template <typename T = QWidget>
     T* find(const char* name) {
         return form->findChild<T*>(QString::fromLatin1(name));

@@ -1,9 +1,9 @@
 // The stored window layouts: every control the handlers and the poll reach by
 // name must be where the game expects it, in the right parent, in the right
 // stacking order, with its design text, picture and start state.
-#include "ui_Quillory_u.h"
-#include "ui_Settings_u.h"
-#include "ui_about_u.h"
+#include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
+#include "ui_aboutdialog.h"
 
 #include "ui/widgets.h"
 
@@ -36,9 +36,9 @@ enum class Win { Main, Settings, About };
 // form code and without the art resources.
 struct Forms {
     QWidget main, settings, about;
-    Ui::TGameForm mainUi;
-    Ui::TSettings settingsUi;
-    Ui::Tabout aboutUi;
+    Ui::MainWindow mainUi;
+    Ui::SettingsDialog settingsUi;
+    Ui::AboutDialog aboutUi;
 
     Forms() {
         mainUi.setupUi(&main);

@@ -4,7 +4,7 @@
 #include "support/fixture.h"
 #include "ui/errorbox.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // answers, "Next Level", "Return Home" and loads that fail part-way.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -144,15 +144,17 @@ TEST_F(PictureGame, AFailingLoadReportsTheErrorAndReturnHomeStillWorks) {
     }
 }
 
-TEST_F(PictureGame, AFailingVoiceStopsTheLoadBeforeAnythingChanges) {
-    makePictureLevel(1, 1);
+TEST_F(PictureGame, AFailingVoiceDoesNotStopTheLevelFromOpening) {
+    makePictureLevel(1, 4);
     Game g;
     g.voices.fail = true;
     openLevel(g, 1);
-    EXPECT_EQ(g.errors.messages, std::vector<std::string>{"Class not registered, ProgID: \"SAPI.SpVoice\""});
-    EXPECT_TRUE(g.ui().levels->isVisible());
-    EXPECT_FALSE(g.ui().gamepn->isVisible());
-    EXPECT_EQ(g.form->correctbutton, 0);
+    EXPECT_EQ(g.errors.messages.size(), 1u);
+    EXPECT_FALSE(g.ui().levels->isVisible());
+    EXPECT_TRUE(g.ui().gamepn->isVisible());
+    EXPECT_EQ(g.form->correctbutton, 4);
+    EXPECT_FALSE(g.ui().imgsel_1->picture().isNull());
+    EXPECT_FALSE(g.ui().imgsel_15->picture().isNull());
 }
 
 TEST_F(PictureGame, ShopAndBackHome) {

@@ -1,8 +1,8 @@
 // Tokens, rewards, the shop and the wallpaper choice, with the real state files.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
-#include "ui_Settings_u.h"
+#include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The sentence exercise played with real mouse drags through the widgets.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

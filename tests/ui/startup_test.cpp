@@ -1,7 +1,7 @@
 // Start-up, screen fit, level pages, the reload and the drop-down menu.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QTimer>
@@ -152,7 +152,7 @@ TEST(DropDownMenu, IconsShowTheSameSecondaryWindows) {
     EXPECT_FALSE(g.settings->isVisible());
     g.form->sysicon_settingsClick();
     EXPECT_TRUE(g.settings->isVisible());
-    EXPECT_EQ(g.form->findChildren<TSettings*>().size(), 1);
+    EXPECT_EQ(g.form->findChildren<SettingsDialog*>().size(), 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A level that today's editors save: UTF-8 with a byte-order mark. The player
 // sees and hears "café", not mojibake, and the mark shifts no column.
 #include "support/fixture.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <gtest/gtest.h>
 

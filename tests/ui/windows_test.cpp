@@ -2,8 +2,8 @@
 // closing only hides them; the maker's name opens the maker's page.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_about_u.h"
-#include "ui_Settings_u.h"
+#include "ui_aboutdialog.h"
+#include "ui_settingsdialog.h"
 
 #include <QDesktopServices>
 #include <QPushButton>

@@ -8,16 +8,16 @@
 
 class PictureBox;
 namespace Ui {
-class TSettings;
+class SettingsDialog;
 }
 
-class TSettings : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TSettings(QWidget* parent = nullptr);
-    ~TSettings() override;
+    explicit SettingsDialog(QWidget* parent = nullptr);
+    ~SettingsDialog() override;
 
-    Ui::TSettings* ui;
+    Ui::SettingsDialog* ui;
 
     PictureBox* wallpaper(int i) const; // 1..4
     PictureBox* lock(int i) const;      // 1..3

@@ -4,6 +4,7 @@
 // forward to one indexed method.
 #pragma once
 
+#include "speech/speaker.h"
 #include "speech/voice.h"
 
 #include <QPoint>
@@ -21,14 +22,14 @@ class QTimer;
 class PictureBox;
 class TextLabel;
 class FlatButton;
-class TSettings;
-class Tabout;
+class SettingsDialog;
+class AboutDialog;
 
 namespace Ui {
-class TGameForm;
+class MainWindow;
 }
 
-class TGameForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     struct Options {
@@ -41,20 +42,20 @@ public:
         bool startTimers = true;
     };
 
-    explicit TGameForm(const Options& options, QWidget* parent = nullptr);
-    ~TGameForm() override;
+    explicit MainWindow(const Options& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The other two windows, created after this one.
-    void setWindows(Tabout* aboutWindow, TSettings* settingsWindow);
+    void setWindows(AboutDialog* aboutWindow, SettingsDialog* settingsWindow);
 
-    Ui::TGameForm* ui;
+    Ui::MainWindow* ui;
 
     // Game state: kept with the window for the whole run.
     int tokens = 0;
     std::array<std::string, 8> whichwerebought; // items 1..7; [0] unused
     std::string openfolder;
     int correctbutton = 0;
-    std::string currentsound;
+    std::string currentsound; // UTF-8, as the level reader gives it
     int currentlyon = 0;
     bool alloff = true;
     std::array<bool, 9> drg{}; // drg[1..8]
@@ -193,7 +194,7 @@ private:
     void wordOptionPressed(int k, QMouseEvent* event);
     void wordOptionMoved(int k, QMouseEvent* event);
     void wordOptionReleased(int k, QMouseEvent* event);
-    void speakText(const QString& text);
+    void showSoundState();
     void fixedPlacements(bool withShop);
     void screenFit();
     QSize screenSize() const;
@@ -201,9 +202,12 @@ private:
 
     Options options_;
     bool greetingPending_ = false;
-    Tabout* about_ = nullptr;
-    TSettings* settings_ = nullptr;
+    AboutDialog* about_ = nullptr;
+    SettingsDialog* settings_ = nullptr;
     rt::RepeatGuard pollGuard_;
+    speech::Speaker speaker_;
+    bool pictureLevelOpen_ = false;
+    int wordLabelWidth_ = 0;
     std::array<FlatButton*, 11> levelButtons_{};
     std::array<PictureBox*, 16> cells_{};
     std::array<TextLabel*, 9> wordOptions_{};

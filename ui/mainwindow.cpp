@@ -1,4 +1,4 @@
-#include "ui/Quillory_u.h"
+#include "ui/mainwindow.h"
 
 #include "game/greetings.h"
 #include "game/level.h"
@@ -12,10 +12,10 @@
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
-#include "ui/Settings_u.h"
-#include "ui/about_u.h"
+#include "ui/settingsdialog.h"
+#include "ui/aboutdialog.h"
 #include "ui/widgets.h"
-#include "ui_Quillory_u.h"
+#include "ui_mainwindow.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -41,12 +41,12 @@ int drawFromClock() {
 }
 
 template <typename Signal, typename Sender, typename Handler>
-void on(TGameForm* form, Sender* sender, Signal signal, Handler handler) {
+void on(MainWindow* form, Sender* sender, Signal signal, Handler handler) {
     QObject::connect(sender, signal, form, [form, handler] { rt::guarded([&] { (form->*handler)(); }); });
 }
 
 template <typename Sender, typename Handler>
-void onMouse(TGameForm* form, Sender* sender, void (TextLabel::*signal)(QMouseEvent*), Handler handler) {
+void onMouse(MainWindow* form, Sender* sender, void (TextLabel::*signal)(QMouseEvent*), Handler handler) {
     QObject::connect(sender, signal, form, [form, handler](QMouseEvent* e) {
         rt::guarded([&] { (form->*handler)(e); });
     });
@@ -78,8 +78,8 @@ void applyLayoutProperties(QWidget* root) {
 
 } // namespace
 
-TGameForm::TGameForm(const Options& options, QWidget* parent)
-    : QWidget(parent), ui(new Ui::TGameForm), options_(options) {
+MainWindow::MainWindow(const Options& options, QWidget* parent)
+    : QWidget(parent), ui(new Ui::MainWindow), options_(options), speaker_(options.voices) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quillory!"));
@@ -110,6 +110,9 @@ TGameForm::TGameForm(const Options& options, QWidget* parent)
     animdropdown->setInterval(10);
 
     connectHandlers();
+    wordLabelWidth_ = ui->Label1->width();
+    speaker_.onFailingChanged = [this] { showSoundState(); };
+    showSoundState();
     rt::guarded([this] { FormCreate(); });
 
     if (options_.startTimers) {
@@ -121,7 +124,7 @@ TGameForm::TGameForm(const Options& options, QWidget* parent)
     }
 }
 
-bool TGameForm::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (greetingPending_ && event->type() == QEvent::Paint) {
         greetingPending_ = false;
@@ -130,86 +133,86 @@ bool TGameForm::event(QEvent* event) {
     return handled;
 }
 
-TGameForm::~TGameForm() { delete ui; }
+MainWindow::~MainWindow() { delete ui; }
 
-void TGameForm::setWindows(Tabout* aboutWindow, TSettings* settingsWindow) {
+void MainWindow::setWindows(AboutDialog* aboutWindow, SettingsDialog* settingsWindow) {
     about_ = aboutWindow;
     settings_ = settingsWindow;
 }
 
-void TGameForm::connectHandlers() {
+void MainWindow::connectHandlers() {
     connect(QuickCheck, &QTimer::timeout, this, [this] { QuickCheckTimer(); });
-    on(this, ms1delay, &QTimer::timeout, &TGameForm::ms1delayTimer);
-    on(this, late5msdelay, &QTimer::timeout, &TGameForm::late5msdelayTimer);
-    on(this, animdropdown, &QTimer::timeout, &TGameForm::animdropdownTimer);
+    on(this, ms1delay, &QTimer::timeout, &MainWindow::ms1delayTimer);
+    on(this, late5msdelay, &QTimer::timeout, &MainWindow::late5msdelayTimer);
+    on(this, animdropdown, &QTimer::timeout, &MainWindow::animdropdownTimer);
 
-    on(this, ui->levelselect, &QToolButton::clicked, &TGameForm::levelselectClick);
-    on(this, ui->tokenshop, &QToolButton::clicked, &TGameForm::tokenshopClick);
-    on(this, ui->exitgame, &QToolButton::clicked, &TGameForm::exitgameClick);
-    on(this, ui->SpeedButton2, &QToolButton::clicked, &TGameForm::SpeedButton2Click);
-    on(this, ui->returnhome, &QToolButton::clicked, &TGameForm::returnhomeClick);
-    on(this, ui->nextlv, &QToolButton::clicked, &TGameForm::nextlvClick);
-    on(this, ui->page_nx, &QToolButton::clicked, &TGameForm::page_nxClick);
-    on(this, ui->page_pr, &QToolButton::clicked, &TGameForm::page_prClick);
-    on(this, ui->verify_bt, &QToolButton::clicked, &TGameForm::verify_btClick);
-    on(this, ui->sound, &QToolButton::clicked, &TGameForm::soundClick);
-    on(this, ui->disablesoundbt, &QToolButton::clicked, &TGameForm::disablesoundbtClick);
-    on(this, ui->enablesound, &QToolButton::clicked, &TGameForm::enablesoundClick);
-    on(this, ui->titletxt, &TextLabel::clicked, &TGameForm::titletxtClick);
-    on(this, ui->tokensicon, &PictureBox::clicked, &TGameForm::tokensiconClick);
-    on(this, ui->tokenstxt, &TextLabel::clicked, &TGameForm::tokenstxtClick);
+    on(this, ui->levelselect, &QToolButton::clicked, &MainWindow::levelselectClick);
+    on(this, ui->tokenshop, &QToolButton::clicked, &MainWindow::tokenshopClick);
+    on(this, ui->exitgame, &QToolButton::clicked, &MainWindow::exitgameClick);
+    on(this, ui->SpeedButton2, &QToolButton::clicked, &MainWindow::SpeedButton2Click);
+    on(this, ui->returnhome, &QToolButton::clicked, &MainWindow::returnhomeClick);
+    on(this, ui->nextlv, &QToolButton::clicked, &MainWindow::nextlvClick);
+    on(this, ui->page_nx, &QToolButton::clicked, &MainWindow::page_nxClick);
+    on(this, ui->page_pr, &QToolButton::clicked, &MainWindow::page_prClick);
+    on(this, ui->verify_bt, &QToolButton::clicked, &MainWindow::verify_btClick);
+    on(this, ui->sound, &QToolButton::clicked, &MainWindow::soundClick);
+    on(this, ui->disablesoundbt, &QToolButton::clicked, &MainWindow::disablesoundbtClick);
+    on(this, ui->enablesound, &QToolButton::clicked, &MainWindow::enablesoundClick);
+    on(this, ui->titletxt, &TextLabel::clicked, &MainWindow::titletxtClick);
+    on(this, ui->tokensicon, &PictureBox::clicked, &MainWindow::tokensiconClick);
+    on(this, ui->tokenstxt, &TextLabel::clicked, &MainWindow::tokenstxtClick);
 
-    on(this, ui->level_button_1, &QToolButton::clicked, &TGameForm::level_button_1Click);
-    on(this, ui->level_button_2, &QToolButton::clicked, &TGameForm::level_button_2Click);
-    on(this, ui->level_button_3, &QToolButton::clicked, &TGameForm::level_button_3Click);
-    on(this, ui->level_button_4, &QToolButton::clicked, &TGameForm::level_button_4Click);
-    on(this, ui->level_button_5, &QToolButton::clicked, &TGameForm::level_button_5Click);
-    on(this, ui->level_button_6, &QToolButton::clicked, &TGameForm::level_button_6Click);
-    on(this, ui->level_button_7, &QToolButton::clicked, &TGameForm::level_button_7Click);
-    on(this, ui->level_button_8, &QToolButton::clicked, &TGameForm::level_button_8Click);
-    on(this, ui->level_button_9, &QToolButton::clicked, &TGameForm::level_button_9Click);
-    on(this, ui->level_button_10, &QToolButton::clicked, &TGameForm::level_button_10Click);
+    on(this, ui->level_button_1, &QToolButton::clicked, &MainWindow::level_button_1Click);
+    on(this, ui->level_button_2, &QToolButton::clicked, &MainWindow::level_button_2Click);
+    on(this, ui->level_button_3, &QToolButton::clicked, &MainWindow::level_button_3Click);
+    on(this, ui->level_button_4, &QToolButton::clicked, &MainWindow::level_button_4Click);
+    on(this, ui->level_button_5, &QToolButton::clicked, &MainWindow::level_button_5Click);
+    on(this, ui->level_button_6, &QToolButton::clicked, &MainWindow::level_button_6Click);
+    on(this, ui->level_button_7, &QToolButton::clicked, &MainWindow::level_button_7Click);
+    on(this, ui->level_button_8, &QToolButton::clicked, &MainWindow::level_button_8Click);
+    on(this, ui->level_button_9, &QToolButton::clicked, &MainWindow::level_button_9Click);
+    on(this, ui->level_button_10, &QToolButton::clicked, &MainWindow::level_button_10Click);
 
-    on(this, ui->imgsel_1, &PictureBox::clicked, &TGameForm::imgsel_1Click);
-    on(this, ui->imgsel_2, &PictureBox::clicked, &TGameForm::imgsel_2Click);
-    on(this, ui->imgsel_3, &PictureBox::clicked, &TGameForm::imgsel_3Click);
-    on(this, ui->imgsel_4, &PictureBox::clicked, &TGameForm::imgsel_4Click);
-    on(this, ui->imgsel_5, &PictureBox::clicked, &TGameForm::imgsel_5Click);
-    on(this, ui->imgsel_6, &PictureBox::clicked, &TGameForm::imgsel_6Click);
-    on(this, ui->imgsel_7, &PictureBox::clicked, &TGameForm::imgsel_7Click);
-    on(this, ui->imgsel_8, &PictureBox::clicked, &TGameForm::imgsel_8Click);
-    on(this, ui->imgsel_9, &PictureBox::clicked, &TGameForm::imgsel_9Click);
-    on(this, ui->imgsel_10, &PictureBox::clicked, &TGameForm::imgsel_10Click);
-    on(this, ui->imgsel_11, &PictureBox::clicked, &TGameForm::imgsel_11Click);
-    on(this, ui->imgsel_12, &PictureBox::clicked, &TGameForm::imgsel_12Click);
-    on(this, ui->imgsel_13, &PictureBox::clicked, &TGameForm::imgsel_13Click);
-    on(this, ui->imgsel_14, &PictureBox::clicked, &TGameForm::imgsel_14Click);
-    on(this, ui->imgsel_15, &PictureBox::clicked, &TGameForm::imgsel_15Click);
+    on(this, ui->imgsel_1, &PictureBox::clicked, &MainWindow::imgsel_1Click);
+    on(this, ui->imgsel_2, &PictureBox::clicked, &MainWindow::imgsel_2Click);
+    on(this, ui->imgsel_3, &PictureBox::clicked, &MainWindow::imgsel_3Click);
+    on(this, ui->imgsel_4, &PictureBox::clicked, &MainWindow::imgsel_4Click);
+    on(this, ui->imgsel_5, &PictureBox::clicked, &MainWindow::imgsel_5Click);
+    on(this, ui->imgsel_6, &PictureBox::clicked, &MainWindow::imgsel_6Click);
+    on(this, ui->imgsel_7, &PictureBox::clicked, &MainWindow::imgsel_7Click);
+    on(this, ui->imgsel_8, &PictureBox::clicked, &MainWindow::imgsel_8Click);
+    on(this, ui->imgsel_9, &PictureBox::clicked, &MainWindow::imgsel_9Click);
+    on(this, ui->imgsel_10, &PictureBox::clicked, &MainWindow::imgsel_10Click);
+    on(this, ui->imgsel_11, &PictureBox::clicked, &MainWindow::imgsel_11Click);
+    on(this, ui->imgsel_12, &PictureBox::clicked, &MainWindow::imgsel_12Click);
+    on(this, ui->imgsel_13, &PictureBox::clicked, &MainWindow::imgsel_13Click);
+    on(this, ui->imgsel_14, &PictureBox::clicked, &MainWindow::imgsel_14Click);
+    on(this, ui->imgsel_15, &PictureBox::clicked, &MainWindow::imgsel_15Click);
 
-    onMouse(this, ui->wordoption_1, &TextLabel::pressed, &TGameForm::wordoption_1MouseDown);
-    onMouse(this, ui->wordoption_2, &TextLabel::pressed, &TGameForm::wordoption_2MouseDown);
-    onMouse(this, ui->wordoption_3, &TextLabel::pressed, &TGameForm::wordoption_3MouseDown);
-    onMouse(this, ui->wordoption_4, &TextLabel::pressed, &TGameForm::wordoption_4MouseDown);
-    onMouse(this, ui->wordoption_5, &TextLabel::pressed, &TGameForm::wordoption_5MouseDown);
-    onMouse(this, ui->wordoption_6, &TextLabel::pressed, &TGameForm::wordoption_6MouseDown);
-    onMouse(this, ui->wordoption_7, &TextLabel::pressed, &TGameForm::wordoption_7MouseDown);
-    onMouse(this, ui->wordoption_8, &TextLabel::pressed, &TGameForm::wordoption_8MouseDown);
-    onMouse(this, ui->wordoption_1, &TextLabel::moved, &TGameForm::wordoption_1MouseMove);
-    onMouse(this, ui->wordoption_2, &TextLabel::moved, &TGameForm::wordoption_2MouseMove);
-    onMouse(this, ui->wordoption_3, &TextLabel::moved, &TGameForm::wordoption_3MouseMove);
-    onMouse(this, ui->wordoption_4, &TextLabel::moved, &TGameForm::wordoption_4MouseMove);
-    onMouse(this, ui->wordoption_5, &TextLabel::moved, &TGameForm::wordoption_5MouseMove);
-    onMouse(this, ui->wordoption_6, &TextLabel::moved, &TGameForm::wordoption_6MouseMove);
-    onMouse(this, ui->wordoption_7, &TextLabel::moved, &TGameForm::wordoption_7MouseMove);
-    onMouse(this, ui->wordoption_8, &TextLabel::moved, &TGameForm::wordoption_8MouseMove);
-    onMouse(this, ui->wordoption_1, &TextLabel::released, &TGameForm::wordoption_1MouseUp);
-    onMouse(this, ui->wordoption_2, &TextLabel::released, &TGameForm::wordoption_2MouseUp);
-    onMouse(this, ui->wordoption_3, &TextLabel::released, &TGameForm::wordoption_3MouseUp);
-    onMouse(this, ui->wordoption_4, &TextLabel::released, &TGameForm::wordoption_4MouseUp);
-    onMouse(this, ui->wordoption_5, &TextLabel::released, &TGameForm::wordoption_5MouseUp);
-    onMouse(this, ui->wordoption_6, &TextLabel::released, &TGameForm::wordoption_6MouseUp);
-    onMouse(this, ui->wordoption_7, &TextLabel::released, &TGameForm::wordoption_7MouseUp);
-    onMouse(this, ui->wordoption_8, &TextLabel::released, &TGameForm::wordoption_8MouseUp);
+    onMouse(this, ui->wordoption_1, &TextLabel::pressed, &MainWindow::wordoption_1MouseDown);
+    onMouse(this, ui->wordoption_2, &TextLabel::pressed, &MainWindow::wordoption_2MouseDown);
+    onMouse(this, ui->wordoption_3, &TextLabel::pressed, &MainWindow::wordoption_3MouseDown);
+    onMouse(this, ui->wordoption_4, &TextLabel::pressed, &MainWindow::wordoption_4MouseDown);
+    onMouse(this, ui->wordoption_5, &TextLabel::pressed, &MainWindow::wordoption_5MouseDown);
+    onMouse(this, ui->wordoption_6, &TextLabel::pressed, &MainWindow::wordoption_6MouseDown);
+    onMouse(this, ui->wordoption_7, &TextLabel::pressed, &MainWindow::wordoption_7MouseDown);
+    onMouse(this, ui->wordoption_8, &TextLabel::pressed, &MainWindow::wordoption_8MouseDown);
+    onMouse(this, ui->wordoption_1, &TextLabel::moved, &MainWindow::wordoption_1MouseMove);
+    onMouse(this, ui->wordoption_2, &TextLabel::moved, &MainWindow::wordoption_2MouseMove);
+    onMouse(this, ui->wordoption_3, &TextLabel::moved, &MainWindow::wordoption_3MouseMove);
+    onMouse(this, ui->wordoption_4, &TextLabel::moved, &MainWindow::wordoption_4MouseMove);
+    onMouse(this, ui->wordoption_5, &TextLabel::moved, &MainWindow::wordoption_5MouseMove);
+    onMouse(this, ui->wordoption_6, &TextLabel::moved, &MainWindow::wordoption_6MouseMove);
+    onMouse(this, ui->wordoption_7, &TextLabel::moved, &MainWindow::wordoption_7MouseMove);
+    onMouse(this, ui->wordoption_8, &TextLabel::moved, &MainWindow::wordoption_8MouseMove);
+    onMouse(this, ui->wordoption_1, &TextLabel::released, &MainWindow::wordoption_1MouseUp);
+    onMouse(this, ui->wordoption_2, &TextLabel::released, &MainWindow::wordoption_2MouseUp);
+    onMouse(this, ui->wordoption_3, &TextLabel::released, &MainWindow::wordoption_3MouseUp);
+    onMouse(this, ui->wordoption_4, &TextLabel::released, &MainWindow::wordoption_4MouseUp);
+    onMouse(this, ui->wordoption_5, &TextLabel::released, &MainWindow::wordoption_5MouseUp);
+    onMouse(this, ui->wordoption_6, &TextLabel::released, &MainWindow::wordoption_6MouseUp);
+    onMouse(this, ui->wordoption_7, &TextLabel::released, &MainWindow::wordoption_7MouseUp);
+    onMouse(this, ui->wordoption_8, &TextLabel::released, &MainWindow::wordoption_8MouseUp);
 
     // All seven buy buttons share one handler that reads the sender's tag.
     for (int i = 1; i <= 7; ++i) {
@@ -217,17 +220,17 @@ void TGameForm::connectHandlers() {
         connect(button, &QToolButton::clicked, this, [this, button] { rt::guarded([&] { buyitem(button); }); });
     }
 
-    on(this, ui->dropdown, &PictureBox::clicked, &TGameForm::dropdownClick);
-    on(this, ui->sysicon_exit, &PictureBox::clicked, &TGameForm::sysicon_exitClick);
-    on(this, ui->sysicon_about, &PictureBox::clicked, &TGameForm::sysicon_aboutClick);
-    on(this, ui->sysicon_settings, &PictureBox::clicked, &TGameForm::sysicon_settingsClick);
-    on(this, ui->sysicon_reload, &PictureBox::clicked, &TGameForm::sysicon_reloadClick);
-    on(this, ui->systemicon_minimise, &PictureBox::clicked, &TGameForm::systemicon_minimiseClick);
+    on(this, ui->dropdown, &PictureBox::clicked, &MainWindow::dropdownClick);
+    on(this, ui->sysicon_exit, &PictureBox::clicked, &MainWindow::sysicon_exitClick);
+    on(this, ui->sysicon_about, &PictureBox::clicked, &MainWindow::sysicon_aboutClick);
+    on(this, ui->sysicon_settings, &PictureBox::clicked, &MainWindow::sysicon_settingsClick);
+    on(this, ui->sysicon_reload, &PictureBox::clicked, &MainWindow::sysicon_reloadClick);
+    on(this, ui->systemicon_minimise, &PictureBox::clicked, &MainWindow::systemicon_minimiseClick);
 }
 
 // ---- Creation, reload, pages -------------------------------------------------
 
-void TGameForm::FormCreate() {
+void MainWindow::FormCreate() {
     loadPurchases();
     game::createTree(true);
     game::removeInterruptedSaves();
@@ -236,14 +239,14 @@ void TGameForm::FormCreate() {
     ReloadPages();
 }
 
-void TGameForm::sysicon_reloadClick() {
+void MainWindow::sysicon_reloadClick() {
     game::createTree(false);
     fixedPlacements(false);
     screenFit();
     ReloadPages();
 }
 
-void TGameForm::fixedPlacements(bool withShop) {
+void MainWindow::fixedPlacements(bool withShop) {
     ui->levels->move(120, ui->levels->y());
     ui->levelselect->move(384, ui->levelselect->y());
     ui->levels->setFrameShape(QFrame::NoFrame);
@@ -259,14 +262,14 @@ void TGameForm::fixedPlacements(bool withShop) {
     ui->game1pictures->move(40, ui->game1pictures->y());
 }
 
-QSize TGameForm::screenSize() const {
+QSize MainWindow::screenSize() const {
     if (options_.screenSize)
         return *options_.screenSize;
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->geometry().size() : QSize(1366, 768);
 }
 
-void TGameForm::screenFit() {
+void MainWindow::screenFit() {
     const QSize screen = screenSize();
     const int SW = screen.width();
     const int SH = screen.height();
@@ -277,7 +280,7 @@ void TGameForm::screenFit() {
     ui->Game->move(centred(SW, ui->Game->width()), centred(SH, ui->Game->height()));
 }
 
-void TGameForm::ReloadPages() {
+void MainWindow::ReloadPages() {
     const game::PageView view = game::pageView(page, [](int n) { return game::levelExists(n); });
     for (int k = 1; k <= 10; ++k)
         levelButtons_[k]->setVisible(view.visible[k - 1]);
@@ -288,24 +291,24 @@ void TGameForm::ReloadPages() {
     ui->page_nx->setEnabled(view.nextEnabled);
 }
 
-void TGameForm::page_nxClick() {
+void MainWindow::page_nxClick() {
     page = page + 1;
     ReloadPages();
 }
 
-void TGameForm::page_prClick() {
+void MainWindow::page_prClick() {
     page = page - 1;
     ReloadPages();
 }
 
-void TGameForm::openLevelButton(int k) {
+void MainWindow::openLevelButton(int k) {
     openfolder = game::levelFromCaption(levelButtons_[k]->text().toStdString());
     LoadGame();
 }
 
 // ---- Screens -----------------------------------------------------------------
 
-void TGameForm::ShowHome() {
+void MainWindow::ShowHome() {
     ui->Shop->hide();
     ui->gamepn->hide();
     ui->levels->hide();
@@ -316,26 +319,26 @@ void TGameForm::ShowHome() {
     ui->tokenshop->show();
 }
 
-void TGameForm::HideHome() {
+void MainWindow::HideHome() {
     ui->levelselect->hide();
     ui->bookico->hide();
     ui->exitgame->hide();
     ui->tokenshop->hide();
 }
 
-void TGameForm::levelselectClick() {
+void MainWindow::levelselectClick() {
     ui->titletxt->setText(QStringLiteral("Select a Level!"));
     ui->levels->show();
     HideHome();
 }
 
-void TGameForm::tokenshopClick() {
+void MainWindow::tokenshopClick() {
     ui->Shop->show();
     HideHome();
     ui->titletxt->setText(QStringLiteral("Token Shop"));
 }
 
-void TGameForm::returnhomeClick() {
+void MainWindow::returnhomeClick() {
     ShowHome();
     // The mark's own flag counts: going home hid its panel, not the mark.
     if (!ui->score_good->isHidden())
@@ -344,7 +347,7 @@ void TGameForm::returnhomeClick() {
 
 // ---- Levels and the picture exercise -------------------------------------------
 
-void TGameForm::LoadGame() {
+void MainWindow::LoadGame() {
     readtxt(QStringLiteral("Level ") + QString::fromStdString(openfolder));
     ui->score_good->hide();
     ui->score_bad->hide();
@@ -356,10 +359,13 @@ void TGameForm::LoadGame() {
     game::LevelReader reader(openfolder);
     const std::string type = reader.nextValue(game::kTypeColumn);
     const game::ExerciseType kind = game::typeOf(type);
+    pictureLevelOpen_ = false;
     if (kind == game::ExerciseType::Picture) {
         ui->titletxt->setText(QStringLiteral("Select the right Image!"));
         correctbutton = rt::utf8ToInt(reader.nextValue(game::kPictureAnswerColumn));
         currentsound = reader.nextValue(game::kPictureWordColumn);
+        pictureLevelOpen_ = true;
+        showSoundState();
         gm1loadphotos();
         ui->game1pictures->show();
         ui->game2words->hide();
@@ -380,7 +386,7 @@ void TGameForm::LoadGame() {
     reader.close();
 }
 
-void TGameForm::gm1loadphotos() {
+void MainWindow::gm1loadphotos() {
     std::vector<std::string> paths;
     for (int k = 1; k <= 15; ++k)
         paths.push_back(game::picturePath(openfolder, k));
@@ -391,7 +397,7 @@ void TGameForm::gm1loadphotos() {
         throw *loaded.firstError;
 }
 
-void TGameForm::showResult(bool right) {
+void MainWindow::showResult(bool right) {
     if (right) {
         ui->score_good->show();
         ui->score_bad->hide();
@@ -406,9 +412,9 @@ void TGameForm::showResult(bool right) {
     }
 }
 
-void TGameForm::pictureClicked(int k) { showResult(correctbutton == k); }
+void MainWindow::pictureClicked(int k) { showResult(correctbutton == k); }
 
-void TGameForm::nextlvClick() {
+void MainWindow::nextlvClick() {
     const int n = game::addTokensSaturating(rt::strToInt(openfolder), 1);
     if (game::levelExists(n)) {
         openfolder = rt::intToStr(n);
@@ -423,20 +429,20 @@ void TGameForm::nextlvClick() {
 
 // ---- The sentence exercise ---------------------------------------------------
 
-void TGameForm::resetbtpositions() {
+void MainWindow::resetbtpositions() {
     for (int k = 1; k <= 8; ++k)
         wordOptions_[k]->move(wordOptions_[k]->x(), game::kHomePositions[k - 1].top);
     for (int k = 1; k <= 8; ++k)
         wordOptions_[k]->move(game::kHomePositions[k - 1].left, wordOptions_[k]->y());
 }
 
-void TGameForm::wordOptionPressed(int k, QMouseEvent* event) {
+void MainWindow::wordOptionPressed(int k, QMouseEvent* event) {
     MSDownPos = event->globalPosition().toPoint();
     MSStartPos = wordOptions_[k]->pos();
     drg[k] = true;
 }
 
-void TGameForm::wordOptionMoved(int k, QMouseEvent* event) {
+void MainWindow::wordOptionMoved(int k, QMouseEvent* event) {
     if (!drg[k])
         return;
     TextLabel* option = wordOptions_[k];
@@ -445,7 +451,7 @@ void TGameForm::wordOptionMoved(int k, QMouseEvent* event) {
     option->repaint();
 }
 
-void TGameForm::wordOptionReleased(int k, QMouseEvent*) {
+void MainWindow::wordOptionReleased(int k, QMouseEvent*) {
     drg[k] = false;
     TextLabel* option = wordOptions_[k];
     if (game::inDropZone(option->x(), option->y()) && alloff) {
@@ -457,7 +463,7 @@ void TGameForm::wordOptionReleased(int k, QMouseEvent*) {
     }
 }
 
-void TGameForm::blankScan() {
+void MainWindow::blankScan() {
     std::array<int, 8> tops{};
     for (int k = 1; k <= 8; ++k)
         tops[k - 1] = wordOptions_[k]->y();
@@ -467,7 +473,7 @@ void TGameForm::blankScan() {
         alloff = false;
 }
 
-void TGameForm::verify_btClick() {
+void MainWindow::verify_btClick() {
     if (currentlyon == correctbutton) {
         showResult(true);
         return;
@@ -481,54 +487,71 @@ void TGameForm::verify_btClick() {
 
 // ---- Speech ----------------------------------------------------------------
 
-void TGameForm::speakText(const QString& text) {
-    if (options_.voices == nullptr)
-        throw rt::ESpeechError("No speech engine is available", speech::kVoiceProgId);
-    std::unique_ptr<speech::Voice> voice = options_.voices->create(speech::kVoiceProgId);
-    voice->speak(text.toStdString());
-}
-
-void TGameForm::readtxt(const QString& text) {
+void MainWindow::readtxt(const QString& text) {
     if (!sounddisable)
-        speakText(text);
+        speaker_.say(text.toStdString());
 }
 
-void TGameForm::soundClick() { speakText(QString::fromStdString(currentsound)); }
+void MainWindow::soundClick() { speaker_.say(currentsound); }
 
-void TGameForm::disablesoundbtClick() {
+void MainWindow::disablesoundbtClick() {
     sounddisable = true;
-    ui->enablesound->show();
+    showSoundState();
 }
 
-void TGameForm::enablesoundClick() {
-    sounddisable = false;
-    ui->enablesound->hide();
+void MainWindow::enablesoundClick() {
+    if (sounddisable)
+        sounddisable = false;
+    else if (speaker_.failing())
+        speaker_.say("Hello!"); // a second failure stays quiet: it was reported once already
+    showSoundState();
 }
 
-void TGameForm::titletxtClick() { readtxt(ui->titletxt->text()); }
-void TGameForm::tokensiconClick() { readtxt(QStringLiteral("You have ") + ui->tokenstxt->text()); }
-void TGameForm::tokenstxtClick() { readtxt(QStringLiteral("You have ") + ui->tokenstxt->text()); }
+// The struck-out loudspeaker (on top of the plain one) shows while sound is
+// muted or cannot be played; its tooltip says which. Without sound a reader
+// can still play a picture level: its word is written after "Word: ".
+void MainWindow::showSoundState() {
+    const bool failing = speaker_.failing();
+    const QString on = QStringLiteral("Sound on");
+    const QString off = sounddisable ? QStringLiteral("Sound off")
+                                     : QStringLiteral("No sound: the sound output cannot be opened");
+    ui->disablesoundbt->setToolTip(on);
+    ui->disablesoundbt->setAccessibleName(on);
+    ui->enablesound->setToolTip(off);
+    ui->enablesound->setAccessibleName(off);
+    ui->enablesound->setVisible(sounddisable || failing);
+
+    QString word = QStringLiteral("Word: ");
+    if (failing && pictureLevelOpen_)
+        word += QString::fromStdString(currentsound);
+    ui->Label1->setText(word);
+    ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()), ui->Label1->height());
+}
+
+void MainWindow::titletxtClick() { readtxt(ui->titletxt->text()); }
+void MainWindow::tokensiconClick() { readtxt(QStringLiteral("You have ") + ui->tokenstxt->text()); }
+void MainWindow::tokenstxtClick() { readtxt(QStringLiteral("You have ") + ui->tokenstxt->text()); }
 
 // ---- Tokens and the shop -------------------------------------------------------
 
-void TGameForm::addtokens(int count) {
+void MainWindow::addtokens(int count) {
     tokens = game::addTokensSaturating(tokens, count);
     game::writeTokens(tokens);
 }
 
-void TGameForm::removetokens(int count) {
+void MainWindow::removetokens(int count) {
     tokens = game::addTokensSaturating(tokens, -count);
     game::writeTokens(tokens);
 }
 
-void TGameForm::writeshopdata() {
+void MainWindow::writeshopdata() {
     std::array<std::string, 7> marks;
     for (int i = 1; i <= 7; ++i)
         marks[i - 1] = whichwerebought[i];
     game::writeShop(marks);
 }
 
-void TGameForm::buyitem(QObject* Sender) {
+void MainWindow::buyitem(QObject* Sender) {
     const int it = Sender->property("tag").toInt();
     const int price = game::priceOf(it);
     if (tokens >= price) {
@@ -544,7 +567,7 @@ void TGameForm::buyitem(QObject* Sender) {
     }
 }
 
-void TGameForm::loadPurchases() {
+void MainWindow::loadPurchases() {
     if (auto marks = game::readShop()) {
         for (int i = 1; i <= 7; ++i)
             whichwerebought[i] = (*marks)[i - 1];
@@ -554,7 +577,7 @@ void TGameForm::loadPurchases() {
             buyButtons_[i]->setEnabled(false);
 }
 
-void TGameForm::refreshTokens() {
+void MainWindow::refreshTokens() {
     if (auto line = game::readTokenLine()) {
         tokens = rt::strToInt(*line);
         ui->tokenstxt->setText(fromAnsi(*line) + QStringLiteral(" Tokens"));
@@ -565,14 +588,14 @@ void TGameForm::refreshTokens() {
 
 // ---- Wallpaper ---------------------------------------------------------------
 
-void TGameForm::applyWallpaper(const std::string& t) {
+void MainWindow::applyWallpaper(const std::string& t) {
     if (settings_ == nullptr)
         return;
     if (t == "1" || t == "2" || t == "3" || t == "4")
         ui->WallpaperA->setPicture(settings_->wallpaper(t[0] - '0')->picture());
 }
 
-void TGameForm::wallpaperStep() {
+void MainWindow::wallpaperStep() {
     bool remove = false;
     if (auto t = game::readWallpaperLine()) {
         if (*t != prevtemp) {
@@ -587,7 +610,7 @@ void TGameForm::wallpaperStep() {
         rt::deleteFile(game::wallpaperFile());
 }
 
-void TGameForm::padlockStep() {
+void MainWindow::padlockStep() {
     if (settings_ == nullptr)
         return;
     for (int i = 1; i <= 3; ++i)
@@ -597,7 +620,7 @@ void TGameForm::padlockStep() {
 
 // ---- Drop-down menu ------------------------------------------------------------
 
-void TGameForm::dropdownClick() {
+void MainWindow::dropdownClick() {
     if (ui->menusys->y() == -58) {
         modeanim = true;
         animdropdown->start();
@@ -608,7 +631,7 @@ void TGameForm::dropdownClick() {
     }
 }
 
-void TGameForm::animdropdownTimer() {
+void MainWindow::animdropdownTimer() {
     QWidget* menu = ui->menusys;
     menu->move(menu->x(), menu->y() + (modeanim ? 2 : -2));
     const int shown = menu->y() + 58;
@@ -616,7 +639,7 @@ void TGameForm::animdropdownTimer() {
         animdropdown->stop();
 }
 
-void TGameForm::sysicon_aboutClick() {
+void MainWindow::sysicon_aboutClick() {
     if (about_ != nullptr) {
         about_->show();
         about_->raise();
@@ -624,7 +647,7 @@ void TGameForm::sysicon_aboutClick() {
     }
 }
 
-void TGameForm::sysicon_settingsClick() {
+void MainWindow::sysicon_settingsClick() {
     if (settings_ != nullptr) {
         settings_->show();
         settings_->raise();
@@ -634,7 +657,7 @@ void TGameForm::sysicon_settingsClick() {
 
 // ---- Timers ------------------------------------------------------------------
 
-void TGameForm::QuickCheckTimer() {
+void MainWindow::QuickCheckTimer() {
     // Each step is reported once while it keeps failing the same way; the
     // others still run, so one bad file cannot stop the rest of the game.
     pollGuard_.run("tokens", [this] { refreshTokens(); });
@@ -643,7 +666,7 @@ void TGameForm::QuickCheckTimer() {
     pollGuard_.run("blank", [this] { blankScan(); });
 }
 
-void TGameForm::ms1delayTimer() {
+void MainWindow::ms1delayTimer() {
     ms1delay->stop();
     for (int i = 1; i <= 3; ++i) {
         if (whichwerebought[i] == "1") {
@@ -660,7 +683,7 @@ void TGameForm::ms1delayTimer() {
     }
 }
 
-void TGameForm::late5msdelayTimer() {
+void MainWindow::late5msdelayTimer() {
     late5msdelay->stop();
     const int n = options_.drawGreeting ? options_.drawGreeting() : drawFromClock();
     readtxt(QString::fromStdString(game::greeting(n)));

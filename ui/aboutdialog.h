@@ -5,16 +5,16 @@
 #include <QDialog>
 
 namespace Ui {
-class Tabout;
+class AboutDialog;
 }
 
-class Tabout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit Tabout(QWidget* parent = nullptr);
-    ~Tabout() override;
+    explicit AboutDialog(QWidget* parent = nullptr);
+    ~AboutDialog() override;
 
-    Ui::Tabout* ui;
+    Ui::AboutDialog* ui;
 
     void Label4MouseEnter();
     void Label4MouseLeave();

@@ -1,8 +1,8 @@
-#include "ui/about_u.h"
+#include "ui/aboutdialog.h"
 
 #include "runtime/guard.h"
 #include "ui/widgets.h"
-#include "ui_about_u.h"
+#include "ui_aboutdialog.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -17,7 +17,7 @@ void centreOverParent(QWidget* window) {
     window->move(outer.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-Tabout::Tabout(QWidget* parent) : QDialog(parent), ui(new Ui::Tabout) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog) {
     ui->setupUi(this);
     applyPixelFonts(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -41,23 +41,23 @@ Tabout::Tabout(QWidget* parent) : QDialog(parent), ui(new Ui::Tabout) {
     connect(ui->Button1, &QPushButton::clicked, this, [this] { rt::guarded([&] { Button1Click(); }); });
 }
 
-Tabout::~Tabout() { delete ui; }
+AboutDialog::~AboutDialog() { delete ui; }
 
-void Tabout::Label4MouseEnter() {
+void AboutDialog::Label4MouseEnter() {
     QPalette p = ui->Label4->palette();
     p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     ui->Label4->setPalette(p);
 }
 
-void Tabout::Label4MouseLeave() {
+void AboutDialog::Label4MouseLeave() {
     QPalette p = ui->Label4->palette();
     p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
     ui->Label4->setPalette(p);
 }
 
-void Tabout::Label4Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
+void AboutDialog::Label4Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
 
-void Tabout::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);
     QDialog::showEvent(event);
 }

@@ -1,0 +1,44 @@
+#include "speech/speaker.h"
+
+#include "runtime/errors.h"
+#include "runtime/guard.h"
+
+#include <memory>
+
+namespace speech {
+
+bool Speaker::say(const std::string& text) {
+    try {
+        if (voices_ == nullptr)
+            throw rt::ESpeechError("No speech engine is available", kVoiceProgId, true);
+        std::unique_ptr<Voice> voice = voices_->create(kVoiceProgId);
+        voice->speak(text);
+    } catch (const rt::ESpeechError& error) {
+        if (!failing_) {
+            // Reported before the view changes, so the box explains the
+            // struck-out loudspeaker the player is about to see.
+            rt::report(failureReport(error.systemMessage(), error.restartNeeded()));
+        }
+        setFailing(true);
+        return false;
+    }
+    setFailing(false);
+    return true;
+}
+
+std::string Speaker::failureReport(const std::string& engineMessage, bool restartNeeded) {
+    std::string report = "Sound could not be played (" + engineMessage +
+                         "). The game goes on without sound. Check the computer's sound output";
+    report += restartNeeded ? ", then start the game again." : ".";
+    return report;
+}
+
+void Speaker::setFailing(bool failing) {
+    if (failing == failing_)
+        return;
+    failing_ = failing;
+    if (onFailingChanged)
+        onFailingChanged();
+}
+
+} // namespace speech
