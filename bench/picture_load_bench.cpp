@@ -33,7 +33,6 @@
 
 namespace {
 
-const QSize kCell(97, 89);
 constexpr int kPictures = 15;
 
 struct Set {
@@ -121,7 +120,7 @@ qint64 plainLoad(const std::vector<std::string>& paths) {
 }
 
 qint64 oursLoad(const std::vector<std::string>& paths) {
-    const auto batch = game::loadCellPictures(paths, kCell);
+    const auto batch = game::loadCellPictures(paths, game::kCellSize);
     batch.throwIfFailed();
     qint64 pixels = 0;
     for (const auto& image : batch.images)

@@ -42,7 +42,7 @@ void useLikeTheGame(const game::LevelDescription& level) {
         check(rt::isValidUtf8(option));
     try {
         (void)rt::utf8ToInt(level.answerText);
-    } catch (const rt::EConvertError&) {
+    } catch (const rt::NotANumberError&) {
     }
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QSize kCell(97, 89);
 
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
     std::uint32_t crc = 0xFFFFFFFFu;
@@ -67,11 +66,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::putFile("GameData/Levels/1/image1.png", data, size);
     try {
-        const QImage image = game::loadCellPicture("./GameData/Levels/1/image1.png", kCell);
-        if (image.isNull() || image.width() > 2 * kCell.width() ||
-            image.height() > 2 * kCell.height())
+        const QImage image = game::loadCellPicture("./GameData/Levels/1/image1.png", game::kCellSize);
+        if (image.isNull() || image.width() > 2 * game::kCellSize.width() ||
+            image.height() > 2 * game::kCellSize.height())
             std::abort();
-    } catch (const rt::EPictureError&) {
+    } catch (const rt::PictureError&) {
     }
     return 0;
 }

@@ -16,8 +16,8 @@ ExerciseType typeOf(const std::string& value) {
     return ExerciseType::Other;
 }
 
-LevelReader::LevelReader(const std::string& openfolder)
-    : reader_(descriptionPath(openfolder)), scan_(rt::scanTextEncoding(descriptionPath(openfolder))) {}
+LevelReader::LevelReader(const std::string& folder)
+    : reader_(descriptionPath(folder)), scan_(rt::scanTextEncoding(descriptionPath(folder))) {}
 
 std::string LevelReader::nextValue(std::size_t column, std::size_t maxLength) {
     // Every read takes its line, even one whose value is empty by its column,
@@ -44,24 +44,43 @@ void LevelReader::close() {
     reader_.close();
 }
 
-LevelDescription readLevel(const std::string& openfolder) {
-    LevelReader reader(openfolder);
-    LevelDescription level;
-    level.typeText = reader.nextValue(kTypeColumn);
-    level.type = typeOf(level.typeText);
-    if (level.type == ExerciseType::Picture) {
-        level.answerText = reader.nextValue(kPictureAnswerColumn);
-        level.sound = reader.nextValue(kPictureWordColumn);
-    } else if (level.type == ExerciseType::Sentence) {
-        level.sound = reader.nextValue(kSentenceSayColumn);
-        level.answerText = reader.nextValue(kSentenceAnswerColumn);
-        level.before = reader.nextValue(kSentenceTextColumn);
-        level.after = reader.nextValue(kSentenceTextColumn);
-        for (auto& option : level.options)
-            option = reader.nextValue(kSentenceTextColumn);
+void readLevel(const std::string& folder, LevelLines& to) {
+    LevelReader reader(folder);
+    const std::string typeText = reader.nextValue(kTypeColumn);
+    const ExerciseType type = typeOf(typeText);
+    to.type(typeText, type);
+    if (type == ExerciseType::Picture) {
+        to.answer(reader.nextValue(kPictureAnswerColumn));
+        to.sound(reader.nextValue(kPictureWordColumn));
+    } else if (type == ExerciseType::Sentence) {
+        to.sound(reader.nextValue(kSentenceSayColumn));
+        to.answer(reader.nextValue(kSentenceAnswerColumn));
+        for (std::size_t index = 0; index < 2 + kWordOptionCount; ++index)
+            to.sentenceText(index, reader.nextValue(kSentenceTextColumn));
     }
     reader.close();
-    return level;
+}
+
+LevelDescription readLevel(const std::string& folder) {
+    struct Collect : LevelLines {
+        LevelDescription level;
+        void type(const std::string& value, ExerciseType type) override {
+            level.typeText = value;
+            level.type = type;
+        }
+        void answer(const std::string& value) override { level.answerText = value; }
+        void sound(const std::string& value) override { level.sound = value; }
+        void sentenceText(std::size_t index, const std::string& value) override {
+            if (index == 0)
+                level.before = value;
+            else if (index == 1)
+                level.after = value;
+            else
+                level.options[index - 2] = value;
+        }
+    } collect;
+    readLevel(folder, collect);
+    return collect.level;
 }
 
 namespace {

@@ -40,9 +40,9 @@ ExerciseType typeOf(const std::string& value);
 
 class LevelReader {
 public:
-    // Opens the description of level `openfolder`; raises the I/O error
+    // Opens the description of level `folder`; raises the I/O error
     // ("File not found" for a level folder without one).
-    explicit LevelReader(const std::string& openfolder);
+    explicit LevelReader(const std::string& folder);
 
     // The value of the next line as UTF-8 text; a missing line gives an empty
     // value. Only the bytes up to the end of the value are kept. Columns and
@@ -73,9 +73,23 @@ struct LevelDescription {
     std::array<std::string, kWordOptionCount> options;
 };
 
-// Reads the lines the level's type uses, as the game does; an unknown type
-// reads line 1 only.
-LevelDescription readLevel(const std::string& openfolder);
+// Receives a level's values (UTF-8 text) in the order of its lines: the type; then for a
+// picture level the answer and the word; for a sentence level the sentence
+// to say, the answer, and the ten texts (before, after, eight options).
+class LevelLines {
+public:
+    virtual ~LevelLines() = default;
+    virtual void type(const std::string& value, ExerciseType type) = 0;
+    virtual void answer(const std::string& value) = 0;
+    virtual void sound(const std::string& value) = 0;
+    virtual void sentenceText(std::size_t index, const std::string& value) = 0;
+};
+
+// The one place that knows which lines a level's type uses and in which
+// order; an unknown type reads line 1 only. A failing read or a receiver
+// that raises stops the reading there.
+void readLevel(const std::string& folder, LevelLines& to);
+LevelDescription readLevel(const std::string& folder);
 
 // The lines of a level file, labels padded to their widths. Raise
 // std::invalid_argument for a value the game would read back differently:

@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 // The answer cells' size; the loader decodes pictures for it.
-const QSize kCell(97, 89);
-constexpr int kPictureCount = 15;
 constexpr int kLevelsOnPages = kButtonsPerPage * kPageCount;
 
 bool isDigits(const std::string& text) {
@@ -99,7 +97,7 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
     int answer = 0;
     try {
         answer = rt::utf8ToInt(answerText);
-    } catch (const rt::EConvertError&) {
+    } catch (const rt::NotANumberError&) {
         const std::string columns = where.maxLength <= 2
                                         ? "columns " + std::to_string(where.column) + "-" +
                                               std::to_string(where.column + where.maxLength - 1)
@@ -115,7 +113,7 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
 
 void checkPictures(const std::string& level, std::vector<std::string>& reasons) {
     std::vector<std::string> missing;
-    for (int k = 1; k <= kPictureCount; ++k) {
+    for (int k = 1; k <= static_cast<int>(kPictureCount); ++k) {
         const std::string path = picturePath(level, k);
         const std::string name = "image" + std::to_string(k) + ".png";
         if (!rt::fileExists(path)) {
@@ -123,8 +121,8 @@ void checkPictures(const std::string& level, std::vector<std::string>& reasons) 
             continue;
         }
         try {
-            loadCellPicture(path, kCell);
-        } catch (const rt::EPictureError& e) {
+            loadCellPicture(path, kCellSize);
+        } catch (const rt::PictureError& e) {
             // The loader's message names the whole path; the file name is enough here.
             const std::string prefix = "Cannot open file \"" + path + "\". ";
             std::string why = e.message();
@@ -170,7 +168,7 @@ std::vector<std::string> contentProblems(const std::string& level) {
         reasons.push_back(unknownTypeReason(level, description.typeText));
         break;
     case ExerciseType::Picture:
-        checkAnswer(description.answerText, 2, kPictureAnswerColumn, kPictureCount, reasons);
+        checkAnswer(description.answerText, 2, kPictureAnswerColumn, static_cast<int>(kPictureCount), reasons);
         checkPictures(level, reasons);
         break;
     case ExerciseType::Sentence:
@@ -226,7 +224,7 @@ LevelCheck checkLevels() {
         for (const auto& entry : std::filesystem::directory_iterator(std::string(kLevels)))
             names.push_back(entry.path().filename().string());
     } catch (const std::filesystem::filesystem_error& e) {
-        rt::throwIoErrorFromErrno(e.code().value());
+        rt::throwFileErrorFromErrno(e.code().value());
     }
     std::sort(names.begin(), names.end());
 

@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 
-const QSize kCell(97, 89);
-
 std::string systemMessage(int err) {
     return std::strerror(err);
 }
@@ -83,8 +81,8 @@ void storePicture(const std::string& source, int k, const QString& folder, bool 
     if (!stored)
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
-        loadCellPicture(QFile::encodeName(to).toStdString(), kCell);
-    } catch (const rt::EPictureError& e) {
+        loadCellPicture(QFile::encodeName(to).toStdString(), kCellSize);
+    } catch (const rt::PictureError& e) {
         throw LevelRefused(which + " is not one the game can show: " + e.message());
     }
 }

@@ -4,14 +4,13 @@
 #pragma once
 
 #include "game/level.h"
+#include "game/pictures.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
 namespace game {
-
-inline constexpr std::size_t kPictureCount = 15;
 
 // A value or a number that a level cannot hold, or a level that is already there.
 class LevelRefused : public std::runtime_error {

@@ -116,7 +116,7 @@ EncodingScan scanTextBytes(std::string_view bytes) {
 EncodingScan scanTextEncoding(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throwIoErrorFromErrno(errno);
+        throwFileErrorFromErrno(errno);
     Scanner scanner;
     std::vector<unsigned char> buffer(64 * 1024 + 8);
     std::size_t carried = 0;
@@ -127,7 +127,7 @@ EncodingScan scanTextEncoding(const std::string& path) {
         if (n < 0) {
             const int err = errno;
             ::close(fd);
-            throwIoErrorFromErrno(err);
+            throwFileErrorFromErrno(err);
         }
         const std::size_t size = carried + static_cast<std::size_t>(n);
         const bool last = n == 0;
@@ -183,8 +183,8 @@ std::size_t utf8Length(std::string_view text) {
 std::int32_t utf8ToInt(const std::string& text) {
     try {
         return strToInt(text);
-    } catch (const EConvertError&) {
-        throw EConvertError("'" + text + "' is not a valid integer value");
+    } catch (const NotANumberError&) {
+        throw NotANumberError("'" + text + "' is not a valid integer value");
     }
 }
 

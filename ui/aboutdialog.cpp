@@ -1,6 +1,6 @@
 #include "ui/aboutdialog.h"
 
-#include "runtime/guard.h"
+#include "ui/guardedconnect.h"
 #include "ui/widgets.h"
 #include "ui_aboutdialog.h"
 
@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+
+namespace {
+constexpr QSize kDesignSize(420, 177);
+} // namespace
 
 void centreOverParent(QWidget* window) {
     QWidget* parent = window->parentWidget();
@@ -17,45 +21,58 @@ void centreOverParent(QWidget* window) {
     window->move(outer.center() - QPoint(window->width() / 2, window->height() / 2));
 }
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent), ui(new Ui::AboutDialog) {
-    ui->setupUi(this);
-    applyPixelFonts(this);
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(420, 177);
-    ui->Label4->setText(QStringLiteral(QUILLORY_MAKER_NAME));
-    ui->Label4->setCursor(Qt::PointingHandCursor);
-    ui->Button1->setDefault(true);
-    // The licence and the art's sources, as docs/CREDITS.md gives them.
+    setFixedSize(kDesignSize);
+    setObjectName(QStringLiteral("about"));
+    setWindowTitle(QStringLiteral("About"));
+}
+
+AboutDialog::~AboutDialog() { delete ui_; }
+
+Ui::AboutDialog* AboutDialog::ui() {
+    if (ui_ == nullptr)
+        build();
+    return ui_;
+}
+
+void AboutDialog::build() {
+    ui_ = new Ui::AboutDialog;
+    ui_->setupUi(this);
+    applyPixelFonts(this);
+    setFixedSize(kDesignSize);
+    ui_->Label4->setText(QStringLiteral(QUILLORY_MAKER_NAME));
+    ui_->Label4->setCursor(Qt::PointingHandCursor);
+    ui_->Button1->setDefault(true);
+    // The licence and the art's sources, as docs/CREDITS.md gives them; right
+    // of "Made by <maker>", which ends at 258.
     auto* credits = new QLabel(this);
     credits->setObjectName(QStringLiteral("credits"));
     credits->setTextFormat(Qt::PlainText);
     credits->setWordWrap(true);
-    // Right of "Made by <maker>", which ends at 258.
     credits->setGeometry(266, 21, 144, 111);
     credits->setText(QStringLiteral("Free software under the GNU GPL, version 3 or later.\n"
                                     "Pictures: Noto Emoji art (Apache-2.0) from the Noto Color "
                                     "Emoji font (OFL-1.1).\nSpeech: eSpeak NG."));
-    connect(ui->Label4, &TextLabel::entered, this, [this] { rt::guarded([&] { Label4MouseEnter(); }); });
-    connect(ui->Label4, &TextLabel::left, this, [this] { rt::guarded([&] { Label4MouseLeave(); }); });
-    connect(ui->Label4, &TextLabel::clicked, this, [this] { rt::guarded([&] { Label4Click(); }); });
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { rt::guarded([&] { Button1Click(); }); });
+    connectGuarded(ui_->Label4, &TextLabel::entered, this, [this] { highlightMaker(true); });
+    connectGuarded(ui_->Label4, &TextLabel::left, this, [this] { highlightMaker(false); });
+    connectGuarded(ui_->Label4, &TextLabel::clicked, this, [this] { openMakerPage(); });
+    connectGuarded(ui_->Button1, &QPushButton::clicked, this, [this] { hide(); });
 }
 
-AboutDialog::~AboutDialog() { delete ui; }
-
-void AboutDialog::Label4MouseEnter() {
-    QPalette p = ui->Label4->palette();
-    p.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-    ui->Label4->setPalette(p);
+void AboutDialog::highlightMaker(bool on) {
+    QPalette p = ui()->Label4->palette();
+    p.setColor(QPalette::WindowText, palette().color(on ? QPalette::Highlight : QPalette::WindowText));
+    ui()->Label4->setPalette(p);
 }
 
-void AboutDialog::Label4MouseLeave() {
-    QPalette p = ui->Label4->palette();
-    p.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-    ui->Label4->setPalette(p);
-}
+void AboutDialog::openMakerPage() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
 
-void AboutDialog::Label4Click() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
+void AboutDialog::setVisible(bool visible) {
+    if (visible)
+        ui();
+    QDialog::setVisible(visible);
+}
 
 void AboutDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);

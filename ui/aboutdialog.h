@@ -1,5 +1,6 @@
 // The About window: product name, version and the maker, whose name opens
-// the maker's web page.
+// the maker's web page. Its controls are built when it is first shown (or
+// first asked for), so that they cost nothing at start-up.
 #pragma once
 
 #include <QDialog>
@@ -14,15 +15,23 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
     ~AboutDialog() override;
 
-    Ui::AboutDialog* ui;
+    // The controls, built on first use.
+    Ui::AboutDialog* ui();
 
-    void Label4MouseEnter();
-    void Label4MouseLeave();
-    void Label4Click();
-    void Button1Click() { hide(); }
+    // The maker's name lights up under the pointer and opens the web page.
+    void highlightMaker(bool on);
+    void openMakerPage();
+
+    // Builds the controls before the window first shows, so they show with it.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+
+    Ui::AboutDialog* ui_ = nullptr;
 };
 
 // Centres a secondary window over its parent window.

@@ -1,40 +1,75 @@
 #include "ui/settingsdialog.h"
 
-#include "game/state.h"
-#include "runtime/guard.h"
+#include "game/session.h"
+#include "runtime/convert.h"
 #include "ui/aboutdialog.h"
+#include "ui/guardedconnect.h"
 #include "ui/widgets.h"
 #include "ui_settingsdialog.h"
 
-SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), ui(new Ui::SettingsDialog) {
-    ui->setupUi(this);
-    applyPixelFonts(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(537, 252);
-    setWindowIcon(QIcon(":/art/icon_settings.png"));
-    auto on = [this](PictureBox* box, void (SettingsDialog::*handler)()) {
-        connect(box, &PictureBox::clicked, this, [this, handler] { rt::guarded([&] { (this->*handler)(); }); });
-    };
-    on(ui->wallpaper_1, &SettingsDialog::wallpaper_1Click);
-    on(ui->wallpaper_2, &SettingsDialog::wallpaper_2Click);
-    on(ui->wallpaper_3, &SettingsDialog::wallpaper_3Click);
-    on(ui->wallpaper_4, &SettingsDialog::wallpaper_4Click);
+namespace {
+constexpr QSize kDesignSize(537, 252);
+constexpr int kWallpaperCount = 4;
+constexpr int kPadlockCount = 3;
+} // namespace
+
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kDesignSize);
+    setObjectName(QStringLiteral("Settings"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/icon_settings.png")));
 }
 
-SettingsDialog::~SettingsDialog() { delete ui; }
+SettingsDialog::~SettingsDialog() { delete ui_; }
 
-PictureBox* SettingsDialog::wallpaper(int i) const {
-    PictureBox* boxes[] = {ui->wallpaper_1, ui->wallpaper_2, ui->wallpaper_3, ui->wallpaper_4};
+Ui::SettingsDialog* SettingsDialog::ui() {
+    if (ui_ == nullptr)
+        build();
+    return ui_;
+}
+
+void SettingsDialog::build() {
+    ui_ = new Ui::SettingsDialog;
+    ui_->setupUi(this);
+    applyPixelFonts(this);
+    setFixedSize(kDesignSize);
+    for (int i = 1; i <= kWallpaperCount; ++i)
+        connectGuarded(wallpaper(i), &PictureBox::clicked, this, [this, i] { chooseWallpaper(i); });
+    hideBoughtPadlocks();
+}
+
+PictureBox* SettingsDialog::wallpaper(int i) {
+    Ui::SettingsDialog* form = ui();
+    PictureBox* boxes[kWallpaperCount] = {form->wallpaper_1, form->wallpaper_2, form->wallpaper_3,
+                                          form->wallpaper_4};
     return boxes[i - 1];
 }
 
-PictureBox* SettingsDialog::lock(int i) const {
-    PictureBox* locks[] = {ui->lock_1, ui->lock_2, ui->lock_3};
+PictureBox* SettingsDialog::lock(int i) {
+    Ui::SettingsDialog* form = ui();
+    PictureBox* locks[kPadlockCount] = {form->lock_1, form->lock_2, form->lock_3};
     return locks[i - 1];
 }
 
-void SettingsDialog::SetWallpaper(const std::string& id) { game::writeWallpaper(id); }
+void SettingsDialog::hideBoughtPadlocks() {
+    if (!isBuilt() || session_ == nullptr)
+        return;
+    for (int i = 1; i <= kPadlockCount; ++i)
+        if (session_->isBought(i))
+            lock(i)->hide();
+}
+
+void SettingsDialog::chooseWallpaper(int i) {
+    if (session_ != nullptr)
+        session_->chooseWallpaper(rt::intToStr(i));
+}
+
+void SettingsDialog::setVisible(bool visible) {
+    if (visible)
+        ui();
+    QDialog::setVisible(visible);
+}
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);

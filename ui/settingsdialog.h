@@ -1,12 +1,16 @@
 // The Settings window: four wallpapers, three of them behind padlocks until
-// bought. A click only writes the choice to the wallpaper file; the main
-// window's poll picks it up.
+// bought. A click only saves the choice; the main window's poll picks it up.
+// Its controls are built when it is first shown (or first asked for), so that
+// they cost nothing at start-up.
 #pragma once
 
 #include <QDialog>
 #include <string>
 
 class PictureBox;
+namespace game {
+class Session;
+}
 namespace Ui {
 class SettingsDialog;
 }
@@ -17,17 +21,31 @@ public:
     explicit SettingsDialog(QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
-    Ui::SettingsDialog* ui;
+    // The session whose purchases open the padlocks and which saves a choice.
+    void setSession(game::Session* session) { session_ = session; }
 
-    PictureBox* wallpaper(int i) const; // 1..4
-    PictureBox* lock(int i) const;      // 1..3
+    // The controls, built on first use.
+    Ui::SettingsDialog* ui();
+    bool isBuilt() const { return ui_ != nullptr; }
 
-    void SetWallpaper(const std::string& id);
-    void wallpaper_1Click() { SetWallpaper("1"); }
-    void wallpaper_2Click() { SetWallpaper("2"); }
-    void wallpaper_3Click() { SetWallpaper("3"); }
-    void wallpaper_4Click() { SetWallpaper("4"); }
+    PictureBox* wallpaper(int i); // 1..4
+    PictureBox* lock(int i);      // 1..3
+
+    // Hides the padlock of every wallpaper the session says is bought. A
+    // padlock once hidden is never shown again during the run. Nothing to do
+    // while the window has not been built: it applies them when it is.
+    void hideBoughtPadlocks();
+    void chooseWallpaper(int i);
+
+    // Builds the controls before the window first shows, so they show with it.
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+
+    Ui::SettingsDialog* ui_ = nullptr;
+    game::Session* session_ = nullptr;
 };

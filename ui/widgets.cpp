@@ -2,6 +2,7 @@
 
 #include <QEnterEvent>
 #include <QFont>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
@@ -18,10 +19,32 @@ void PictureBox::setSource(const QString& path) {
     update();
 }
 
+namespace {
+
+// Design pictures by resource path. Windows show some of the same pictures
+// (the wallpapers): each is decoded once and shared.
+QHash<QString, QImage>& designPictures() {
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+
+QImage keepDesignPicture(const QString& path, const QImage& decoded) {
+    return *designPictures().insert(path, designPictures().value(path, decoded));
+}
+
+} // namespace
+
+QImage designPicture(const QString& path) {
+    auto found = designPictures().constFind(path);
+    if (found != designPictures().constEnd())
+        return *found;
+    return keepDesignPicture(path, QImage(path));
+}
+
 const QImage& PictureBox::picture() const {
     if (sourcePending_) {
         sourcePending_ = false;
-        picture_ = decoding_.isValid() ? decoding_.result() : QImage(source_);
+        picture_ = decoding_.isValid() ? keepDesignPicture(source_, decoding_.result()) : designPicture(source_);
         decoding_ = QFuture<QImage>();
     }
     return picture_;

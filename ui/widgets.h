@@ -10,6 +10,10 @@
 #include <QToolButton>
 #include <QWidget>
 
+// The picture at a resource path, decoded once per run and shared by every
+// control that shows it.
+QImage designPicture(const QString& path);
+
 // A picture control: shows an image stretched to its size, or scaled
 // proportionally and centred. Keeps one copy scaled to its current size so
 // that painting never rescales the full picture.

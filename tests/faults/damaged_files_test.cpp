@@ -43,7 +43,7 @@ void emptyReadOnlyFolder() {
 void readOnlyTree() {
     Game g;
     EXPECT_TRUE(g.errors.messages.empty());
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     EXPECT_EQ(g.ui().tokenstxt->text(), "7 Tokens");
     openLevel(g, 1);
     g.clickName("imgsel_1");
@@ -144,16 +144,17 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         std::function<void(Game&)> save;
     };
     const Case cases[] = {
-        {"tks.dat", [](Game& g) { g.form->addtokens(1); }},
+        {"tks.dat", [](Game& g) { g.form->session().earnToken(); }},
         {"shpdata.dat",
          [](Game& g) {
-             g.form->tokens = 5;
-             g.form->buyitem(g.find("buy1"));
+             writeFile("GameData/Data/tks.dat", "5\r\n");
+             g.form->pollState();
+             g.form->buy(1);
          }},
         {"wlpset.dat",
          [](Game& g) {
              g.settings->show();
-             g.click(g.settings->ui->wallpaper_1);
+             g.click(g.settings->ui()->wallpaper_1);
          }},
     };
     for (const auto& c : cases) {
@@ -162,14 +163,14 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         const QString folder = QStringLiteral("GameData/Data/%1").arg(c.file);
         QDir().mkpath(folder + "/inside");
         Game g;
-        g.form->ms1delayTimer();
-        g.form->QuickCheckTimer();
+        g.form->applySavedState();
+        g.form->pollState();
         EXPECT_TRUE(g.errors.messages.empty());
-        g.form->disablesoundbtClick();
+        g.form->mute();
         rt::guarded([&] { c.save(g); });
         EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
         EXPECT_TRUE(QDir(folder + "/inside").exists()) << "the folder is left as it was";
-        g.form->QuickCheckTimer();
+        g.form->pollState();
         g.clickName("levelselect");
         EXPECT_TRUE(g.ui().levels->isVisible());
     }

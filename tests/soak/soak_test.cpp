@@ -71,13 +71,13 @@ void dragIntoBlank(QLabel* word) {
 
 // Answers the open level rightly, as a player would.
 void solve(Game& g) {
-    const int answer = g.form->correctbutton;
+    const int answer = g.form->session().answer();
     if (g.ui().game1pictures->isVisible()) {
         g.click(g.find(("imgsel_" + std::to_string(answer)).c_str()));
     } else {
-        g.form->QuickCheckTimer(); // a player is slower than the poll: the blank counts as free
+        g.form->pollState(); // a player is slower than the poll: the blank counts as free
         dragIntoBlank(g.find<QLabel>(("wordoption_" + std::to_string(answer)).c_str()));
-        g.form->QuickCheckTimer(); // the scan finds the word in the blank
+        g.form->pollState(); // the scan finds the word in the blank
         g.clickName("verify_bt");
     }
 }
@@ -112,8 +112,8 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
         ++opened;
         ASSERT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
         solve(g);
-        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!") << "level " << g.form->openfolder;
-        g.form->QuickCheckTimer();
+        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!") << "level " << g.form->session().levelFolder();
+        g.form->pollState();
         g.voices.spoken.clear();
 
         if (opened == warmUp)
@@ -125,7 +125,7 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
     highest = std::max(highest, last);
     std::cout << levels << " levels: resident " << baseline << " KiB after " << warmUp
               << " levels, " << last << " KiB at the end, highest " << highest << " KiB\n";
-    EXPECT_GT(g.form->tokens, 0);
+    EXPECT_GT(g.form->session().tokens(), 0);
     if (kAddressSanitizer) {
         // The sanitizer holds freed memory back in its quarantine, which
         // grows the resident set by design; leaks are its own check at exit.

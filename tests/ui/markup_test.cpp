@@ -61,7 +61,7 @@ TEST(Markup, ATokenFileOfMarkupIsNeitherShownNorRunAndItsErrorIsPlainText) {
     makeLevelFolder(1);
     writeFile("GameData/Data/tks.dat", "<b>9</b>\r\n");
     Game g;
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
     const std::string message = "'<b>9</b>' is not a valid integer value";
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{message});

@@ -63,15 +63,16 @@ TEST_F(Progress, TheTokenCountSurvivesARestartAndShowsAfterThePoll) {
     {
         Game g;
         EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
-        g.form->addtokens(6);
+        for (int i = 0; i < 6; ++i)
+            g.form->session().earnToken();
     }
     Game g;
-    EXPECT_EQ(g.form->tokens, 0); // until the first poll
-    g.form->QuickCheckTimer();
-    EXPECT_EQ(g.form->tokens, 6);
+    EXPECT_EQ(g.form->session().tokens(), 0); // until the first poll
+    g.form->pollState();
+    EXPECT_EQ(g.form->session().tokens(), 6);
     EXPECT_EQ(g.ui().tokenstxt->text(), "6 Tokens");
     writeFile("GameData/Data/tks.dat", " 7\r\n");
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     EXPECT_EQ(g.ui().tokenstxt->text(), " 7 Tokens");
 }
 
@@ -79,28 +80,28 @@ TEST_F(Progress, ABadTokenFileIsReportedOnceAndTheRestOfThePollRuns) {
     Game g;
     writeFile("GameData/Data/tks.dat", "lots\r\n");
     writeFile("GameData/Data/wlpset.dat", "5\r\n");
-    g.form->QuickCheckTimer();
-    g.form->QuickCheckTimer();
+    g.form->pollState();
+    g.form->pollState();
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"'lots' is not a valid integer value"});
-    EXPECT_EQ(g.form->prevtemp, "5");
+    EXPECT_EQ(g.form->session().lastWallpaper(), "5");
     writeFile("GameData/Data/tks.dat", "3\r\n");
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     writeFile("GameData/Data/tks.dat", "lots\r\n");
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     EXPECT_EQ(g.errors.messages.size(), 2u);
 }
 
 TEST_F(Progress, BuyingNeedsTheFullPriceAndMarksTheItem) {
     writeFile("GameData/Data/tks.dat", "4\r\n");
     Game g;
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     g.clickName("tokenshop");
     g.clickName("buy1");
     EXPECT_EQ(g.voices.spoken.back(), "Sorry, you dont have enugh tokens.");
     EXPECT_TRUE(g.ui().buy1->isEnabled());
     EXPECT_FALSE(QFile::exists("GameData/Data/shpdata.dat"));
 
-    g.form->addtokens(1);
+    g.form->session().earnToken();
     g.clickName("buy1");
     EXPECT_EQ(tokenFile(), "0\r\n");
     EXPECT_FALSE(g.ui().buy1->isEnabled());
@@ -111,56 +112,56 @@ TEST_F(Progress, BuyingNeedsTheFullPriceAndMarksTheItem) {
 TEST_F(Progress, TheRentButtonsCannotBeClickedButTheHandlerStillCharges) {
     writeFile("GameData/Data/tks.dat", "60\r\n");
     Game g;
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     g.clickName("tokenshop");
     QWidget* rent = g.find("buy4");
     QTest::mouseClick(g.form.get(), Qt::LeftButton, {}, rent->mapTo(g.form.get(), rent->rect().center()));
-    EXPECT_EQ(g.form->tokens, 60);
-    g.form->buyitem(rent);
-    EXPECT_EQ(g.form->tokens, 35);
-    EXPECT_EQ(g.form->whichwerebought[4], "1");
+    EXPECT_EQ(g.form->session().tokens(), 60);
+    g.form->buy(4);
+    EXPECT_EQ(g.form->session().tokens(), 35);
+    EXPECT_TRUE(g.form->session().isBought(4));
 }
 
 TEST_F(Progress, PurchasesLoadAtStartUpKeepingOddMarks) {
     writeFile("GameData/Data/shpdata.dat", "0\r\n1\r\n\r\n");
     writeFile("GameData/Data/tks.dat", "20\r\n");
     Game g;
-    EXPECT_EQ(g.form->whichwerebought[1], "0");
+    EXPECT_FALSE(g.form->session().isBought(1));
     EXPECT_TRUE(g.ui().buy1->isEnabled());
     EXPECT_FALSE(g.ui().buy2->isEnabled());
-    g.form->ms1delayTimer();
+    g.form->applySavedState();
     EXPECT_FALSE(g.ui().bought_1->isVisibleTo(g.ui().Shop));
     EXPECT_TRUE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_TRUE(g.settings->ui->lock_1->isVisibleTo(g.settings.get()));
-    EXPECT_FALSE(g.settings->ui->lock_2->isVisibleTo(g.settings.get()));
-    g.form->QuickCheckTimer();
-    g.form->buyitem(g.find("buy3"));
+    EXPECT_TRUE(g.settings->ui()->lock_1->isVisibleTo(g.settings.get()));
+    EXPECT_FALSE(g.settings->ui()->lock_2->isVisibleTo(g.settings.get()));
+    g.form->pollState();
+    g.form->buy(3);
     EXPECT_EQ(readFile("GameData/Data/shpdata.dat"), "0\r\n1\r\n1\r\n\r\n\r\n\r\n\r\n");
-    g.form->QuickCheckTimer();
-    EXPECT_FALSE(g.settings->ui->lock_3->isVisibleTo(g.settings.get()));
+    g.form->pollState();
+    EXPECT_FALSE(g.settings->ui()->lock_3->isVisibleTo(g.settings.get()));
 }
 
 TEST_F(Progress, TheTokenCountSaturatesAtTheLimit) {
     writeFile("GameData/Data/tks.dat", "2147483647\r\n");
     Game g;
-    g.form->QuickCheckTimer();
-    g.form->addtokens(1);
+    g.form->pollState();
+    g.form->session().earnToken();
     EXPECT_EQ(tokenFile(), "2147483647\r\n");
 }
 
 TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
     writeFile("GameData/Data/tks.dat", "3\r\n");
     Game g;
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     QDir("GameData/Data").removeRecursively();
     solveLevel(g, 1, true);
     g.clickName("returnhome");
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"Invalid filename"});
     EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    g.form->QuickCheckTimer();
+    g.form->pollState();
     // Nothing else is lost: the token earned is still counted and is saved
     // with the next reward once the folder is back.
-    EXPECT_EQ(g.form->tokens, 4);
+    EXPECT_EQ(g.form->session().tokens(), 4);
     QDir().mkpath("GameData/Data");
     solveLevel(g, 2, true);
     g.clickName("returnhome");
@@ -171,24 +172,26 @@ TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
 TEST_F(Progress, ChoosingWallpapersThroughTheSettingsWindow) {
     Game g;
     const qint64 design = g.ui().WallpaperA->pictureKey();
-    g.form->sysicon_settingsClick();
-    g.click(g.settings->ui->lock_2); // padlocked: the click lands on the lock
+    g.form->openSettings();
+    g.click(g.settings->ui()->lock_2); // padlocked: the click lands on the lock
     EXPECT_FALSE(QFile::exists("GameData/Data/wlpset.dat"));
 
-    g.form->whichwerebought[2] = "1";
-    g.form->QuickCheckTimer();
-    g.click(g.settings->ui->wallpaper_3);
+    writeFile("GameData/Data/tks.dat", "10\r\n");
+    g.form->pollState();
+    g.form->buy(2);
+    g.form->pollState();
+    g.click(g.settings->ui()->wallpaper_3);
     EXPECT_EQ(readFile("GameData/Data/wlpset.dat"), "3\r\n");
-    g.form->QuickCheckTimer();
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui->wallpaper_3->pictureKey());
+    g.form->pollState();
+    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_3->pictureKey());
 
-    g.click(g.settings->ui->wallpaper_1);
-    g.form->QuickCheckTimer();
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui->wallpaper_1->pictureKey());
+    g.click(g.settings->ui()->wallpaper_1);
+    g.form->pollState();
+    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_1->pictureKey());
     EXPECT_FALSE(QFile::exists("GameData/Data/wlpset.dat"));
     // The same choice again: already seen, so the file stays.
-    g.click(g.settings->ui->wallpaper_1);
-    g.form->QuickCheckTimer();
+    g.click(g.settings->ui()->wallpaper_1);
+    g.form->pollState();
     EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
     (void)design;
 }
@@ -197,17 +200,17 @@ TEST_F(Progress, TheWallpaperChoiceSurvivesARestartAndOddValuesAreIgnored) {
     writeFile("GameData/Data/wlpset.dat", "3\r\n");
     {
         Game g;
-        g.form->ms1delayTimer();
-        EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui->wallpaper_3->pictureKey());
+        g.form->applySavedState();
+        EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_3->pictureKey());
         EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
     }
     writeFile("GameData/Data/wlpset.dat", "5\r\n");
     Game g;
     const qint64 design = g.ui().WallpaperA->pictureKey();
-    g.form->ms1delayTimer();
-    g.form->QuickCheckTimer();
+    g.form->applySavedState();
+    g.form->pollState();
     EXPECT_EQ(g.ui().WallpaperA->pictureKey(), design);
-    EXPECT_EQ(g.form->prevtemp, "5");
+    EXPECT_EQ(g.form->session().lastWallpaper(), "5");
     EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
 }
 

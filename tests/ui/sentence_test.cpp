@@ -48,8 +48,8 @@ TEST_F(Sentence, LoadsTheSentenceAndPutsEveryWordHome) {
     EXPECT_EQ(g.ui().textafter->text(), "the mat.");
     EXPECT_EQ(option(g, 3)->text(), "under");
     EXPECT_EQ(option(g, 5)->pos(), QPoint(208, 199));
-    EXPECT_EQ(g.form->correctbutton, 2);
-    EXPECT_EQ(g.form->currentsound, "The cat sits on the mat");
+    EXPECT_EQ(g.form->session().answer(), 2);
+    EXPECT_EQ(g.form->session().levelText(), "The cat sits on the mat");
 }
 
 TEST_F(Sentence, DropsCountOnlyStrictlyInsideTheZone) {
@@ -63,18 +63,18 @@ TEST_F(Sentence, DropsCountOnlyStrictlyInsideTheZone) {
     openSentence(g);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
-        g.form->alloff = true;
+        g.form->scanBlank(); // every word home: the blank is free
         drag(g, 4, c.left, c.top);
         EXPECT_EQ(option(g, 4)->pos(), c.counts ? QPoint(380, 35) : QPoint(544, 166));
-        EXPECT_EQ(g.form->alloff, !c.counts);
-        g.form->resetbtpositions();
+        EXPECT_EQ(g.form->session().blankFree(), !c.counts);
+        g.form->putWordsHome();
     }
 }
 
 TEST_F(Sentence, ATakenBlankSendsASecondWordHomeAndLiftingFreesItAtTheNextScan) {
     Game g;
     openSentence(g);
-    g.form->blankScan();
+    g.form->scanBlank();
     drag(g, 2, 400, 40, Qt::RightButton);
     EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
     drag(g, 6, 400, 40);
@@ -83,8 +83,8 @@ TEST_F(Sentence, ATakenBlankSendsASecondWordHomeAndLiftingFreesItAtTheNextScan) 
     // Lifting the word out and back before a scan: the blank still counts as taken.
     drag(g, 2, 420, 45);
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
-    g.form->blankScan();
-    EXPECT_EQ(g.form->currentlyon, 0);
+    g.form->scanBlank();
+    EXPECT_EQ(g.form->session().wordInBlank(), 0);
     drag(g, 2, 420, 45);
     EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
 }
@@ -92,7 +92,7 @@ TEST_F(Sentence, ATakenBlankSendsASecondWordHomeAndLiftingFreesItAtTheNextScan) 
 TEST_F(Sentence, VerifyJudgesTheLastScan) {
     Game g;
     openSentence(g);
-    g.form->blankScan();
+    g.form->scanBlank();
 
     g.clickName("verify_bt"); // empty blank
     EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
@@ -103,8 +103,8 @@ TEST_F(Sentence, VerifyJudgesTheLastScan) {
     EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
     EXPECT_FALSE(g.ui().nextlv->isVisible());
 
-    g.form->QuickCheckTimer();
-    EXPECT_EQ(g.form->currentlyon, 2);
+    g.form->pollState();
+    EXPECT_EQ(g.form->session().wordInBlank(), 2);
     g.clickName("verify_bt");
     EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
     EXPECT_TRUE(g.ui().score_good->isVisible());
@@ -116,19 +116,18 @@ TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
     makeSentenceLevel(3, "1", "A", "B", kWords);
     Game g;
     openSentence(g);
-    g.form->blankScan();
+    g.form->scanBlank();
     drag(g, 2, 400, 40);
-    g.form->blankScan();
-    EXPECT_FALSE(g.form->alloff);
-    g.form->openfolder = "1";
-    g.form->nextlvClick(); // to the picture level
+    g.form->scanBlank();
+    EXPECT_FALSE(g.form->session().blankFree());
+    g.form->goToNextLevel(); // to the picture level
     EXPECT_TRUE(g.ui().game1pictures->isVisible());
     EXPECT_FALSE(g.ui().game2words->isVisible());
-    g.form->nextlvClick(); // back to a sentence level: every word home, alloff as it was
+    g.form->goToNextLevel(); // back to a sentence level: every word home, the blank as the last scan left it
     EXPECT_TRUE(g.ui().game2words->isVisible());
     EXPECT_FALSE(g.ui().game1pictures->isVisible());
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
-    EXPECT_FALSE(g.form->alloff);
+    EXPECT_FALSE(g.form->session().blankFree());
 }
 
 } // namespace

@@ -20,17 +20,17 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
     const std::vector<Trigger> triggers = {
         {"open a level", [](Game& g) { g.clickName("levelselect"); g.clickName("level_button_1"); },
          "Level 1", true},
-        {"next level", [](Game& g) { g.form->openfolder = "1"; g.form->nextlvClick(); }, "Great Job!", true},
-        {"no next level", [](Game& g) { g.form->openfolder = "2"; g.form->nextlvClick(); },
+        {"next level", [](Game& g) { g.form->openLevel("1"); g.form->goToNextLevel(); }, "Great Job!", true},
+        {"no next level", [](Game& g) { g.form->openLevel("2"); g.form->goToNextLevel(); },
          "There is no next level. Returning home...", true},
-        {"wrong verify", [](Game& g) { g.form->verify_btClick(); }, "Sorry, but thats not right.", true},
-        {"refused purchase", [](Game& g) { g.form->buyitem(g.find("buy1")); },
+        {"wrong verify", [](Game& g) { g.form->openLevel("1"); g.form->verifyAnswer(); }, "Sorry, but thats not right.", true},
+        {"refused purchase", [](Game& g) { g.form->buy(1); },
          "Sorry, you dont have enugh tokens.", true},
-        {"coins", [](Game& g) { g.form->tokensiconClick(); }, "You have 0 Tokens", true},
+        {"coins", [](Game& g) { g.form->speakTokenCount(); }, "You have 0 Tokens", true},
         {"token label", [](Game& g) { g.clickName("tokenshop"); g.clickName("tokenstxt"); }, "You have 0 Tokens", true},
         {"title", [](Game& g) { g.clickName("titletxt"); }, "Welcome!", true},
-        {"greeting", [](Game& g) { g.form->late5msdelayTimer(); }, "Welcome Back, Pal!", true},
-        {"sound button", [](Game& g) { g.form->currentsound = "apple"; g.form->soundClick(); }, "apple", false},
+        {"greeting", [](Game& g) { g.form->greet(); }, "Welcome Back, Pal!", true},
+        {"sound button", [](Game& g) { g.form->openLevel("1"); g.form->speakLevelText(); }, "cat", false},
     };
     for (bool muted : {false, true}) {
         for (const auto& t : triggers) {
@@ -39,9 +39,8 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
             makePictureLevel(1, 1);
             makePictureLevel(2, 1);
             Game g;
-            g.form->correctbutton = 3;
             if (muted)
-                g.form->disablesoundbtClick();
+                g.form->mute();
             t.act(g);
             const bool spoken = std::find(g.voices.spoken.begin(), g.voices.spoken.end(), t.text) != g.voices.spoken.end();
             EXPECT_EQ(spoken, !muted || !t.respectsMute);
@@ -58,10 +57,10 @@ TEST(Speech, TheMuteButtonsShowAndHideTheStroke) {
     Game g;
     EXPECT_FALSE(g.ui().enablesound->isVisible());
     g.clickName("disablesoundbt");
-    EXPECT_TRUE(g.form->sounddisable);
+    EXPECT_TRUE(g.form->muted());
     EXPECT_TRUE(g.ui().enablesound->isVisible());
     g.clickName("enablesound");
-    EXPECT_FALSE(g.form->sounddisable);
+    EXPECT_FALSE(g.form->muted());
     EXPECT_FALSE(g.ui().enablesound->isVisible());
 }
 
@@ -73,9 +72,9 @@ TEST(Speech, TheGreetingTimerStopsItselfEvenWhenSpeechFails) {
     TempCwd cwd;
     Game g;
     g.voices.fail = true;
-    g.form->late5msdelay->start();
-    rt::guarded([&] { g.form->late5msdelayTimer(); });
-    EXPECT_FALSE(g.form->late5msdelay->isActive());
+    g.form->greetingTimer()->start();
+    rt::guarded([&] { g.form->greet(); });
+    EXPECT_FALSE(g.form->greetingTimer()->isActive());
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{kNoSoundBox});
 }
 
@@ -88,7 +87,7 @@ TEST(NoSound, OneBoxAcrossTheGameAndAnotherOnlyAfterSpeechWorkedAgain) {
     makeSentenceLevel(3, "2", "The cat sits", "the mat.", {"in", "on", "at", "by", "up", "to", "of", "as"});
     Game g;
     g.voices.fail = true;
-    g.form->late5msdelayTimer(); // the greeting
+    g.form->greet(); // the greeting
     for (const char* level : {"level_button_1", "level_button_2", "level_button_3"}) {
         if (g.ui().gamepn->isVisible())
             g.clickName("returnhome");
@@ -161,7 +160,7 @@ TEST(NoSound, TheMuteControlFollowsMuteAndFailure) {
     g.clickName("enablesound"); // back to row one, then muted while failing
     g.clickName("disablesoundbt");
     g.voices.fail = true;
-    g.form->soundClick(); // the sound button speaks even when muted
+    g.form->speakLevelText(); // the sound button speaks even when muted
     EXPECT_EQ(g.errors.messages.size(), 2u);
     EXPECT_EQ(shown(), "Sound off (struck out)");
     g.clickName("enablesound"); // unmutes; still failing

@@ -82,9 +82,9 @@ TEST(LevelPages, ShowTheLevelsThatExistTenAPage) {
             makeLevelFolder(n);
         Game g;
         for (int p = 0; p < c.page; ++p) {
-            g.form->page_nxClick();
+            g.form->nextPage();
         }
-        ASSERT_EQ(g.form->page, c.page);
+        ASSERT_EQ(g.form->selectorPage(), c.page);
         g.clickName("levelselect");
         for (int k = 1; k <= 10; ++k) {
             auto* button = g.find(("level_button_" + std::to_string(k)).c_str());
@@ -109,9 +109,9 @@ TEST(LevelPages, PageButtonsAndTheReloadPickUpNewFolders) {
     EXPECT_FALSE(g.ui().level_button_2->isVisible());
     makeLevelFolder(12);
     EXPECT_FALSE(g.ui().level_button_2->isVisible());
-    g.form->sysicon_reloadClick();
+    g.form->reloadLevels();
     EXPECT_TRUE(g.ui().level_button_2->isVisible());
-    EXPECT_EQ(g.form->page, 1);
+    EXPECT_EQ(g.form->selectorPage(), 1);
     g.clickName("page_pr");
     EXPECT_EQ(g.ui().pagetxt->text(), "<< 1 >>");
     EXPECT_FALSE(g.ui().page_pr->isEnabled());
@@ -121,36 +121,36 @@ TEST(DropDownMenu, SlidesTwoPixelsATickAndIgnoresClicksWhileMoving) {
     TempCwd cwd;
     Game g;
     QWidget* menu = g.ui().menusys;
-    g.form->dropdownClick();
-    EXPECT_TRUE(g.form->animdropdown->isActive());
-    g.form->animdropdownTimer();
+    g.form->toggleMenu();
+    EXPECT_TRUE(g.form->menuTimer()->isActive());
+    g.form->slideMenuStep();
     EXPECT_EQ(menu->y(), -56);
-    g.form->dropdownClick(); // during the slide: ignored
-    EXPECT_TRUE(g.form->modeanim);
+    g.form->toggleMenu(); // during the slide: ignored
+    EXPECT_TRUE(g.form->menuOpening());
     int ticks = 1;
-    while (g.form->animdropdown->isActive() && ticks < 100) {
-        g.form->animdropdownTimer();
+    while (g.form->menuTimer()->isActive() && ticks < 100) {
+        g.form->slideMenuStep();
         ++ticks;
     }
     EXPECT_EQ(ticks, 16);
     EXPECT_EQ(menu->y(), -26);
-    g.form->dropdownClick();
-    EXPECT_FALSE(g.form->modeanim);
-    while (g.form->animdropdown->isActive())
-        g.form->animdropdownTimer();
+    g.form->toggleMenu();
+    EXPECT_FALSE(g.form->menuOpening());
+    while (g.form->menuTimer()->isActive())
+        g.form->slideMenuStep();
     EXPECT_EQ(menu->y(), -58);
 }
 
 TEST(DropDownMenu, IconsShowTheSameSecondaryWindows) {
     TempCwd cwd;
     Game g;
-    g.form->sysicon_aboutClick();
-    g.form->sysicon_settingsClick();
+    g.form->openAbout();
+    g.form->openSettings();
     EXPECT_TRUE(g.about->isVisible());
     EXPECT_TRUE(g.settings->isVisible());
     g.settings->close();
     EXPECT_FALSE(g.settings->isVisible());
-    g.form->sysicon_settingsClick();
+    g.form->openSettings();
     EXPECT_TRUE(g.settings->isVisible());
     EXPECT_EQ(g.form->findChildren<SettingsDialog*>().size(), 1);
 }

@@ -26,27 +26,27 @@ TEST(AboutWindow, ShowsTheMakerWhoseNameOpensTheWebPage) {
     Game g;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
-    g.form->sysicon_aboutClick();
+    g.form->openAbout();
     EXPECT_TRUE(g.about->isVisible());
     EXPECT_FALSE(g.about->isModal());
-    EXPECT_EQ(g.about->ui->Label1->text(), "Quillory");
-    EXPECT_EQ(g.about->ui->Label2->text(), "version 1.1");
-    EXPECT_EQ(g.about->ui->Label4->text(), QUILLORY_MAKER_NAME);
+    EXPECT_EQ(g.about->ui()->Label1->text(), "Quillory");
+    EXPECT_EQ(g.about->ui()->Label2->text(), "version 1.1");
+    EXPECT_EQ(g.about->ui()->Label4->text(), QUILLORY_MAKER_NAME);
 
-    const QColor before = g.about->ui->Label4->palette().color(QPalette::WindowText);
-    g.about->Label4MouseEnter();
-    EXPECT_NE(g.about->ui->Label4->palette().color(QPalette::WindowText), before);
-    g.about->Label4MouseLeave();
-    EXPECT_EQ(g.about->ui->Label4->palette().color(QPalette::WindowText), before);
+    const QColor before = g.about->ui()->Label4->palette().color(QPalette::WindowText);
+    g.about->highlightMaker(true);
+    EXPECT_NE(g.about->ui()->Label4->palette().color(QPalette::WindowText), before);
+    g.about->highlightMaker(false);
+    EXPECT_EQ(g.about->ui()->Label4->palette().color(QPalette::WindowText), before);
 
-    QTest::mouseClick(g.about->ui->Label4, Qt::LeftButton);
+    QTest::mouseClick(g.about->ui()->Label4, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0], QUrl(QUILLORY_MAKER_URL));
 
-    QTest::mouseClick(g.about->ui->Button1, Qt::LeftButton);
+    QTest::mouseClick(g.about->ui()->Button1, Qt::LeftButton);
     EXPECT_FALSE(g.about->isVisible());
-    g.form->sysicon_aboutClick(); // the same window again
+    g.form->openAbout(); // the same window again
     EXPECT_TRUE(g.about->isVisible());
     EXPECT_TRUE(g.form->isVisible()); // the game can be played meanwhile
 }
@@ -54,17 +54,19 @@ TEST(AboutWindow, ShowsTheMakerWhoseNameOpensTheWebPage) {
 TEST(SettingsWindow, ClosingHidesItAndThePadlocksStayAsThePollLeftThem) {
     TempCwd cwd;
     Game g;
-    g.form->sysicon_settingsClick();
+    g.form->openSettings();
     EXPECT_FALSE(g.settings->isModal());
     EXPECT_EQ(g.settings->windowTitle(), "Settings");
-    g.form->whichwerebought[1] = "1";
-    g.form->QuickCheckTimer();
+    writeFile("GameData/Data/tks.dat", "5\r\n");
+    g.form->pollState();
+    g.form->buy(1);
+    g.form->pollState();
     g.settings->close();
     EXPECT_FALSE(g.settings->isVisible());
-    g.form->sysicon_settingsClick();
-    EXPECT_FALSE(g.settings->ui->lock_1->isVisible());
-    EXPECT_TRUE(g.settings->ui->lock_2->isVisible());
-    EXPECT_TRUE(g.settings->ui->lock_3->isVisible());
+    g.form->openSettings();
+    EXPECT_FALSE(g.settings->ui()->lock_1->isVisible());
+    EXPECT_TRUE(g.settings->ui()->lock_2->isVisible());
+    EXPECT_TRUE(g.settings->ui()->lock_3->isVisible());
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QSize kCell(97, 89);
 
 QImage solid(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
@@ -60,8 +59,8 @@ long peakResidentKb() {
 
 std::string pictureError(const std::string& path) {
     try {
-        game::loadCellPicture(path, kCell);
-    } catch (const rt::EPictureError& e) {
+        game::loadCellPicture(path, game::kCellSize);
+    } catch (const rt::PictureError& e) {
         return e.message();
     }
     return "(loaded)";
@@ -140,7 +139,7 @@ TEST_F(Pictures, ABigPictureDecodesToASmallCopyThatKeepsItsLayout) {
     QPainter(&big).fillRect(1500, 0, 1500, 2000, Qt::blue);
     writeBytes(picture(1), encode(big, "PNG"));
 
-    const QImage small = game::loadCellPicture(picture(1), kCell);
+    const QImage small = game::loadCellPicture(picture(1), game::kCellSize);
     EXPECT_EQ(small.size(), QSize(194, 178));
     EXPECT_EQ(QColor(small.pixel(10, 89)), QColor(Qt::red));
     EXPECT_EQ(QColor(small.pixel(183, 89)), QColor(Qt::blue));
@@ -153,7 +152,7 @@ TEST_F(Pictures, OnlySidesLargerThanTwiceTheCellAreReduced) {
                                              {{60, 900}, {60, 178}}};
     for (const auto& [stored, decoded] : cases) {
         writeBytes(picture(1), encode(solid(stored, Qt::yellow), "PNG"));
-        EXPECT_EQ(game::loadCellPicture(picture(1), kCell).size(), decoded);
+        EXPECT_EQ(game::loadCellPicture(picture(1), game::kCellSize).size(), decoded);
     }
 }
 
@@ -164,7 +163,7 @@ TEST_F(Pictures, ABatchKeepsItsOrder) {
         writeBytes(picture(k), encode(solid({300, 300}, colours[k % 5]), "PNG"));
         paths.push_back(picture(k));
     }
-    const auto batch = game::loadCellPictures(paths, kCell);
+    const auto batch = game::loadCellPictures(paths, game::kCellSize);
     ASSERT_FALSE(batch.firstError);
     ASSERT_EQ(batch.images.size(), 15u);
     for (int k = 1; k <= 15; ++k)
@@ -181,7 +180,7 @@ TEST_F(Pictures, ABatchGivesThePicturesBeforeTheFirstFailureAndThatFailure) {
     }
     writeBytes(picture(9), "not a picture");
 
-    const auto batch = game::loadCellPictures(paths, kCell);
+    const auto batch = game::loadCellPictures(paths, game::kCellSize);
     EXPECT_EQ(batch.images.size(), 4u);
     ASSERT_TRUE(batch.firstError);
     const std::string expected =
@@ -190,7 +189,7 @@ TEST_F(Pictures, ABatchGivesThePicturesBeforeTheFirstFailureAndThatFailure) {
     try {
         batch.throwIfFailed();
         FAIL();
-    } catch (const rt::EPictureError& e) {
+    } catch (const rt::PictureError& e) {
         EXPECT_EQ(e.message(), expected);
     }
 }

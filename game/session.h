@@ -1,0 +1,126 @@
+// The game session: the player's state and every rule the windows apply,
+// without widgets. The main window shows what the session says and hands it
+// the player's actions; a rule is tested against the session alone.
+#pragma once
+
+#include "game/level.h"
+#include "game/sentence.h"
+#include "game/shop.h"
+#include "game/state.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// What a view shows while a level opens, called in the order the level's
+// lines are read. A line that cannot be read or converted stops the opening
+// right there: what was shown before it stays shown.
+class LevelView {
+public:
+    virtual ~LevelView() = default;
+    // Before anything is read: the result of the previous level goes, the
+    // game screen comes.
+    virtual void levelOpening() = 0;
+    // The type line was read and names an exercise (never for another type).
+    virtual void exerciseStarting(ExerciseType type) = 0;
+    // Sentence levels: the text before (0) and after (1) the blank, then the
+    // eight word options (2 to 9), as stored.
+    virtual void sentenceTextRead(std::size_t index, const std::string& text) = 0;
+    // Every line the exercise needs was read.
+    virtual void exerciseReady(ExerciseType type) = 0;
+};
+
+class Session {
+public:
+    // ---- The player's state files -------------------------------------------
+
+    // At start-up: the purchase marks as saved, when the file is there.
+    void loadPurchases();
+    // The token file's first line as written, for showing it; the count is
+    // taken from it (a line that is not a number raises the conversion
+    // error). Nothing when there is no file: the count stays as it is.
+    std::optional<std::string> refreshTokens();
+    int tokens() const { return tokens_; }
+    // Item 1-7 has been bought (its mark is "1"; other marks are kept as found).
+    bool isBought(int item) const;
+
+    // ---- Levels --------------------------------------------------------------
+
+    // Opens level `folder` (its number as text), telling `view` what to show.
+    void openLevel(const std::string& folder, LevelView& view);
+    const std::string& levelFolder() const { return levelFolder_; }
+    ExerciseType levelType() const { return levelType_; }
+    // The right picture (1-15) or word option (1-8).
+    int answer() const { return answer_; }
+    // What the sound button says: the word to find or the sentence, as UTF-8.
+    const std::string& levelText() const { return levelText_; }
+
+    // The player picked picture `cell`; true when it is the right one.
+    bool answerPicture(int cell);
+    // "Verify": judges the word the last blank scan found.
+    bool verify();
+    // Whether the check mark of a right answer shows. It stays set when the
+    // player goes home from the level: only opening a level or a wrong answer
+    // clears it, which is what "Return Home" rewards.
+    bool rightAnswerShown() const { return rightAnswerShown_; }
+
+    // The level after the open one, when its folder exists.
+    std::optional<std::string> nextLevel() const;
+    // A solved level's token, saved at once.
+    void earnToken();
+    // Leaving a level for the home screen: a token when the last answer shown
+    // was right. Returns whether one was earned.
+    bool returnHome();
+
+    // ---- The sentence blank ----------------------------------------------------
+
+    // A word released at (left, top) goes into the blank when that lies in the
+    // drop zone and the last scan found the blank free. The caller moves it.
+    bool dropIntoBlank(int left, int top);
+    // The poll's scan: which option (1-8) rests in the blank, judged by the
+    // options' tops; 0 for none.
+    void scanBlank(const std::array<int, kWordOptionCount>& tops);
+    int wordInBlank() const { return wordInBlank_; }
+    // The last scan found the blank empty (and no drop has filled it since).
+    bool blankFree() const { return blankFree_; }
+
+    // ---- The shop ----------------------------------------------------------------
+
+    // Buys item 1-7 when the tokens cover its price, saving the count and then
+    // the marks. False when they do not: nothing changes.
+    bool buy(int item);
+
+    // ---- The wallpaper -------------------------------------------------------------
+
+    // The poll: applies the saved choice when it differs from the one seen
+    // last; a choice of the free wallpaper ("1") is applied once and its file
+    // removed.
+    void pollWallpaper(const std::function<void(const std::string&)>& apply);
+    // At start-up: the saved choice when it differs from the one seen last,
+    // without taking note of it (the poll applies it once more).
+    std::optional<std::string> startupWallpaper() const;
+    // The Settings window's click: saved only; the poll applies it.
+    void chooseWallpaper(const std::string& id);
+    // The choice the poll saw last.
+    const std::string& lastWallpaper() const { return lastWallpaper_; }
+
+private:
+    int tokens_ = 0;
+    ShopMarks shopMarks_{};
+    std::string levelFolder_;
+    ExerciseType levelType_ = ExerciseType::Other;
+    int answer_ = 0;
+    std::string levelText_;
+    bool rightAnswerShown_ = false;
+    int wordInBlank_ = 0;
+    bool blankFree_ = true;
+    std::string lastWallpaper_;
+};
+
+// The number after level `n`, or nothing past the largest a folder name holds.
+std::optional<int> levelAfter(int n);
+
+} // namespace game
