@@ -73,9 +73,10 @@ struct LevelDescription {
     std::array<std::string, kWordOptionCount> options;
 };
 
-// Receives a level's values (UTF-8 text) in the order of its lines: the type; then for a
-// picture level the answer and the word; for a sentence level the sentence
-// to say, the answer, and the ten texts (before, after, eight options).
+// Receives a level's values, as UTF-8 text, in the order of its lines: the
+// type; then for a picture level the answer and the word; for a sentence
+// level the sentence to say, the answer, and the ten texts (before, after,
+// eight options).
 class LevelLines {
 public:
     virtual ~LevelLines() = default;

@@ -21,7 +21,7 @@ TEST(Utf8Level, APictureLevelWithAByteOrderMarkShowsAndSpeaksItsWord) {
     g.clickName("level_button_1");
     EXPECT_TRUE(g.errors.messages.empty());
     EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
-    EXPECT_EQ(g.form->correctbutton, 4);
+    EXPECT_EQ(g.form->session().answer(), 4);
     g.clickName("sound");
     EXPECT_EQ(g.voices.spoken.back(), kCafe);
 }
@@ -43,7 +43,7 @@ TEST(Utf8Level, ASentenceLevelWithAByteOrderMarkShowsAndSpeaksCafe) {
     EXPECT_EQ(g.ui().textbefore->text(), "We drink tea in the");
     EXPECT_EQ(g.find<QLabel>("wordoption_3")->text(), QString::fromUtf8("caf\xC3\xA9"));
     EXPECT_EQ(g.find<QLabel>("wordoption_8")->text(), QString::fromUtf8("\xE2\x82\xAC"));
-    EXPECT_EQ(g.form->correctbutton, 3);
+    EXPECT_EQ(g.form->session().answer(), 3);
     g.clickName("sound");
     EXPECT_EQ(g.voices.spoken.back(), "We drink tea in the " + kCafe + ".");
 }

@@ -1,5 +1,5 @@
 // The starter pack made from the picture library, as the build makes it:
-// every level is played to "Correct!" by the game's own rules without
+// every level is played to "Correct!" through the game session without
 // widgets, shows its word among pictures that a child cannot confuse with
 // it, and is reached from the level selector.
 #include "game/level.h"
@@ -7,7 +7,7 @@
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "game/sentence.h"
-#include "runtime/textencoding.h"
+#include "game/session.h"
 #include "tools/picture_library.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,22 @@ int levelCount() {
     return n;
 }
 
-TEST(LibraryPack, EveryLevelIsSolvedByTheRightAnswerAmongPicturesAChildCanTellApart) {
+// What a view would show of a level, kept for the test.
+class RecordedLevel : public game::LevelView {
+public:
+    void levelOpening() override { *this = RecordedLevel(); }
+    void exerciseStarting(game::ExerciseType) override {}
+    void sentenceTextRead(std::size_t index, const std::string& text) override {
+        texts[index] = text;
+    }
+    void exerciseReady(game::ExerciseType) override { ready = true; }
+
+    bool ready = false;
+    // Before the blank, after it, the eight options.
+    std::array<std::string, 10> texts;
+};
+
+TEST(LibraryPack, EveryLevelIsPlayedToCorrectAmongPicturesAChildCanTellApart) {
     const auto library = tools::PictureLibrary::load(kLibrary);
     std::map<QByteArray, const tools::LibraryPicture*> pictureOf;
     for (const auto& picture : library.pictures())
@@ -60,29 +75,35 @@ TEST(LibraryPack, EveryLevelIsSolvedByTheRightAnswerAmongPicturesAChildCanTellAp
     const int count = levelCount();
     int pictureLevels = 0, sentenceLevels = 0;
     std::set<std::string> asked, shown;
+    game::Session session;
     for (int n = 1; n <= count; ++n) {
         const std::string level = std::to_string(n);
         SCOPED_TRACE("level " + level);
-        const game::LevelDescription description = game::readLevel(level);
-        const int answer = rt::utf8ToInt(description.answerText);
-        if (description.type == game::ExerciseType::Picture) {
+        RecordedLevel view;
+        session.openLevel(level, view);
+        ASSERT_TRUE(view.ready);
+        if (session.levelType() == game::ExerciseType::Picture) {
             ++pictureLevels;
-            ASSERT_TRUE(answer >= 1 && answer <= 15) << answer;
             std::vector<std::string> paths;
             for (int k = 1; k <= 15; ++k)
                 paths.push_back(game::picturePath(level, k));
-            const auto batch = game::loadCellPictures(paths, QSize(97, 89));
+            game::loadCellPictures(paths, QSize(97, 89)).throwIfFailed();
+            // A child who knows the word clicks its picture, and only one cell shows it.
             std::vector<const tools::LibraryPicture*> cells;
-            for (const auto& path : paths) {
-                const auto found = pictureOf.find(bytesOf(path));
-                ASSERT_NE(found, pictureOf.end()) << path << " is no picture of the library";
+            int clicked = 0;
+            for (int k = 1; k <= 15; ++k) {
+                const auto found = pictureOf.find(bytesOf(paths[static_cast<std::size_t>(k - 1)]));
+                ASSERT_NE(found, pictureOf.end()) << "picture " << k << " is not from the library";
                 cells.push_back(found->second);
                 shown.insert(found->second->word);
+                if (found->second->word == session.levelText()) {
+                    EXPECT_EQ(clicked, 0) << "the word shows twice";
+                    clicked = k;
+                }
             }
-            (void)batch;
-            // Clicking the answer's cell is the right answer; the cell shows the word.
-            EXPECT_EQ(cells[static_cast<std::size_t>(answer - 1)]->word, description.sound);
-            asked.insert(description.sound);
+            ASSERT_NE(clicked, 0) << "no picture of \"" << session.levelText() << '"';
+            EXPECT_TRUE(session.answerPicture(clicked)) << "\"Correct!\"";
+            asked.insert(session.levelText());
             for (std::size_t a = 0; a < cells.size(); ++a) {
                 for (std::size_t b = a + 1; b < cells.size(); ++b) {
                     EXPECT_TRUE(tools::mayShareLevel(*cells[a], *cells[b]))
@@ -90,23 +111,37 @@ TEST(LibraryPack, EveryLevelIsSolvedByTheRightAnswerAmongPicturesAChildCanTellAp
                 }
             }
         } else {
-            ASSERT_EQ(description.type, game::ExerciseType::Sentence);
+            ASSERT_EQ(session.levelType(), game::ExerciseType::Sentence);
             ++sentenceLevels;
-            ASSERT_TRUE(answer >= 1 && answer <= 8) << answer;
-            // Dropping the right word into the blank is what Verify finds there.
-            std::array<int, 8> tops{};
-            for (std::size_t k = 0; k < 8; ++k)
-                tops[k] = k + 1 == static_cast<std::size_t>(answer) ? game::kBlankTop
-                                                                    : game::kHomePositions[k].top;
-            EXPECT_EQ(game::scanBlank(tops), answer);
-            std::string said = description.options[static_cast<std::size_t>(answer - 1)];
-            if (!description.before.empty())
-                said = description.before + " " + said;
-            if (!description.after.empty())
-                said += " " + description.after;
-            EXPECT_EQ(said, description.sound);
-            std::set<std::string> options(description.options.begin(), description.options.end());
+            // The one option that makes the spoken sentence is dragged into the blank.
+            int right = 0;
+            std::set<std::string> options;
+            for (int k = 1; k <= 8; ++k) {
+                const std::string& option = view.texts[static_cast<std::size_t>(k + 1)];
+                options.insert(option);
+                std::string said = option;
+                if (!view.texts[0].empty())
+                    said = view.texts[0] + " " + said;
+                if (!view.texts[1].empty())
+                    said += " " + view.texts[1];
+                if (said == session.levelText()) {
+                    EXPECT_EQ(right, 0) << "two options make the sentence";
+                    right = k;
+                }
+            }
             EXPECT_EQ(options.size(), 8u) << "a word is offered twice";
+            ASSERT_NE(right, 0) << "no option makes \"" << session.levelText() << '"';
+            session.scanBlank({game::kHomePositions[0].top, game::kHomePositions[1].top,
+                               game::kHomePositions[2].top, game::kHomePositions[3].top,
+                               game::kHomePositions[4].top, game::kHomePositions[5].top,
+                               game::kHomePositions[6].top, game::kHomePositions[7].top});
+            ASSERT_TRUE(session.dropIntoBlank(game::kBlankLeft + 20, game::kBlankTop + 10));
+            std::array<int, game::kWordOptionCount> tops{};
+            for (std::size_t k = 0; k < tops.size(); ++k)
+                tops[k] = static_cast<int>(k) + 1 == right ? game::kBlankTop
+                                                           : game::kHomePositions[k].top;
+            session.scanBlank(tops);
+            EXPECT_TRUE(session.verify()) << "\"Correct!\"";
         }
     }
     EXPECT_GE(pictureLevels, 100);
