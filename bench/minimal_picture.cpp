@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's baseline: the least a Qt program that shows a
 // full-screen picture does. One frameless window covering the primary screen
 // paints one JPEG stretched over it, prints the wall-clock time once that

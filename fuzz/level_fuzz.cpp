@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level description reader on any bytes: the input is a level's
 // datelevel.txt. Reading it the way the game does must never crash, and every
 // value must be what the fixed-column rules give for these bytes. The last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level description, datelevel.txt: fixed-width labels followed by
 // values, one per line. The window code reads it a line at a time because it
 // changes controls between the lines and must stop right where a read or a

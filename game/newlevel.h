@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a new level folder for a level author: the description with its
 // labels padded to the right widths, and for a picture level the fifteen
 // pictures as PNG. A level is written whole or not at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game session: the player's state and every rule the windows apply,
 // without widgets. The main window shows what the session says and hands it
 // the player's actions; a rule is tested against the session alone.

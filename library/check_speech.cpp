@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time pronunciation check with eSpeak NG's phoneme output. The level
 // tool never links the speech engine; what it needs to know about sounds is
 // written here into a file it reads.

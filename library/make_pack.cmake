@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the starter pack with the level tool's own commands, step by step as
 # pack.txt says, into a fresh ${OUT}/GameData. Run with cmake -P and
 #   -DTOOL=quillory-levels -DLIBRARY=<library folder> -DRECIPE=pack.txt

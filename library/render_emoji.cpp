@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time renderer of the picture library: draws every word's emoji from
 // the colour emoji font, fits it undistorted and centred on a transparent
 // canvas of the answer cell's proportions (97:89), and writes the index the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run at install time: every level picture of the installed game data tree
 # that is a copy of a picture of the installed library becomes a relative
 # symbolic link to it, so the emoji are stored once. The game, the level

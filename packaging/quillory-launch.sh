@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Quillory from the desktop menu. The game keeps its levels and the
 # player's progress in its working directory, so it runs in the player's own
 # data folder, which the first start seeds with the starter levels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which encoding a level file is in. Editors save UTF-8 today, often with a
 // byte-order mark; older files are Windows-1252. A file that is valid UTF-8
 // reads as UTF-8, where columns and lengths count characters; any other file

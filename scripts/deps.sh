@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, playing and testing Quillory need.
 # Only packages that are missing are installed; needs root or sudo for that.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Quillory in a play folder
 # outside the source tree, seeded once with the starter levels.
 set -euo pipefail

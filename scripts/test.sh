@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds with warnings as errors and with
 # AddressSanitizer + UndefinedBehaviorSanitizer, and runs every test through CTest.
 # First a second build with clang gives each fuzz target a short run over its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/levels_cli.h"
 
 #include "tools/library_cli.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level tool's commands that build levels from the picture library and
 // add the starter pack to an existing game data tree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture library that level authors build picture levels from: one
 // index of word, theme, source, licence and file, made at build time from the
 // colour emoji font, and - when Debian's stamp package is installed - the

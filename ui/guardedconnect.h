@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every handler runs through the guard: whatever it raises ends in the error
 // sink, never in Qt's event loop.
 #pragma once

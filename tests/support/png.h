@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made PNG files for tests that need pictures Qt would not write: any
 // size claimed in the header, and very large pictures made from one repeated
 // row without ever holding the picture itself.

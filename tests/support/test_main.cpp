@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs inside a QApplication (offscreen), so window tests
 // and picture decoding work the same way in all of them.
 #include <QApplication>

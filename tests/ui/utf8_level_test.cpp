@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A level that today's editors save: UTF-8 with a byte-order mark. The player
 // sees and hears "café", not mojibake, and the mark shifts no column.
 #include "support/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game data tree and the level description file.
 #include "support/levels.h"
 #include "game/level.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level authors' tool: the checker finds each way a level can be lost to
 // a player, the writers make levels the game reads back as meant, and the
 // program answers with the right exit status.

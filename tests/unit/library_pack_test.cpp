@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starter pack made from the picture library, as the build makes it:
 // every level is played to "Correct!" through the game session without
 // widgets, shows its word among pictures that a child cannot confuse with

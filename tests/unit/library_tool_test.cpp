@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level tool's library commands against a small library made here: which
 // pictures a level may show together, how a pack is graded and repeated, and
 // how the starter pack is added to a tree that has levels and progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level files in UTF-8 and in Windows-1252: which one a file is read as, where
 // its columns fall, how a value is cut, what the level tool writes, and what
 // check says about a file that mixes them.
