@@ -14,12 +14,14 @@
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, const QObject* context,
                                        Handler handler) {
+    // Qt tries the wrapper with fewer arguments than the signal has, too, to
+    // find how many it takes; the body must compile for each of those tries
+    // (clang rejects a call with the wrong count even on a try that is not
+    // chosen), so a count the handler cannot take calls nothing.
     return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        rt::guarded([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(args...);
-            else
-                handler();
-        });
+        if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+            rt::guarded([&] { handler(args...); });
+        else if constexpr (std::is_invocable_v<const Handler&>)
+            rt::guarded([&] { handler(); });
     });
 }
