@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillory: creates the three windows in their order, shows the main window
 // and runs the message loop until the main window closes.
 #include "speech/voice.h"

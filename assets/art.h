@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource paths of the pictures that the windows carry. The pictures are
 // rendered from svg/ at build time and linked in with quillory_core, so any
 // program that links it can load them, e.g. QPixmap(art::kBook).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dragging a word over the full game screen (wallpaper, half-transparent
 // layer, panels) against dragging a bare label of the same size on a plain
 // window of the same size, with the same mouse events, in the same run.

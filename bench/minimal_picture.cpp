@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's baselines: the least a Qt program that shows a
 // full-screen picture does. One frameless window covering the primary screen
 // paints one JPEG stretched over it; with --text it also draws one line of

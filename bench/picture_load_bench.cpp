@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a level's fifteen pictures for the 97 x 89 cells with the game's
 // loader, against decoding the same files one after another at full size.
 //

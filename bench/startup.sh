@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark under a private X server (1366 x 768) and sound server:
 #   startup          time from exec to the first painted frame of the home
 #                    screen, against a minimal Qt program that paints one

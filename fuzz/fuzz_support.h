@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a private working directory holding an empty
 // game data tree, so the game's own relative paths work unchanged, and a way
 // to put the input where the game will look for it. Each target includes this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level description reader on any bytes: the input is a level's
 // datelevel.txt. Reading it the way the game does must never crash, and every
 // value must be what the fixed-column rules give for these bytes. The last
@@ -8,6 +9,7 @@
 #include "game/level.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -18,19 +20,26 @@ namespace {
 
 using fuzz::check;
 
+// As UTF-8 text: characters of a valid UTF-8 file, bytes of any other; a
+// byte-order mark at the start is no part of line 1.
 std::string expectedValue(const std::string& bytes, std::size_t line, std::size_t column,
                           std::size_t maxLength) {
-    return rt::valueAt(fuzz::referenceLine(bytes, line), column, maxLength);
+    std::string text = fuzz::referenceLine(bytes, line);
+    if (line == 0 && text.compare(0, rt::kByteOrderMark.size(), rt::kByteOrderMark) == 0)
+        text.erase(0, rt::kByteOrderMark.size());
+    if (rt::isValidUtf8(bytes))
+        return rt::utf8ValueAt(text, column, maxLength);
+    return rt::ansiToUtf8(rt::valueAt(text, column, maxLength));
 }
 
 // What the window does with a value: shows it decoded, converts the answer.
 void useLikeTheGame(const game::LevelDescription& level) {
     for (const std::string* text : {&level.typeText, &level.sound, &level.before, &level.after})
-        (void)rt::ansiToUtf8(*text);
+        check(rt::isValidUtf8(*text));
     for (const auto& option : level.options)
-        (void)rt::ansiToUtf8(option);
+        check(rt::isValidUtf8(option));
     try {
-        (void)rt::strToInt(level.answerText);
+        (void)rt::utf8ToInt(level.answerText);
     } catch (const rt::NotANumberError&) {
     }
 }
@@ -69,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (choices.ConsumeBool())
             maxLength %= 5000;
         const std::string value = reader.nextValue(column, maxLength);
-        check(value.size() <= maxLength);
+        check(rt::utf8Length(value) <= maxLength);
         check(value == expectedValue(bytes, static_cast<std::size_t>(line), column, maxLength));
     }
     reader.close();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the picture fuzzer's seeds: small PNGs of every pixel layout the
 // encoder produces (1-bit, palette with transparency, grey 8/16, RGB, RGBA,
 // 16-bit RGBA), sides on both sides of the cell's reduction limit, and a JPEG

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level picture loading on any bytes, the input being a level's image1.png.
 // A picture either decodes to a copy no larger than twice the cell, or is
 // refused with the picture error; nothing else may happen.

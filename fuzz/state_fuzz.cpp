@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three state-file readers on any bytes, the input being the content of
 // tks.dat, shpdata.dat and wlpset.dat at once. Each reader must give what the
 // line rules give for these bytes; a token count that converts must save and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says once at start-up, drawn at random from five.
 #pragma once
 

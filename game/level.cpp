@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/level.h"
 
 #include "game/paths.h"
@@ -16,14 +17,28 @@ ExerciseType typeOf(const std::string& value) {
     return ExerciseType::Other;
 }
 
-LevelReader::LevelReader(const std::string& folder) : reader_(descriptionPath(folder)) {}
+LevelReader::LevelReader(const std::string& folder)
+    : reader_(descriptionPath(folder)), scan_(rt::scanTextEncoding(descriptionPath(folder))) {}
 
 std::string LevelReader::nextValue(std::size_t column, std::size_t maxLength) {
     // Every read takes its line, even one whose value is empty by its column,
     // so the reads after it stay on their own lines.
+    const bool utf8 = scan_.encoding == rt::TextEncoding::Utf8;
     const std::size_t before = column == 0 ? 0 : column - 1;
-    const std::size_t keep = maxLength > SIZE_MAX - before ? SIZE_MAX : before + maxLength;
-    return rt::valueAt(reader_.readLine(keep), column, maxLength);
+    std::size_t keep = maxLength > SIZE_MAX - before ? SIZE_MAX : before + maxLength;
+    // A character takes up to four bytes; a byte-order mark three more.
+    if (utf8)
+        keep = keep > SIZE_MAX / 4 ? SIZE_MAX : keep * 4;
+    const bool markHere = firstLine_ && scan_.byteOrderMark;
+    if (markHere)
+        keep = keep > SIZE_MAX - 3 ? SIZE_MAX : keep + 3;
+    firstLine_ = false;
+    std::string line = reader_.readLine(keep);
+    if (markHere && line.compare(0, rt::kByteOrderMark.size(), rt::kByteOrderMark) == 0)
+        line.erase(0, rt::kByteOrderMark.size());
+    if (utf8)
+        return rt::utf8ValueAt(line, column, maxLength);
+    return rt::ansiToUtf8(rt::valueAt(line, column, maxLength));
 }
 
 void LevelReader::close() {
@@ -91,9 +106,11 @@ static_assert(kAfterLabel.size() == kSentenceTextColumn.column - 1);
 static_assert(kOptionLabelStem.size() + 3 == kSentenceTextColumn.column - 1);
 
 std::string line(std::string_view label, const std::string& value, Column where, const char* what) {
-    if (value.size() > where.maxLength)
+    // A UTF-8 file counts characters, a Windows-1252 file bytes.
+    const std::size_t length = rt::isValidUtf8(value) ? rt::utf8Length(value) : value.size();
+    if (length > where.maxLength)
         throw std::invalid_argument(std::string(what) + " is longer than " +
-                                    std::to_string(where.maxLength) + " bytes");
+                                    std::to_string(where.maxLength) + " characters");
     if (value.find_first_of("\r\n") != std::string::npos)
         throw std::invalid_argument(std::string(what) + " holds a line break");
     return std::string(label) + value;

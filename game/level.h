@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level description, datelevel.txt: fixed-width labels followed by
 // values, one per line. The window code reads it a line at a time because it
 // changes controls between the lines and must stop right where a read or a
 // conversion fails; tools read or write a whole level at once.
 #pragma once
 
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 
 #include <array>
@@ -43,16 +45,21 @@ public:
     // ("File not found" for a level folder without one).
     explicit LevelReader(const std::string& folder);
 
-    // The value of the next line; a missing line gives an empty value. Only
-    // the bytes up to the end of the value are kept.
+    // The value of the next line as UTF-8 text; a missing line gives an empty
+    // value. Only the bytes up to the end of the value are kept. Columns and
+    // lengths count characters in a UTF-8 file and bytes in a Windows-1252 one.
     std::string nextValue(std::size_t column, std::size_t maxLength);
     std::string nextValue(Column where) { return nextValue(where.column, where.maxLength); }
     void close();
+    rt::TextEncoding encoding() const { return scan_.encoding; }
 
 private:
     rt::TextReader reader_;
+    rt::EncodingScan scan_;
+    bool firstLine_ = true;
 };
 
+// Values are UTF-8 text, whichever encoding the file is in.
 struct LevelDescription {
     std::string typeText;
     ExerciseType type = ExerciseType::Other;
@@ -67,9 +74,10 @@ struct LevelDescription {
     std::array<std::string, kWordOptionCount> options;
 };
 
-// Receives a level's values in the order of its lines: the type; then for a
-// picture level the answer and the word; for a sentence level the sentence
-// to say, the answer, and the ten texts (before, after, eight options).
+// Receives a level's values, as UTF-8 text, in the order of its lines: the
+// type; then for a picture level the answer and the word; for a sentence
+// level the sentence to say, the answer, and the ten texts (before, after,
+// eight options).
 class LevelLines {
 public:
     virtual ~LevelLines() = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/levelcheck.h"
 
 #include "game/level.h"
@@ -6,6 +7,7 @@
 #include "game/pictures.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 
 #include <algorithm>
@@ -37,9 +39,10 @@ std::string printable(const std::string& utf8) {
     return out;
 }
 
-// A value of a level file, as the author would recognise it.
-std::string quoted(const std::string& ansi) {
-    return "\"" + printable(rt::ansiToUtf8(ansi)) + "\"";
+// A value of a level file (UTF-8, as the reader gives it), as the author
+// would recognise it.
+std::string quoted(const std::string& utf8) {
+    return "\"" + printable(utf8) + "\"";
 }
 
 std::string range(int last) {
@@ -57,9 +60,16 @@ std::string unknownTypeReason(const std::string& level, const std::string& type)
                              : "; the trailing spaces after it are the problem");
     }
     // A label of the wrong width shifts the type away from where it is read.
-    const std::string line = rt::readTextLines(descriptionPath(level), 1).front();
+    std::string line = rt::readTextLines(descriptionPath(level), 1).front();
+    if (line.compare(0, rt::kByteOrderMark.size(), rt::kByteOrderMark) == 0)
+        line.erase(0, rt::kByteOrderMark.size());
+    const bool utf8 = rt::scanTextEncoding(descriptionPath(level)).encoding == rt::TextEncoding::Utf8;
     for (const char* known : {kPictureTypeText, kSentenceTypeText}) {
-        const auto at = line.find(known);
+        const auto found = line.find(known);
+        // Columns count characters in a UTF-8 file.
+        const auto at = found == std::string::npos || !utf8
+                            ? found
+                            : rt::utf8Length(std::string_view(line).substr(0, found));
         if (at != std::string::npos && at + 1 != kTypeColumn.column)
             return reason + "; \"" + known + "\" starts at column " + std::to_string(at + 1) +
                    " of line 1, but the game reads the type from column " +
@@ -77,7 +87,7 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
                  std::vector<std::string>& reasons) {
     int answer = 0;
     try {
-        answer = rt::strToInt(answerText);
+        answer = rt::utf8ToInt(answerText);
     } catch (const rt::NotANumberError&) {
         const std::string columns = where.maxLength <= 2
                                         ? "columns " + std::to_string(where.column) + "-" +
@@ -134,6 +144,12 @@ std::vector<std::string> contentProblems(const std::string& level) {
     LevelDescription description;
     try {
         description = readLevel(level);
+        // An editor that saved part of the file in each encoding: the game
+        // reads it all as Windows-1252, so the UTF-8 part shows garbled.
+        if (rt::scanTextEncoding(descriptionPath(level)).mixed)
+            reasons.push_back("datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads "
+                              "it all as Windows-1252, so its UTF-8 characters show garbled; "
+                              "save it in one encoding");
     } catch (const rt::Exception& e) {
         reasons.push_back("its description cannot be read: " + e.message());
         return reasons;

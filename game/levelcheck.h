@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the levels a player could not open or could never solve, by reading
 // the game data tree the way the game reads it: the same existence test, the
 // same reader, the same picture loader and the same paging rule.

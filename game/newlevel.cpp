@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/newlevel.h"
 
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace game {
 
@@ -55,7 +58,7 @@ void refuseExisting(const std::string& n) {
 
 // Stores one picture as image<k>.png in `folder`: a PNG as it is, anything
 // else re-encoded. Either way the game's own loader must accept the result.
-void storePicture(const std::string& source, int k, const QString& folder) {
+void storePicture(const std::string& source, int k, const QString& folder, bool link) {
     const QString from = QFile::decodeName(source.c_str());
     const QString to = folder + "/image" + QString::number(k) + ".png";
     const std::string which = "picture " + std::to_string(k) + " ('" + source + "')";
@@ -72,7 +75,9 @@ void storePicture(const std::string& source, int k, const QString& folder) {
                            " cannot be read as a picture: " + reader.errorString().toStdString());
     file.close();
 
-    const bool stored = isPng ? QFile::copy(from, to) : image.save(to, "PNG");
+    const bool linked =
+        isPng && link && ::link(source.c_str(), QFile::encodeName(to).constData()) == 0;
+    const bool stored = linked || (isPng ? QFile::copy(from, to) : image.save(to, "PNG"));
     if (!stored)
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
@@ -113,11 +118,13 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
 }
 
 void writeDescription(const QString& folder, const std::vector<std::string>& lines) {
-    try {
-        rt::writeTextFile(QFile::encodeName(folder).toStdString() + "/datelevel.txt", lines);
-    } catch (const rt::FileError& e) {
-        throw LevelRefused("cannot write datelevel.txt: " + e.message());
-    }
+    QFile file(folder + "/datelevel.txt");
+    const std::string bytes = levelFileBytes(lines);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush())
+        throw LevelRefused("cannot write datelevel.txt: " + file.errorString().toStdString());
 }
 
 template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
@@ -133,15 +140,26 @@ template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
 std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
     if (utf8.find_first_of("\r\n") != std::string::npos)
         throw LevelRefused(what + " holds a line break; each value must stay on its one line");
-    const auto bytes = rt::utf8ToAnsi(utf8);
-    if (!bytes)
-        throw LevelRefused(what + " holds characters a level file cannot store; it keeps "
-                                  "Western European (Windows-1252) text only");
-    if (bytes->size() > maxLength)
-        throw LevelRefused(what + " is " + std::to_string(bytes->size()) +
+    if (!rt::isValidUtf8(utf8))
+        throw LevelRefused(what + " is not UTF-8 text");
+    const std::size_t length = rt::utf8Length(utf8);
+    if (length > maxLength)
+        throw LevelRefused(what + " is " + std::to_string(length) +
                            " characters long; a level file keeps at most " +
                            std::to_string(maxLength));
-    return *bytes;
+    return utf8;
+}
+
+std::string levelFileBytes(const std::vector<std::string>& utf8Lines) {
+    std::string utf8;
+    for (const auto& line : utf8Lines)
+        utf8 += line + "\r\n";
+    // Windows-1252 bytes that happen to be valid UTF-8 ("\xC3\xA9" for "Ã©")
+    // would read back as other text, so such a file is written in UTF-8.
+    const auto ansi = rt::utf8ToAnsi(utf8);
+    if (ansi && !(rt::scanTextBytes(*ansi).nonAscii && rt::isValidUtf8(*ansi)))
+        return *ansi;
+    return utf8;
 }
 
 void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
@@ -154,7 +172,7 @@ void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
     writeLevelFolder(n, [&](const QString& folder) {
         writeDescription(folder, lines);
         for (std::size_t k = 0; k < kPictureCount; ++k)
-            storePicture(level.pictures[k], static_cast<int>(k + 1), folder);
+            storePicture(level.pictures[k], static_cast<int>(k + 1), folder, level.linkPictures);
     });
 }
 

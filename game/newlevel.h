@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a new level folder for a level author: the description with its
 // labels padded to the right widths, and for a picture level the fifteen
 // pictures as PNG. A level is written whole or not at all.
@@ -18,12 +19,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Texts are UTF-8; they are stored as the Windows-1252 bytes the game reads.
+// Texts are UTF-8; a level file keeps them in Windows-1252 when they fit, in
+// UTF-8 otherwise.
 struct NewPictureLevel {
     std::string word;
     int answer = 0;
     // Files of any format Qt can read; each is stored as PNG.
     std::array<std::string, kPictureCount> pictures;
+    // Hard-link PNG pictures where the file system allows, instead of copying:
+    // for pictures that never change, such as the picture library's.
+    bool linkPictures = false;
 };
 
 struct NewSentenceLevel {
@@ -42,8 +47,13 @@ struct NewSentenceLevel {
 void writePictureLevel(const std::string& n, const NewPictureLevel& level);
 void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level);
 
-// The Windows-1252 bytes of a UTF-8 value, refused with `what` named when it
-// cannot be stored on one line of `maxLength` bytes.
+// A UTF-8 value as it is, refused with `what` named when it cannot be stored
+// on one line of `maxLength` characters.
 std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what);
+
+// The bytes of a level file of `lines`: Windows-1252 when every character has
+// a byte there and the game will read the file back as Windows-1252, UTF-8
+// otherwise. Each line ends in CR LF.
+std::string levelFileBytes(const std::vector<std::string>& utf8Lines);
 
 } // namespace game

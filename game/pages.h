@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level selector: ten level buttons per page, fifty pages.
 #pragma once
 

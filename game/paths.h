@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game data lives: everything is relative to the working directory,
 // so starting the game elsewhere uses (and creates) another tree.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level pictures for the 97 x 89 answer cells. The cells stretch whatever
 // they get, so a picture is kept no larger than twice the cell (sharp on a
 // 2x display), and a large one is decoded straight to that size without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence exercise's fixed geometry, in the sentence panel's pixels:
 // where the eight word options rest, where a drop counts as "into the blank",
 // and how the blank's occupant is found again from the options' positions.

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/session.h"
 
 #include "game/paths.h"
 #include "runtime/convert.h"
+#include "runtime/textencoding.h"
 #include "runtime/textfile.h"
 
 #include <limits>
@@ -21,7 +23,7 @@ public:
         if (type != ExerciseType::Other)
             view_.exerciseStarting(type);
     }
-    void answer(const std::string& value) override { answer_ = rt::strToInt(value); }
+    void answer(const std::string& value) override { answer_ = rt::utf8ToInt(value); }
     void sound(const std::string& value) override { text_ = value; }
     void sentenceText(std::size_t index, const std::string& value) override {
         view_.sentenceTextRead(index, value);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game session: the player's state and every rule the windows apply,
 // without widgets. The main window shows what the session says and hands it
 // the player's actions; a rule is tested against the session alone.
@@ -55,7 +56,7 @@ public:
     ExerciseType levelType() const { return levelType_; }
     // The right picture (1-15) or word option (1-8).
     int answer() const { return answer_; }
-    // What the sound button says: the word to find or the sentence, as stored.
+    // What the sound button says: the word to find or the sentence, as UTF-8.
     const std::string& levelText() const { return levelText_; }
 
     // The player picked picture `cell`; true when it is the right one.

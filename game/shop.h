@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The token shop's prices and the token count's arithmetic.
 #pragma once
 

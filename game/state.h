@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's three state files in GameData/Data: the token count, the shop
 // purchases and the wallpaper choice. Readers give nothing when the file is
 // not there (the caller then keeps what it has); writers replace the file

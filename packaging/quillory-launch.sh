@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Quillory from the desktop menu. The game keeps its levels and the
 # player's progress in its working directory, so it runs in the player's own
 # data folder, which the first start seeds with the starter levels.
@@ -28,7 +29,9 @@ if [ ! -d "$data/GameData/Levels" ] && [ -d "$starter" ]; then
     mkdir -p -- "$data/GameData"
     staging=$(mktemp -d "$data/GameData/.seeding.XXXXXX")
     trap 'rm -rf -- "$staging"' EXIT
-    cp -R -- "$starter/." "$staging/"
+    # -L: the installed levels link their pictures to the picture library;
+    # the player's copy gets the pictures themselves.
+    cp -RL -- "$starter/." "$staging/"
     for entry in "$staging"/*; do
         [ -e "$entry" ] || continue
         name=${entry##*/}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Integer <-> text as the game writes and reads its numbers, and the 8-bit
 // text of level files decoded for display and speech.
 #pragma once

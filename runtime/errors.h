@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error types every handler may raise. Each carries the message the
 // player sees in the error box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where errors end: every handler, timer tick and creation step
 // runs through `guarded`, which catches whatever it raised and hands the
 // message to the error sink (the error box in the program, a list in tests).

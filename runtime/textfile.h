@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked text files of 8-bit text. Reading takes lines ending in CR LF or LF
 // and keeps only as many bytes of a line as the caller asks for, so a huge
 // line costs no memory; a line past the end of the file reads as empty.

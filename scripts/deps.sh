@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, playing and testing Quillory need.
 # Only packages that are missing are installed; needs root or sudo for that.
 set -euo pipefail
@@ -9,6 +10,7 @@ build_pkgs=(
   libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
+  fonts-noto-color-emoji
 )
 test_pkgs=(
   xvfb xauth xdotool imagemagick x11-utils

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct access to the eSpeak NG engine behind the real voice, for checks
 // that need the synthesised samples rather than the sound card.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real voice: eSpeak NG called as a library, synchronously, on the
 // caller's (the UI) thread, so `speak` returns once the text has been played.
 #include "runtime/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaking as the game does it: sound is optional output. A text that cannot
 // be spoken is skipped, so the handler that asked for it goes on; the first
 // failure is reported once, and again only after speech has worked in between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaking one text. A voice is created for every text from a programmatic
 // identifier and released when the handler that asked for it ends; `speak`
 // returns only when the text has been spoken.

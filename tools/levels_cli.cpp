@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/levels_cli.h"
+
+#include "tools/library_cli.h"
 
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
@@ -31,6 +34,10 @@ Commands:
   check [DIR]          list every level a player could not open or never solve
   new-picture N ...    write picture level N: a spoken word and fifteen pictures
   new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  library search WORD  list the picture library's pictures of a word
+  make-picture N ...   write picture level N from the picture library
+  make-pack ...        write a run of picture levels of one theme from the library
+  add-pack [DIR]       append the starter pack after the last level in DIR
 
 DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run 'quillory-levels COMMAND --help' for
@@ -72,8 +79,9 @@ IMAGE1 ... IMAGE15 are the fifteen pictures in order, in any format the
 system can read (PNG, JPEG, BMP, GIF, ...); each is stored as PNG.
 
 N is written as the game names level folders: 7, not 07. An existing level
-is never overwritten. Texts are kept in Western European (Windows-1252)
-characters on one line. Nothing is left behind when a level is refused.
+is never overwritten. Texts stay on one line; the level file is written in
+Windows-1252 when they fit it and in UTF-8 otherwise. Nothing is left behind
+when a level is refused.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
@@ -93,9 +101,10 @@ right word of eight into the blank.
   --dir DIR      the folder that holds GameData (default: the current folder);
                  GameData/Levels is made when it is missing
 
-Each text and each word holds at most 60 characters, Western European
-(Windows-1252) characters only, on one line. N is written as the game names
-level folders: 7, not 07. An existing level is never overwritten.
+Each text and each word holds at most 60 characters on one line; the level
+file is written in Windows-1252 when they fit it and in UTF-8 otherwise. N is
+written as the game names level folders: 7, not 07. An existing level is
+never overwritten.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
@@ -310,6 +319,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return newPicture(rest, out);
         if (command == "new-sentence")
             return newSentence(rest, out);
+        if (isLibraryCommand(command))
+            return runLibraryCommand(command, rest, out, err);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         const bool known =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of quillory-levels, kept apart from main() so that tests
 // can run every command in-process and read what it prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillory-levels: checks and writes level folders for level authors.
 #include "tools/levels_cli.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/aboutdialog.h"
 
 #include "ui/guardedconnect.h"
@@ -5,6 +6,7 @@
 #include "ui_aboutdialog.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
@@ -43,6 +45,16 @@ void AboutDialog::build() {
     ui_->Label4->setText(QStringLiteral(QUILLORY_MAKER_NAME));
     ui_->Label4->setCursor(Qt::PointingHandCursor);
     ui_->Button1->setDefault(true);
+    // The licence and the art's sources, as docs/CREDITS.md gives them; right
+    // of "Made by <maker>", which ends at 258.
+    auto* credits = new QLabel(this);
+    credits->setObjectName(QStringLiteral("credits"));
+    credits->setTextFormat(Qt::PlainText);
+    credits->setWordWrap(true);
+    credits->setGeometry(266, 21, 144, 111);
+    credits->setText(QStringLiteral("Free software under the GNU GPL, version 3 or later.\n"
+                                    "Pictures: Noto Emoji art (Apache-2.0) from the Noto Color "
+                                    "Emoji font (OFL-1.1).\nSpeech: eSpeak NG."));
     connectGuarded(ui_->Label4, &TextLabel::entered, this, [this] { highlightMaker(true); });
     connectGuarded(ui_->Label4, &TextLabel::left, this, [this] { highlightMaker(false); });
     connectGuarded(ui_->Label4, &TextLabel::clicked, this, [this] { openMakerPage(); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: product name, version and the maker, whose name opens
 // the maker's web page. Its controls are built when it is first shown (or
 // first asked for), so that they cost nothing at start-up.

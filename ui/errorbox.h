@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box: a modal critical message box with the application's title.
 // While one is open no second one opens, so timers that keep failing during
 // a nested event loop cannot pile boxes up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/mainwindow.h"
 
 #include "assets/art.h"
@@ -345,11 +346,11 @@ void MainWindow::exerciseStarting(game::ExerciseType type) {
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
     if (index == 0)
-        ui->textbefore->setText(fromAnsi(text));
+        ui->textbefore->setText(QString::fromStdString(text));
     else if (index == 1)
-        ui->textafter->setText(fromAnsi(text));
+        ui->textafter->setText(QString::fromStdString(text));
     else
-        wordOptions_[index - 2]->setText(fromAnsi(text));
+        wordOptions_[index - 2]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::exerciseReady(game::ExerciseType type) {
@@ -457,7 +458,7 @@ void MainWindow::say(const QString& text) {
         speaker_.say(text.toStdString());
 }
 
-void MainWindow::speakLevelText() { speaker_.say(rt::ansiToUtf8(session_.levelText())); }
+void MainWindow::speakLevelText() { speaker_.say(session_.levelText()); }
 
 void MainWindow::speakTitle() { say(ui->titletxt->text()); }
 
@@ -492,7 +493,7 @@ void MainWindow::showSoundState() {
 
     QString word = QStringLiteral("Word: ");
     if (failing && session_.levelType() == game::ExerciseType::Picture)
-        word += fromAnsi(session_.levelText());
+        word += QString::fromStdString(session_.levelText());
     ui->Label1->setText(word);
     ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()), ui->Label1->height());
 }

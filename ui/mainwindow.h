@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: four screens (home, level selector, game, shop) on a
 // full-screen wallpaper, and the drop-down menu. It is the view of a
 // game::Session: it shows what the session says and hands it the player's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Settings window: four wallpapers, three of them behind padlocks until
 // bought. A click only saves the choice; the main window's poll picks it up.
 // Its controls are built when it is first shown (or first asked for), so that

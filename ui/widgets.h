@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small set of controls the windows are built from. Layouts (.ui) use
 // them as custom widgets; every one emits plain signals and knows nothing of
 // the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time art renderer: turns one SVG source into a PNG or JPEG of an exact
 // pixel size. Runs on the build host as part of the build, never at game time.
 //

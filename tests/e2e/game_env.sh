@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end tests and benchmarks that run the real game: the
 # private sound and X servers, a small game data tree, and where the controls
 # a player uses lie on the screen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays level 1 in the real game on a 1366 x 768 screen as a player would:
 # home, "Level Selector", level 1, a wrong picture, the right picture, "Return
 # Home"; checks what shows on the screen at each step and the files on disk.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Records what the real game plays while a level opens: "Level 1" is heard and
 # the level shows only once it has been said; with mute on, opening a level is
 # silent while the sound button still speaks the level's word. Prints how long

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game on a computer without sound: no sound server at the address
 # it is given and no ALSA device. One error box appears; once it is dismissed
 # a level opens with its pictures, the wrong and the right answer show their

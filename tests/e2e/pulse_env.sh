@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end tests: a private PulseAudio server whose default sink
 # is a null sink, so a test can record what the program plays without a sound
 # card and without touching the user's own sound server.

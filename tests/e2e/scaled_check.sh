@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game at a display scale of 1.5 on a 2049 x 1152 screen (1366 x
 # 768 in the game's own pixels) and checks that what the code places and what
 # the layout places both land at 1.5 times their positions: the window, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speaks each argument through the real voice, one voice per text as the game
 // does, and prints how long each text took. A text that fails is reported and
 // the next one is still tried, as the game goes on after an error box; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speaks "Level 3" twice through the real voice into a private sound server and
 # checks that speech was recorded and that each text blocked until played.
 # Usage: speech_sound_check.sh SPEAK_ONCE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by end-to-end tests and benchmarks: a private X server (Xvfb) on a
 # display number it picks itself, so runs in parallel never share a screen,
 # and small helpers to start the game in it, drive it and read its pixels.

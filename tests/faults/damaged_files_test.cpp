@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game data tree in the shapes a careless copy, a full disk or a locked
 // folder leave it: a working directory the player may not write, state files
 // that are folders, a level that is a file, pictures that are not pictures.

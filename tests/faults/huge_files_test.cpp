@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files far larger than any level needs: a description of a gigabyte on one
 // line and pictures of twenty thousand pixels a side. The game must answer as
 // fast as for a small level and without holding the file in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves cut short: a process killed outright in the middle of saving the
 // token count, thousands of times at random moments. The file read back
 // after each kill is always one whole save, old or new; what killed saves

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a temporary prefix (with a space in its path),
 # validates the menu entry and the AppStream metainfo, and starts the launcher
 # with a stand-in game to see that it seeds the player's data folder once,

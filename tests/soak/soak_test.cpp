@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session in one process: level after level, picture and sentence in
 // turn, each answered with real mouse events and left through "Next Level",
 // with the poll running between them. Resident memory, sampled after a

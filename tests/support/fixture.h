@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the window tests: a private working directory with a
 // small game data tree, a recording voice, an error list, fresh windows.
 #pragma once

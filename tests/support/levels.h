@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expectations on a level read back the way the game reads it.
 #pragma once
 

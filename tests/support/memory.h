@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's resident memory as the kernel counts it, for tests that must
 // show a load or a long run stays within bounds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG bytes for tests, fuzzers and benchmarks: the checksum and big-endian
 // fields a PNG is made of, the bytes of a picture as Qt encodes it, and
 // hand-made files with what Qt would not write: any size claimed in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a test inside a fresh temporary folder as the working directory, the
 // way the game finds its data, and puts the old working directory back.
 #pragma once

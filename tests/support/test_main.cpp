@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs inside a Qt application on the offscreen platform,
 // so picture decoding works the same way in all of them: a QApplication where
 // the test builds windows, a QGuiApplication everywhere else.

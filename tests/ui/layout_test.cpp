@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored window layouts: every control the handlers and the poll reach by
 // name must be where the game expects it, in the right parent, in the right
 // stacking order, with its design text, picture and start state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level authors write text, not markup: tags and entities in a level file or
 // a state file show character for character in every label and reach the
 // voice unchanged.

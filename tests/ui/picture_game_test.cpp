@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing picture levels through the main window's widgets: the screens, the
 // answers, "Next Level", "Return Home" and loads that fail part-way.
 #include "support/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tokens, rewards, the shop and the wallpaper choice, with the real state files.
 #include "support/fixture.h"
 #include "ui/widgets.h"

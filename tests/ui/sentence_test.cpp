@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence exercise played with real mouse drags through the widgets.
 #include "support/fixture.h"
 #include "ui/widgets.h"

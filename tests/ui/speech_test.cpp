@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says and when, with the mute switch on and off.
 #include "support/fixture.h"
 #include "speech/speaker.h"

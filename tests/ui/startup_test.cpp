@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, screen fit, level pages, the reload and the drop-down menu.
 #include "support/fixture.h"
 #include "ui/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About and Settings windows: created once, shown without being modal,
 // closing only hides them; the maker's name opens the maker's page.
 #include "support/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rendered pictures: each one the header names is linked in, with the
 // format and pixel size the windows were laid out for.
 #include "assets/art.h"

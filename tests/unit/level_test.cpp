@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game data tree and the level description file.
 #include "support/levels.h"
 #include "game/level.h"
@@ -206,7 +207,7 @@ TEST(LevelWriter, WritesLinesTheReaderReadsBack) {
     const auto picture = game::readLevel("1");
     EXPECT_EQ(picture.type, game::ExerciseType::Picture);
     EXPECT_EQ(picture.answerText, "15");
-    EXPECT_EQ(picture.sound, "bird \xE9");
+    EXPECT_EQ(picture.sound, "bird \xC3\xA9") << "Windows-1252 bytes read back as UTF-8 text";
 
     expectSentenceLevel(game::readLevel("2"), "The sky is blue", "1", "The sky", "blue.", options);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level authors' tool: the checker finds each way a level can be lost to
 // a player, the writers make levels the game reads back as meant, and the
 // program answers with the right exit status.
@@ -226,7 +227,9 @@ TEST(NewLevel, APictureLevelReadsBackThroughTheGame) {
 
     const auto level = game::readLevel("12");
     EXPECT_EQ(level.type, game::ExerciseType::Picture);
-    EXPECT_EQ(level.sound, "caf\xE9 au lait") << "stored as Windows-1252";
+    EXPECT_EQ(level.sound, "caf\xC3\xA9 au lait");
+    EXPECT_NE(readBytes(game::descriptionPath("12")).find("caf\xE9 au lait"), std::string::npos)
+        << "stored as Windows-1252, since it fits";
     EXPECT_EQ(level.answerText, "15");
     for (int k = 1; k <= 15; ++k) {
         const QImage image = game::loadCellPicture(game::picturePath("12", k), {97, 89});
@@ -299,8 +302,8 @@ TEST(NewLevel, RefusesWhatALevelCannotHoldAndLeavesNothingBehind) {
          "the word is 61 characters long; a level file keeps at most 60"},
         {picture({"new-picture", "5", "--word", "two\nlines", "--answer", "1"}), tools::kProblems,
          "the word holds a line break"},
-        {picture({"new-picture", "5", "--word", "\xE7\x8C\xAB", "--answer", "1"}), tools::kProblems,
-         "the word holds characters a level file cannot store"},
+        {picture({"new-picture", "5", "--word", "\xE7\x8C", "--answer", "1"}), tools::kProblems,
+         "the word is not UTF-8 text"},
         {picture({"new-picture", "5", "--word", "", "--answer", "1"}), tools::kProblems,
          "the word is empty"},
         {picture({"new-picture", "1", "--word", "cat", "--answer", "1"}), tools::kProblems,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level selector's pages: which buttons show, their captions, and when
 // the page buttons work.
 #include "game/pages.h"

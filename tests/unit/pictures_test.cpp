@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level pictures: decoded small for their cells, refused with a clear
 // message when they cannot be read, and loaded in order as a batch.
 #include "game/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules stated without windows: the sentence drop zone and blank scan, shop
 // prices and the token arithmetic, the greetings.
 #include "game/greetings.h"

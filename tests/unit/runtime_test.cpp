@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime layer: checked text files, conversions, error texts, the guard.
 #include "runtime/convert.h"
 #include "runtime/errors.h"

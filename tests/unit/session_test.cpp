@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules, played against the session alone: answers, Verify and
 // the blank, tokens and their rewards, the shop, the wallpaper choice, and
 // what a view is told while a level opens (in order, stopping at a bad line).

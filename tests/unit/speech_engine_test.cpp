@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real eSpeak NG voice: what it synthesises and how it fails.
 //
 // This process synthesises into memory, so it never plays; playing is tried

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The starter level pack as built: every level opens in the game and can be
 // solved, and what it asks for is what it shows.
 #include "game/level.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's state files: token count, purchases, wallpaper choice.
 #include "game/paths.h"
 #include "game/state.h"

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The level tool's library commands against a small library made here: which
+// pictures a level may show together, how a pack is graded and repeated, and
+// how the starter pack is added to a tree that has levels and progress.
+#include "game/level.h"
+#include "game/paths.h"
+#include "support/fixture.h"
+#include "support/tempcwd.h"
+#include "tools/levels_cli.h"
+#include "tools/picture_library.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = tools::runLevelsTool(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct Entry {
+    const char* word;
+    const char* theme;
+    int grade;
+    const char* sounds;
+    const char* avoid;
+};
+
+// Two themes of animals and food, near to each other through nothing, and a
+// far theme of numbers; pairs that must never meet: pear/pair sound alike,
+// cat/kitten and hat/cap are easy to take for each other, orange has two pictures.
+const Entry kEntries[] = {
+    {"cat", "animals", 1, "kat", "kitten"},
+    {"kitten", "animals", 2, "kitn", "cat"},
+    {"dog", "animals", 1, "dog", "-"},
+    {"cow", "animals", 1, "kau", "-"},
+    {"pig", "animals", 2, "pig", "-"},
+    {"duck", "animals", 3, "dak", "-"},
+    {"frog", "animals", 2, "frog", "-"},
+    {"hen", "animals", 3, "hen", "-"},
+    {"pear", "fruit and vegetables", 1, "pee", "-"},
+    {"pair", "clothes", 2, "pee", "-"},
+    {"hat", "clothes", 1, "hat", "cap"},
+    {"cap", "clothes", 2, "kap", "hat"},
+    {"sock", "clothes", 1, "sok", "-"},
+    {"orange", "fruit and vegetables", 1, "orinj", "-"},
+    {"orange", "colours and shapes", 1, "orinj", "-"},
+    {"apple", "fruit and vegetables", 1, "apl", "-"},
+    {"lemon", "fruit and vegetables", 2, "lemn", "-"},
+    {"one", "numbers", 1, "wan", "-"},
+    {"two", "numbers", 1, "tuu", "-"},
+    {"three", "numbers", 1, "thrii", "-"},
+    {"red", "colours and shapes", 1, "red", "-"},
+    {"blue", "colours and shapes", 1, "bluu", "-"},
+    {"bus", "transport", 1, "bas", "-"},
+    {"car", "transport", 1, "kaa", "-"},
+    {"bed", "home", 1, "bed", "-"},
+};
+
+// Writes the library into ./lib, each picture a 4x4 PNG of its own colour.
+std::string makeLibrary() {
+    QDir().mkpath("lib/emoji");
+    std::string index = "# word\ttheme\tsource\tlicence\tfile\tgrade\tsounds\tavoid\n";
+    int k = 0;
+    for (const auto& e : kEntries) {
+        const std::string file = "emoji/" + std::string(e.word) + std::to_string(k) + ".png";
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(QColor::fromHsv((k * 15) % 360, 200, 100 + k * 5));
+        image.save(QString::fromStdString("lib/" + file));
+        index += std::string(e.word) + "\t" + e.theme + "\tNoto Color Emoji\tApache-2.0\t" + file +
+                 "\t" + std::to_string(e.grade) + "\t" + e.sounds + "\t" + e.avoid + "\n";
+        ++k;
+    }
+    writeFile("lib/index.tsv", index);
+    return QDir("lib").absolutePath().toStdString();
+}
+
+// The words a picture level shows, in cell order, found from the pictures' bytes.
+std::vector<std::string> shownWords(const std::string& level, const std::string& library) {
+    std::map<std::string, std::string> wordOf;
+    const auto loaded = tools::PictureLibrary::load(library);
+    for (const auto& picture : loaded.pictures())
+        wordOf[readBytes(picture.file)] = picture.word;
+    std::vector<std::string> words;
+    for (int k = 1; k <= 15; ++k)
+        words.push_back(wordOf[readBytes(game::picturePath(level, k))]);
+    return words;
+}
+
+TEST(LibraryTool, ALevelNeverShowsTwoPicturesOfAWordOrWordsThatSoundOrLookAlike) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    int n = 0;
+    for (const char* word : {"pear", "pair", "cat", "kitten", "hat", "orange"}) {
+        for (const char* mode : {"same", "near", "far"}) {
+            for (int seed = 1; seed <= 5; ++seed) {
+                const std::string level = std::to_string(++n);
+                SCOPED_TRACE(std::string(word) + " " + mode + " seed " + std::to_string(seed));
+                const Outcome result =
+                    run({"make-picture", level, "--word", word, "--distractors", mode, "--seed",
+                         std::to_string(seed), "--library", library});
+                ASSERT_EQ(result.status, tools::kOk) << result.err;
+                const auto description = game::readLevel(level);
+                const auto words = shownWords(level, library);
+                EXPECT_EQ(words[static_cast<std::size_t>(std::stoi(description.answerText) - 1)],
+                          word);
+                const std::multiset<std::string> shown(words.begin(), words.end());
+                EXPECT_EQ(shown.count(word), 1u);
+                for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+                         {"pear", "pair"}, {"cat", "kitten"}, {"hat", "cap"}}) {
+                    EXPECT_FALSE(shown.count(a) != 0 && shown.count(b) != 0) << a << " and " << b;
+                }
+            }
+        }
+    }
+}
+
+TEST(LibraryTool, DistractorsComeFromTheThemeFromNearThemesOrFromManyFarThemes) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    std::map<std::string, std::string> themeOf;
+    for (const auto& e : kEntries)
+        themeOf[e.word] = e.theme;
+    struct Case {
+        const char* mode;
+        int fromAnimals; // of the fourteen other pictures
+    };
+    // Seven other animals may share a level with "dog" (kitten and cat not together).
+    for (const Case& c : {Case{"same", 6}, Case{"far", 0}}) {
+        SCOPED_TRACE(c.mode);
+        const std::string level = c.mode[0] == 's' ? "1" : "2";
+        ASSERT_EQ(run({"make-picture", level, "--word", "dog", "--distractors", c.mode, "--seed",
+                       "9", "--library", library})
+                      .status,
+                  tools::kOk);
+        int animals = 0;
+        std::set<std::string> themes;
+        for (const auto& word : shownWords(level, library)) {
+            if (word != "dog") {
+                animals += themeOf[word] == "animals" ? 1 : 0;
+                themes.insert(themeOf[word]);
+            }
+        }
+        EXPECT_EQ(animals, c.fromAnimals);
+        if (c.fromAnimals == 0) {
+            EXPECT_GE(themes.size(), 4u) << "far pictures come from many themes";
+        }
+    }
+}
+
+TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("a");
+    QDir().mkpath("b");
+    for (const char* dir : {"a", "b"}) {
+        const Outcome result = run({"make-pack", "--theme", "animals", "--from", "1", "--count",
+                                    "3", "--seed", "7", "--library", library, "--dir", dir});
+        ASSERT_EQ(result.status, tools::kOk) << result.err;
+    }
+    std::vector<std::string> asked;
+    for (const char* level : {"1", "2", "3"}) {
+        EXPECT_EQ(readBytes(std::string("a/GameData/Levels/") + level + "/datelevel.txt"),
+                  readBytes(std::string("b/GameData/Levels/") + level + "/datelevel.txt"));
+        for (int k = 1; k <= 15; ++k)
+            EXPECT_EQ(readBytes("a/" + game::picturePath(level, k).substr(2)),
+                      readBytes("b/" + game::picturePath(level, k).substr(2)));
+        QDir::setCurrent("a");
+        asked.push_back(game::readLevel(level).sound);
+        QDir::setCurrent("..");
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"cat", "dog", "cow"}));
+
+    // The next run goes on with words no level asks for yet.
+    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "4", "--count", "2", "--library",
+                   library, "--dir", "a"})
+                  .status,
+              tools::kOk);
+    QDir::setCurrent("a");
+    EXPECT_EQ(game::readLevel("4").sound, "kitten");
+    EXPECT_EQ(game::readLevel("5").sound, "pig");
+    QDir::setCurrent("..");
+
+    const Outcome tooMany = run({"make-pack", "--theme", "animals", "--from", "6", "--count", "9",
+                                 "--library", library, "--dir", "a"});
+    EXPECT_EQ(tooMany.status, tools::kProblems);
+    EXPECT_NE(tooMany.err.find("has 3 words that no level in this folder asks for yet"),
+              std::string::npos)
+        << tooMany.err;
+    const Outcome taken = run({"make-pack", "--theme", "numbers", "--from", "5", "--count", "1",
+                               "--library", library, "--dir", "a"});
+    EXPECT_EQ(taken.status, tools::kProblems);
+    EXPECT_NE(taken.err.find("level 5 exists already"), std::string::npos) << taken.err;
+}
+
+TEST(LibraryTool, SearchListsEveryPictureOfAWordWithItsSourceAndLicence) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    const Outcome found =
+        run({"library", "search", "Orange", "--library", library, "--stamps", "no-stamps-here"});
+    EXPECT_EQ(found.status, tools::kOk) << found.err;
+    EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 2);
+    EXPECT_NE(found.out.find("orange\tcolours and shapes\tNoto Color Emoji\tApache-2.0\t"),
+              std::string::npos)
+        << found.out;
+    const Outcome missing =
+        run({"library", "search", "ca", "--library", library, "--stamps", "no-stamps-here"});
+    EXPECT_EQ(missing.status, tools::kProblems);
+    EXPECT_EQ(missing.out, "No pictures of \"ca\". Words with it: cap, car, cat\n");
+}
+
+TEST(LibraryTool, StampsOfTheLibrarysWordsAreIndexedOnceAndFittedToTheCell) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("stamps/animals/mammals");
+    QImage tall(10, 40, QImage::Format_ARGB32);
+    tall.fill(Qt::green);
+    tall.save("stamps/animals/mammals/cow.png");
+    tall.save("stamps/animals/mammals/cow-1.png");
+    tall.save("stamps/animals/mammals/aardvark.png");
+    qputenv("XDG_CACHE_HOME", QDir("cache").absolutePath().toUtf8());
+
+    auto picture = tools::PictureLibrary::load(library);
+    EXPECT_EQ(picture.addStamps("stamps", "cache/stamps"), 2);
+    const auto cows = picture.find("cow");
+    ASSERT_EQ(cows.size(), 3u);
+    EXPECT_EQ(cows[1]->source, "Tux Paint stamps");
+    const QImage fitted(QString::fromStdString(cows[1]->file));
+    EXPECT_EQ(fitted.size(), QSize(194, 178)) << "the cell's proportions";
+    EXPECT_EQ(fitted.pixelColor(0, 0).alpha(), 0) << "a transparent margin, not a stretch";
+
+    // The second time the cache answers, even with the stamps gone.
+    QDir("stamps/animals/mammals").removeRecursively();
+    QDir().mkpath("stamps/animals/mammals");
+    auto again = tools::PictureLibrary::load(library);
+    EXPECT_EQ(again.addStamps("stamps", "cache/stamps"), 2);
+    EXPECT_EQ(tools::PictureLibrary::load(library).addStamps("missing", "cache/stamps"), 0);
+}
+
+TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("pack");
+    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed", "1",
+                   "--library", library, "--dir", "pack"})
+                  .status,
+              tools::kOk);
+    makePictureLevel(1, 2, "my own level");
+    makePictureLevel(3, 2, "another");
+    writeFile("GameData/Data/tks.dat", "12\r\n");
+    const std::string own = readFile("GameData/Levels/3/datelevel.txt");
+
+    Outcome result = run({"add-pack", ".", "--pack", "pack"});
+    ASSERT_EQ(result.status, tools::kOk) << result.err;
+    EXPECT_EQ(result.out, "Added the starter pack as levels 4 to 5.\n");
+    EXPECT_EQ(readBytes("GameData/Levels/4/datelevel.txt"),
+              readBytes("pack/GameData/Levels/1/datelevel.txt"));
+    EXPECT_EQ(readFile("GameData/Levels/3/datelevel.txt"), own);
+    EXPECT_EQ(readFile("GameData/Data/tks.dat"), "12\r\n");
+    EXPECT_FALSE(QDir("GameData/Levels/2").exists());
+
+    result = run({"add-pack", ".", "--pack", "pack"});
+    EXPECT_EQ(result.status, tools::kOk);
+    EXPECT_EQ(result.out, "The starter pack is there already; nothing was added.\n");
+    EXPECT_FALSE(QDir("GameData/Levels/6").exists());
+
+    // A tree seeded from an older pack that began the same way gets only what is new.
+    QDir().mkpath("player");
+    ASSERT_EQ(run({"add-pack", "player", "--pack", "pack"}).status, tools::kOk);
+    ASSERT_TRUE(QDir("player/GameData/Levels/2").removeRecursively());
+    result = run({"add-pack", "player", "--pack", "pack"});
+    EXPECT_EQ(result.out, "Added the starter pack as levels 2 to 2.\n");
+    EXPECT_EQ(readBytes("player/GameData/Levels/2/datelevel.txt"),
+              readBytes("pack/GameData/Levels/2/datelevel.txt"));
+}
+
+} // namespace

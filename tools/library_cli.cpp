@@ -1,0 +1,553 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/library_cli.h"
+
+#include "game/level.h"
+#include "game/newlevel.h"
+#include "game/paths.h"
+#include "runtime/errors.h"
+#include "tools/levels_cli.h"
+#include "tools/picture_library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kProgram = "quillory-levels";
+constexpr const char* kStampsFolder = "/usr/share/tuxpaint/stamps";
+constexpr int kSelectorLevels = 500;
+
+const char* const kSearchHelp =
+    R"(Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+Lists the pictures of the picture library for WORD, one a line:
+
+  word<TAB>theme<TAB>source<TAB>licence<TAB>file
+
+The library is drawn from Noto Color Emoji when Quillory is built. When
+Debian's tuxpaint-stamps-default is installed, its stamps of the library's
+words are listed too; they are indexed the first time they are needed.
+
+  --library DIR  the picture library (default: the one installed with the tool)
+  --stamps DIR   the stamps folder (default: /usr/share/tuxpaint/stamps)
+
+Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
+)";
+
+const char* const kMakePictureHelp =
+    R"(Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Writes picture level N from the picture library: the sound button speaks WORD,
+one cell shows its picture and the other fourteen show other words, from
+WORD's own theme (same), from related themes (near) or from themes far apart
+(far, the default). A level never shows two pictures of one word, two words
+that sound alike (pear, pair) or two words a child could take for each other
+(cat, kitten).
+
+  --seed S       the same S gives the same level every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+)";
+
+const char* const kMakePackHelp =
+    R"(Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
+no picture level in DIR asks for yet, the words young learners meet first
+coming first. Without --distractors the other pictures follow the word's
+grade: far apart for the first words, near themes for common ones, the same
+theme for rarer ones.
+
+  --seed S       the same S gives the same levels every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+
+Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Exit status: 0 when every level was written, 1 when a level was refused or
+could not be written, 2 on a usage error.
+)";
+
+const char* const kAddPackHelp = R"(Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Appends the starter pack's levels after the last level in DIR/GameData/Levels
+(DIR is the current folder unless given), numbered on from there. Existing
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added.
+
+  --pack PACKDIR  the folder that holds the pack's GameData (default: the one
+                  installed with the tool)
+
+Exit status: 0 when the pack was added or was there already, 1 when it could
+not be added, 2 on a usage error.
+)";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+    std::map<std::string, std::string> options;
+    std::vector<std::string> positional;
+    bool help = false;
+};
+
+Arguments parse(const std::vector<std::string>& args, const std::set<std::string>& known) {
+    Arguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else {
+            const auto equals = arg.find('=');
+            const std::string name = arg.substr(0, equals);
+            if (known.count(name) == 0)
+                throw UsageError("unknown option '" + name + "'");
+            if (parsed.options.count(name) != 0)
+                throw UsageError(name + " is given twice");
+            if (equals != std::string::npos)
+                parsed.options[name] = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                parsed.options[name] = args[++i];
+            else
+                throw UsageError(name + " needs a value");
+        }
+    }
+    return parsed;
+}
+
+std::string option(const Arguments& parsed, const std::string& name, const std::string& fallback) {
+    const auto it = parsed.options.find(name);
+    return it == parsed.options.end() ? fallback : it->second;
+}
+
+std::string required(const Arguments& parsed, const std::string& name) {
+    const auto it = parsed.options.find(name);
+    if (it == parsed.options.end())
+        throw UsageError(name + " is missing");
+    return it->second;
+}
+
+long long wholeNumber(const std::string& text, const std::string& what, long long last) {
+    const bool digits = !text.empty() && text.size() <= 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos &&
+                        (text.size() == 1 || text[0] != '0');
+    const long long value = digits ? std::stoll(text) : 0;
+    if (value < 1 || value > last)
+        throw UsageError(what + " must be a whole number from 1 to " + std::to_string(last) +
+                         " without leading zeros, not '" + text + "'");
+    return value;
+}
+
+constexpr long long kLastLevel = std::numeric_limits<std::int32_t>::max();
+
+std::uint32_t seedOf(const Arguments& parsed) {
+    if (parsed.options.count("--seed") == 0)
+        return static_cast<std::uint32_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(wholeNumber(parsed.options.at("--seed"), "--seed",
+                                                  std::numeric_limits<std::uint32_t>::max()));
+}
+
+Distractors distractorsOf(const std::string& text) {
+    const auto mode = distractorsFrom(text);
+    if (!mode)
+        throw UsageError("--distractors must be same, near or far, not '" + text + "'");
+    return *mode;
+}
+
+std::string stampCache() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
+           "/quillory/stamps";
+}
+
+PictureLibrary openLibrary(const Arguments& parsed, bool withStamps) {
+    PictureLibrary library =
+        PictureLibrary::load(option(parsed, "--library", PictureLibrary::defaultFolder()));
+    if (withStamps)
+        library.addStamps(option(parsed, "--stamps", kStampsFolder), stampCache());
+    return library;
+}
+
+bool stampsWanted(const Arguments& parsed) {
+    const std::string source = option(parsed, "--source", "emoji");
+    if (source != "emoji" && source != "any")
+        throw UsageError("--source must be emoji or any, not '" + source + "'");
+    return source == "any";
+}
+
+// Moves into DIR for the game's relative paths and back out at the end.
+class InFolder {
+public:
+    explicit InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
+        const QString path = QFile::decodeName(dir.c_str());
+        if (!QFileInfo(path).isDir())
+            throw UsageError("'" + dir + "' is not a folder");
+        if (!QDir::setCurrent(path))
+            throw std::runtime_error("cannot enter '" + dir + "'");
+    }
+    ~InFolder() { QDir::setCurrent(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+// The level numbers of a levels folder, as the game names them.
+std::vector<long long> levelsIn(const QString& levelsFolder) {
+    std::vector<long long> numbers;
+    for (const QString& name : QDir(levelsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const std::string text = name.toStdString();
+        if (text.empty() || text.size() > 10 || text[0] == '0' ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const long long n = std::stoll(text);
+        if (n <= kLastLevel)
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The words the picture levels under the working directory already ask for.
+std::set<std::string> askedWords() {
+    std::set<std::string> words;
+    for (long long n : levelsIn(QString::fromStdString(std::string(game::kLevels)))) {
+        try {
+            const auto level = game::readLevel(std::to_string(n));
+            if (level.type == game::ExerciseType::Picture)
+                words.insert(lower(level.sound));
+        } catch (const rt::Exception&) {
+            // A level the game cannot read asks for nothing; check reports it.
+        }
+    }
+    return words;
+}
+
+// The picture a level shows for `word`: one of the word's, the emoji first.
+const LibraryPicture& pictureFor(const PictureLibrary& library, const std::string& word) {
+    const auto found = library.find(word);
+    if (found.empty()) {
+        std::string message = "the picture library has no picture of \"" + word + "\"";
+        const auto similar = library.similarWords(word);
+        if (!similar.empty()) {
+            message += "; it has";
+            for (std::size_t i = 0; i < similar.size() && i < 8; ++i)
+                message += (i == 0 ? " \"" : ", \"") + similar[i] + "\"";
+        }
+        throw game::LevelRefused(message);
+    }
+    return *found.front();
+}
+
+void writeLevel(const std::string& n, const PictureLevelChoice& choice) {
+    game::NewPictureLevel level;
+    level.word = choice.cells[static_cast<std::size_t>(choice.answer - 1)]->word;
+    level.answer = choice.answer;
+    level.linkPictures = true;
+    for (std::size_t k = 0; k < choice.cells.size(); ++k)
+        level.pictures[k] = choice.cells[k]->file;
+    game::writePictureLevel(n, level);
+}
+
+int search(const std::vector<std::string>& args, std::ostream& out) {
+    const Arguments parsed = parse(args, {"--library", "--stamps"});
+    if (parsed.help) {
+        out << kSearchHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() != 1)
+        throw UsageError("library search needs one word");
+    const PictureLibrary library = openLibrary(parsed, true);
+    const auto found = library.find(parsed.positional.front());
+    for (const auto* picture : found)
+        out << picture->word << '\t' << picture->theme << '\t' << picture->source << '\t'
+            << picture->licence << '\t' << picture->file << '\n';
+    if (!found.empty())
+        return kOk;
+    out << "No pictures of \"" << parsed.positional.front() << "\".";
+    const auto similar = library.similarWords(parsed.positional.front());
+    for (std::size_t i = 0; i < similar.size(); ++i)
+        out << (i == 0 ? " Words with it: " : ", ") << similar[i];
+    out << '\n';
+    return kProblems;
+}
+
+int makePicture(const std::vector<std::string>& args, std::ostream& out) {
+    const Arguments parsed = parse(
+        args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source", "--stamps"});
+    if (parsed.help) {
+        out << kMakePictureHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() != 1)
+        throw UsageError("make-picture needs the level number");
+    const std::string n = parsed.positional.front();
+    wholeNumber(n, "the level number", kLastLevel);
+    const std::string word = required(parsed, "--word");
+    const Distractors distractors = distractorsOf(option(parsed, "--distractors", "far"));
+    SeededRandom random(seedOf(parsed));
+    const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
+    const LibraryPicture& target = pictureFor(library, word);
+    const PictureLevelChoice choice = choosePictures(library, target, distractors, random);
+
+    const std::string dir = option(parsed, "--dir", ".");
+    InFolder in(dir);
+    writeLevel(n, choice);
+    out << "Wrote picture level " << n << " (\"" << target.word << "\") in "
+        << (dir == "." ? "" : dir + "/") << "GameData/Levels/" << n << ".\n";
+    return kOk;
+}
+
+int makePack(const std::vector<std::string>& args, std::ostream& out) {
+    const Arguments parsed = parse(args, {"--theme", "--from", "--count", "--distractors", "--seed",
+                                          "--dir", "--library", "--source", "--stamps"});
+    if (parsed.help) {
+        out << kMakePackHelp;
+        return kOk;
+    }
+    if (!parsed.positional.empty())
+        throw UsageError("make-pack takes no level numbers; use --from and --count");
+    const std::string theme = required(parsed, "--theme");
+    const long long from = wholeNumber(required(parsed, "--from"), "--from", kLastLevel);
+    const long long count = wholeNumber(required(parsed, "--count"), "--count", 1000);
+    if (from + count - 1 > kLastLevel)
+        throw UsageError("the last level would be past " + std::to_string(kLastLevel));
+    std::optional<Distractors> fixed;
+    if (parsed.options.count("--distractors") != 0)
+        fixed = distractorsOf(parsed.options.at("--distractors"));
+    SeededRandom random(seedOf(parsed));
+    const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
+    const auto themes = library.themes();
+    if (std::find(themes.begin(), themes.end(), theme) == themes.end())
+        throw UsageError("the picture library has no theme \"" + theme + "\"");
+
+    const std::string dir = option(parsed, "--dir", ".");
+    InFolder in(dir);
+    // The theme's words that no level asks for yet, first words first.
+    const std::set<std::string> asked = askedWords();
+    std::vector<const LibraryPicture*> words;
+    std::set<std::string> taken;
+    for (int grade = 1; grade <= 3; ++grade)
+        for (const auto& picture : library.pictures())
+            if (picture.theme == theme && picture.grade == grade &&
+                asked.count(lower(picture.word)) == 0 && taken.insert(lower(picture.word)).second)
+                words.push_back(&picture);
+    if (static_cast<long long>(words.size()) < count)
+        throw game::LevelRefused("the theme \"" + theme + "\" has " + std::to_string(words.size()) +
+                                 " words that no level in this folder asks for yet, not " +
+                                 std::to_string(count));
+    for (long long n = from; n < from + count; ++n)
+        if (QFileInfo::exists(QString::fromStdString(game::levelFolder(std::to_string(n)))))
+            throw game::LevelRefused(
+                "level " + std::to_string(n) + " exists already; the pack would need levels " +
+                std::to_string(from) + " to " + std::to_string(from + count - 1));
+
+    for (long long i = 0; i < count; ++i) {
+        const LibraryPicture& target = *words[static_cast<std::size_t>(i)];
+        const Distractors mode = fixed               ? *fixed
+                                 : target.grade == 1 ? Distractors::Far
+                                 : target.grade == 2 ? Distractors::Near
+                                                     : Distractors::Same;
+        writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random));
+    }
+    out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme << ") in "
+        << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
+    return kOk;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same level: the same description and the same files.
+bool sameLevel(const QString& a, const QString& b) {
+    const QStringList names = QDir(a).entryList(QDir::Files, QDir::Name);
+    if (names != QDir(b).entryList(QDir::Files, QDir::Name))
+        return false;
+    for (const QString& name : names) {
+        const QFileInfo left(a + "/" + name), right(b + "/" + name);
+        if (left.size() != right.size() || bytesOf(left.filePath()) != bytesOf(right.filePath()))
+            return false;
+    }
+    return true;
+}
+
+// Copies one level folder beside the levels and renames it into place, so an
+// interruption never leaves half a level where the game looks. Files are
+// linked where the file system allows it, since nothing writes to a level.
+void copyLevel(const QString& from, const QString& levels, long long n) {
+    QTemporaryDir temp(levels + "/.new-level-XXXXXX");
+    if (!temp.isValid())
+        throw game::LevelRefused("cannot make a folder in " + levels.toStdString());
+    for (const QString& name : QDir(from).entryList(QDir::Files)) {
+        const QString source = from + "/" + name;
+        const QString target = temp.path() + "/" + name;
+        // Following a symbolic link: the installed levels link to the library.
+        if (::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                     QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) != 0 &&
+            !QFile::copy(source, target))
+            throw game::LevelRefused("cannot copy " + source.toStdString());
+    }
+    const QByteArray tempPath = QFile::encodeName(temp.path());
+    ::chmod(tempPath.constData(), 0755);
+    const QByteArray to = QFile::encodeName(levels + "/" + QString::number(n));
+    if (::renameat2(AT_FDCWD, tempPath.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
+        0)
+        throw game::LevelRefused("cannot move level " + std::to_string(n) +
+                                 " into place: " + std::strerror(errno));
+    temp.setAutoRemove(false);
+}
+
+std::string defaultPack() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    for (const QString& candidate : {bin + "/../share/quillory", bin + "/../game-data"})
+        if (QFileInfo(candidate + "/GameData/Levels").isDir())
+            return QDir::cleanPath(candidate).toStdString();
+    return QDir::cleanPath(bin + "/../share/quillory").toStdString();
+}
+
+int addPack(const std::vector<std::string>& args, std::ostream& out) {
+    const Arguments parsed = parse(args, {"--pack"});
+    if (parsed.help) {
+        out << kAddPackHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() > 1)
+        throw UsageError("add-pack takes one folder at most");
+    const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
+    // Absolute: the pack is read after moving into DIR.
+    const QString packLevels =
+        QFileInfo(QFile::decodeName(option(parsed, "--pack", defaultPack()).c_str()))
+            .absoluteFilePath() +
+        "/GameData/Levels";
+    const std::vector<long long> pack = levelsIn(packLevels);
+    if (pack.empty())
+        throw game::LevelRefused("there is no starter pack in " + packLevels.toStdString());
+
+    InFolder in(dir);
+    game::createTree(false);
+    const QString levels = QDir(QString::fromStdString(std::string(game::kLevels))).absolutePath();
+    const std::vector<long long> existing = levelsIn(levels);
+    const auto packFolder = [&](long long n) { return packLevels + "/" + QString::number(n); };
+    const auto levelFolder = [&](long long n) { return levels + "/" + QString::number(n); };
+
+    // Levels the tree has already, as the same level under the same number,
+    // are not added again: a tree seeded from an older pack gets only what is new.
+    std::size_t skip = 0;
+    while (skip < pack.size() && pack[skip] == static_cast<long long>(skip) + 1 &&
+           QFileInfo(levelFolder(pack[skip])).isDir() &&
+           sameLevel(packFolder(pack[skip]), levelFolder(pack[skip])))
+        ++skip;
+    // Added before: the rest of the pack follows some level in order.
+    for (long long start : existing) {
+        bool whole = skip < pack.size();
+        for (std::size_t i = skip; whole && i < pack.size(); ++i) {
+            const long long n = start + static_cast<long long>(i - skip);
+            whole =
+                QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
+        }
+        if (whole) {
+            out << "The starter pack is there already; nothing was added.\n";
+            return kOk;
+        }
+    }
+    if (skip == pack.size()) {
+        out << "The starter pack is there already; nothing was added.\n";
+        return kOk;
+    }
+
+    const long long first = existing.empty() ? 1 : existing.back() + 1;
+    const long long last = first + static_cast<long long>(pack.size() - skip) - 1;
+    if (last > kLastLevel)
+        throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
+    for (std::size_t i = skip; i < pack.size(); ++i)
+        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip));
+    out << "Added the starter pack as levels " << first << " to " << last << ".\n";
+    if (last > kSelectorLevels)
+        out << "note: the level selector shows levels 1-" << kSelectorLevels
+            << "; the levels after it are reached with \"Next Level\".\n";
+    return kOk;
+}
+
+} // namespace
+
+bool isLibraryCommand(const std::string& command) {
+    return command == "library" || command == "make-picture" || command == "make-pack" ||
+           command == "add-pack";
+}
+
+int runLibraryCommand(const std::string& command, const std::vector<std::string>& args,
+                      std::ostream& out, std::ostream& err) {
+    std::string name = command;
+    try {
+        if (command == "library") {
+            if (args.empty() || args.front() != "search")
+                throw UsageError(args.empty()
+                                     ? "library needs a subcommand: search"
+                                     : "unknown library subcommand '" + args.front() + "'");
+            name = "library search";
+            return search({args.begin() + 1, args.end()}, out);
+        }
+        if (command == "make-picture")
+            return makePicture(args, out);
+        if (command == "make-pack")
+            return makePack(args, out);
+        return addPack(args, out);
+    } catch (const UsageError& e) {
+        err << kProgram << ": " << e.what() << "\nTry '" << kProgram << " " << name
+            << " --help'.\n";
+        return kUsage;
+    } catch (const LibraryError& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    } catch (const game::LevelRefused& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    } catch (const rt::Exception& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    }
+}
+
+} // namespace tools
