@@ -10,6 +10,7 @@
 #include "speech/voice.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -19,8 +20,10 @@
 
 #include "runtime/guard.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class KeyboardNavigator;
 class PictureBox;
 class TextLabel;
 class FlatButton;
@@ -63,6 +66,8 @@ public:
     void openLevel(const std::string& folder);
     void goToNextLevel();
     void answerPicture(int cell);
+    // A click or a key on word option k: into the blank, or home from it.
+    void placeWord(int k);
     void verifyAnswer();
     void buy(int item);
     void speakLevelText();
@@ -74,6 +79,11 @@ public:
     void previousPage();
     void reloadLevels();
     void toggleMenu();
+    // The keys' way into and out of the menu: it turns round even mid-slide.
+    void openMenu();
+    void closeMenu();
+    // Escape: back to the home screen, or the menu closed.
+    void goBack();
     void openSettings();
     void openAbout();
 
@@ -99,6 +109,7 @@ public:
     QTimer* greetingTimer() const { return greetingTimer_; }
     QTimer* menuTimer() const { return menuTimer_; }
     bool menuOpening() const { return menuOpening_; }
+    KeyboardNavigator* keyboard() const { return keyboard_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -118,6 +129,11 @@ private:
     void showLevelPage();
     void hideHome();
     void showResult(bool right);
+    void showResultText(const QString& text);
+    bool windowKey(QKeyEvent* event);
+    QWidget* landingControl() const;
+    void nameBlank();
+    void nameShopItems();
     void showTokenCount(const std::string& line);
     void showPurchase(int item);
     void applyWallpaper(const std::string& choice);
@@ -141,6 +157,9 @@ private:
     QTimer* startupTimer_;
     QTimer* greetingTimer_;
     QTimer* menuTimer_;
+    KeyboardNavigator* keyboard_ = nullptr;
+    // Where the focus was when F10 opened the menu; Escape takes it back.
+    QPointer<QWidget> focusBeforeMenu_;
     bool greetingPending_ = false;
     bool menuOpening_ = false;
 

@@ -45,6 +45,7 @@ protected:
 
 private:
     void build();
+    void nameWallpapers();
 
     Ui::SettingsDialog* ui_ = nullptr;
     game::Session* session_ = nullptr;

@@ -1,8 +1,10 @@
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFont>
 #include <QHash>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
@@ -109,6 +111,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     scaled_ = QPixmap();
 }
 
+bool PictureBox::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -129,8 +133,15 @@ bool TextLabel::event(QEvent* e) {
     return QLabel::event(e);
 }
 
+bool TextLabel::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
+
+bool stillClick(QPoint from, QPoint to) {
+    return (to - from).manhattanLength() < QApplication::startDragDistance();
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event) {
     pressedInside_ = event->button() == Qt::LeftButton;
+    pressPosition_ = event->globalPosition().toPoint();
     emit pressed(event);
 }
 
@@ -139,8 +150,12 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     bool click = pressedInside_ && event->button() == Qt::LeftButton &&
                  rect().contains(event->position().toPoint());
+    if (clicksOnlyWhenStill_)
+        click = click && stillClick(pressPosition_, event->globalPosition().toPoint());
     pressedInside_ = false;
+    releaseIsClick_ = click;
     emit released(event);
+    releaseIsClick_ = false;
     if (click)
         emit clicked();
 }

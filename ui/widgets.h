@@ -43,6 +43,11 @@ public:
     // Identity of the current picture, so tests can tell which one is shown.
     qint64 pictureKey() const { return picture().cacheKey(); }
 
+    // What a click does, for a key or an assistive tool.
+    void click() { emit clicked(); }
+    // Something answers its clicks: it is a control, not a decoration.
+    bool clickable() const;
+
 signals:
     void clicked();
 
@@ -72,6 +77,18 @@ class TextLabel : public QLabel {
 public:
     explicit TextLabel(QWidget* parent = nullptr);
 
+    // What a click does, for a key or an assistive tool.
+    void click() { emit clicked(); }
+    // Something answers its clicks: it is a control, not just text.
+    bool clickable() const;
+
+    // For a label that can also be dragged: a press and release count as a
+    // click only when the pointer moved less than the platform's drag
+    // distance in between.
+    void setClicksOnlyWhenStill(bool on) { clicksOnlyWhenStill_ = on; }
+    // While released() is being emitted: whether this release is a click.
+    bool releaseIsClick() const { return releaseIsClick_; }
+
 signals:
     void clicked();
     void entered();
@@ -90,7 +107,14 @@ protected:
 
 private:
     bool pressedInside_ = false;
+    bool clicksOnlyWhenStill_ = false;
+    bool releaseIsClick_ = false;
+    QPoint pressPosition_;
 };
+
+// A press at `from` and a release at `to` (screen positions) are one click:
+// the pointer moved less than the platform's drag distance.
+bool stillClick(QPoint from, QPoint to);
 
 // A button drawn without a frame until the mouse is over it, with an
 // optional small picture beside its caption.
