@@ -647,6 +647,10 @@ void MainWindow::closeMenu() {
 // ---- Keys ----------------------------------------------------------------------
 
 bool MainWindow::windowKey(QKeyEvent* event) {
+    // Keys do not wait for the menu's slide: it ends at once, so the key
+    // acts on the menu as it will be.
+    while (menuTimer_->isActive())
+        slideMenuStep();
     switch (event->key()) {
     case Qt::Key_Escape:
         rt::guarded([this] { goBack(); });
