@@ -103,14 +103,17 @@ public:
     }
 
 private:
+    // In reading order, as a reader goes through them (the layouts create
+    // the menu's icons from right to left).
     QList<QWidget*> children() const {
-        QList<QWidget*> shown;
+        std::vector<QWidget*> shown;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (w != nullptr && !w->isWindow() && !reach::isDecorative(w) && !reach::isCoveredByControl(w))
-                shown.append(w);
+                shown.push_back(w);
         }
-        return shown;
+        const std::vector<QWidget*> ordered = reach::inReadingOrder(std::move(shown));
+        return QList<QWidget*>(ordered.begin(), ordered.end());
     }
 };
 

@@ -2,8 +2,9 @@
 // (AT-SPI on Linux). The game's own controls get interfaces of their own:
 // pictures and labels that answer clicks become buttons with a press action;
 // a control the mouse cannot use has no action and takes no focus; panels
-// leave decorations out, and of two controls lying one on top of the other
-// only the top one; a panel with a title is named by it.
+// leave decorations out and, of two controls lying one on top of the other,
+// the one underneath, and list the rest in reading order; a panel with a
+// title is named by it.
 #pragma once
 
 // Installs the interfaces; safe to call more than once.
