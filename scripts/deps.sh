@@ -16,6 +16,7 @@ test_pkgs=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   util-linux procps
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 want=("${build_pkgs[@]}")
