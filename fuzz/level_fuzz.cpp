@@ -34,7 +34,7 @@ void useLikeTheGame(const game::LevelDescription& level) {
         (void)rt::ansiToUtf8(option);
     try {
         (void)rt::strToInt(level.answerText);
-    } catch (const rt::EConvertError&) {
+    } catch (const rt::NotANumberError&) {
     }
 }
 

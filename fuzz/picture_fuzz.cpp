@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (image.isNull() || image.width() > 2 * game::kCellSize.width() ||
             image.height() > 2 * game::kCellSize.height())
             std::abort();
-    } catch (const rt::EPictureError&) {
+    } catch (const rt::PictureError&) {
     }
     return 0;
 }

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game::writeTokens(tokens);
         check(game::readTokenLine() == rt::intToStr(tokens));
         check(rt::strToInt(*game::readTokenLine()) == tokens);
-    } catch (const rt::EConvertError&) {
+    } catch (const rt::NotANumberError&) {
     }
 
     // Marks read from a file hold no line break, so they survive a save.

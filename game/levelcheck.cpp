@@ -88,7 +88,7 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
     int answer = 0;
     try {
         answer = rt::strToInt(answerText);
-    } catch (const rt::EConvertError&) {
+    } catch (const rt::NotANumberError&) {
         const std::string columns = where.maxLength <= 2
                                         ? "columns " + std::to_string(where.column) + "-" +
                                               std::to_string(where.column + where.maxLength - 1)
@@ -113,7 +113,7 @@ void checkPictures(const std::string& level, std::vector<std::string>& reasons) 
         }
         try {
             loadCellPicture(path, kCellSize);
-        } catch (const rt::EPictureError& e) {
+        } catch (const rt::PictureError& e) {
             // The loader's message names the whole path; the file name is enough here.
             const std::string prefix = "Cannot open file \"" + path + "\". ";
             std::string why = e.message();
@@ -209,7 +209,7 @@ LevelCheck checkLevels() {
         for (const auto& entry : std::filesystem::directory_iterator(std::string(kLevels)))
             names.push_back(entry.path().filename().string());
     } catch (const std::filesystem::filesystem_error& e) {
-        rt::throwIoErrorFromErrno(e.code().value());
+        rt::throwFileErrorFromErrno(e.code().value());
     }
     std::sort(names.begin(), names.end());
 

@@ -78,7 +78,7 @@ void storePicture(const std::string& source, int k, const QString& folder) {
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {
         loadCellPicture(QFile::encodeName(to).toStdString(), kCellSize);
-    } catch (const rt::EPictureError& e) {
+    } catch (const rt::PictureError& e) {
         throw LevelRefused(which + " is not one the game can show: " + e.message());
     }
 }
@@ -116,7 +116,7 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
 void writeDescription(const QString& folder, const std::vector<std::string>& lines) {
     try {
         rt::writeTextFile(QFile::encodeName(folder).toStdString() + "/datelevel.txt", lines);
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         throw LevelRefused("cannot write datelevel.txt: " + e.message());
     }
 }

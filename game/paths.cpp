@@ -23,7 +23,7 @@ std::string dataFile(std::string_view name) {
 
 std::string levelFolder(const std::string& n) {
     if (!isDigitsOnly(n))
-        throw rt::EInOutError(3);
+        throw rt::FileError(rt::FileErrorCode::InvalidName);
     return std::string(kLevels) + "/" + n;
 }
 

@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 [[noreturn]] void failOpen(const std::string& path, int err) {
-    throw rt::EPictureError(path, std::system_category().message(err));
+    throw rt::PictureError(path, std::system_category().message(err));
 }
 
 bool hasPngSignature(QFile& file) {
@@ -81,7 +81,7 @@ constexpr qint64 kDecodeWhole = 1024 * 1024;
 
 struct Decoded {
     QImage image;
-    std::optional<rt::EPictureError> error;
+    std::optional<rt::PictureError> error;
 };
 
 } // namespace
@@ -100,20 +100,20 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw rt::EPictureError(path, "The file is not a PNG picture");
+        throw rt::PictureError(path, "The file is not a PNG picture");
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw rt::EPictureError(path, file.errorString().toStdString());
+        throw rt::PictureError(path, file.errorString().toStdString());
     }
 
     if (!hasPngSignature(file))
-        throw rt::EPictureError(path, "The file is not a PNG picture");
+        throw rt::PictureError(path, "The file is not a PNG picture");
     // The signature, then the header chunk's length, type and fields.
     const QByteArray header = file.peek(29);
     if (hasOverlongChunk(file))
-        throw rt::EPictureError(path, "Unable to read image data");
+        throw rt::PictureError(path, "Unable to read image data");
 
     QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
@@ -124,7 +124,7 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
         // counts only the reduced copy, and a header may claim anything.
         if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
             qint64(size.width()) * size.height() > kMaxPicturePixels)
-            throw rt::EPictureError(
+            throw rt::PictureError(
                 path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
         kept = QSize(std::min(size.width(), 2 * cell.width()),
                      std::min(size.height(), 2 * cell.height()));
@@ -136,9 +136,9 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
     QImage image = reader.read();
     if (image.isNull()) {
         if (size.isValid() && refusedForItsSize(header, size))
-            throw rt::EPictureError(
+            throw rt::PictureError(
                 path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
-        throw rt::EPictureError(path, reader.errorString().toStdString());
+        throw rt::PictureError(path, reader.errorString().toStdString());
     }
     if (!kept.isEmpty() && image.size() != kept)
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -149,10 +149,10 @@ PictureBatch loadCellPictures(const std::vector<std::string>& paths, QSize cell)
     auto decode = [cell](const std::string& path) -> Decoded {
         try {
             return {loadCellPicture(path, cell), std::nullopt};
-        } catch (const rt::EPictureError& e) {
+        } catch (const rt::PictureError& e) {
             return {QImage(), e};
         } catch (const std::bad_alloc&) {
-            return {QImage(), rt::EPictureError(path, "Not enough memory")};
+            return {QImage(), rt::PictureError(path, "Not enough memory")};
         }
     };
     const std::vector<Decoded> decoded =

@@ -25,7 +25,7 @@ inline constexpr int kMaxPictureSide = 20000;
 inline constexpr qint64 kMaxPicturePixels = 256LL * 1024 * 1024;
 
 // Decodes one PNG (recognised by its content, whatever its name) for a cell
-// of size `cell`. Raises rt::EPictureError with `path` as given and the
+// of size `cell`. Raises rt::PictureError with `path` as given and the
 // reason: the system's message when the file cannot be opened, the decoder's
 // when it cannot be read.
 QImage loadCellPicture(const std::string& path, QSize cell);
@@ -34,7 +34,7 @@ struct PictureBatch {
     // The pictures before the first failure, in order.
     std::vector<QImage> images;
     // The failure of picture images.size() + 1, if any.
-    std::optional<rt::EPictureError> firstError;
+    std::optional<rt::PictureError> firstError;
 
     void throwIfFailed() const {
         if (firstError)

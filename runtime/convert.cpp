@@ -10,7 +10,7 @@ std::string intToStr(std::int64_t value) { return std::to_string(value); }
 
 std::int32_t strToInt(const std::string& text) {
     auto fail = [&]() -> std::int32_t {
-        throw EConvertError("'" + ansiToUtf8(text) + "' is not a valid integer value");
+        throw NotANumberError("'" + ansiToUtf8(text) + "' is not a valid integer value");
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

@@ -10,7 +10,7 @@ namespace rt {
 
 std::string intToStr(std::int64_t value);
 // Signed decimal: optional leading spaces, an optional sign, digits, within
-// 32 bits. Anything else raises EConvertError "'<text>' is not a valid integer value".
+// 32 bits. Anything else raises NotANumberError "'<text>' is not a valid integer value".
 std::int32_t strToInt(const std::string& text);
 // The value of a fixed-width line: bytes from 1-based `column`, at most `maxLength`.
 std::string valueAt(const std::string& line, std::size_t column, std::size_t maxLength);

@@ -4,64 +4,63 @@
 
 namespace rt {
 
-std::string EInOutError::textFor(int code) {
+std::string FileError::textFor(FileErrorCode code) {
     switch (code) {
-    case 2:
+    case FileErrorCode::NotFound:
         return "File not found";
-    case 3:
+    case FileErrorCode::InvalidName:
         return "Invalid filename";
-    case 4:
+    case FileErrorCode::TooManyOpen:
         return "Too many open files";
-    case 5:
+    case FileErrorCode::AccessDenied:
         return "File access denied";
-    case 100:
+    case FileErrorCode::ReadPastEnd:
         return "Read beyond end of file";
-    case 101:
+    case FileErrorCode::DiskFull:
         return "Disk full";
-    case 106:
+    case FileErrorCode::InvalidNumber:
         return "Invalid numeric input";
-    default:
-        return "I/O error " + std::to_string(code);
     }
+    return "I/O error " + std::to_string(static_cast<int>(code));
 }
 
-EInOutError::EInOutError(int code) : Exception(textFor(code)), code_(code) {}
+FileError::FileError(FileErrorCode code) : Exception(textFor(code)), code_(code) {}
 
-EPictureError::EPictureError(const std::string& path, const std::string& systemMessage)
+PictureError::PictureError(const std::string& path, const std::string& systemMessage)
     : Exception("Cannot open file \"" + path + "\". " + systemMessage) {}
 
-ESpeechError::ESpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded)
+SpeechError::SpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded)
     : Exception(systemMessage + ", ProgID: \"" + progId + "\""), systemMessage_(systemMessage),
       restartNeeded_(restartNeeded) {}
 
-int ioCodeFromErrno(int err) {
+FileErrorCode fileErrorCodeFromErrno(int err) {
     switch (err) {
     case ENOENT:
-        return 2;
+        return FileErrorCode::NotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-        return 3;
+        return FileErrorCode::InvalidName;
     case EMFILE:
     case ENFILE:
-        return 4;
+        return FileErrorCode::TooManyOpen;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case EEXIST:
     case ETXTBSY:
-        return 5;
+        return FileErrorCode::AccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return 101;
+        return FileErrorCode::DiskFull;
     default:
-        return err > 0 ? err : 5;
+        return err > 0 ? static_cast<FileErrorCode>(err) : FileErrorCode::AccessDenied;
     }
 }
 
-void throwIoErrorFromErrno(int err) { throw EInOutError(ioCodeFromErrno(err)); }
+void throwFileErrorFromErrno(int err) { throw FileError(fileErrorCodeFromErrno(err)); }
 
 } // namespace rt

@@ -13,36 +13,48 @@ public:
     std::string message() const { return what(); }
 };
 
+// What went wrong in a file or folder operation, as the player's messages
+// name it. Other system errors keep their own number ("I/O error 32").
+enum class FileErrorCode : int {
+    NotFound = 2,
+    InvalidName = 3,
+    TooManyOpen = 4,
+    AccessDenied = 5,
+    ReadPastEnd = 100,
+    DiskFull = 101,
+    InvalidNumber = 106,
+};
+
 // A checked file or folder operation failed; the text follows from the code.
-class EInOutError : public Exception {
+class FileError : public Exception {
 public:
-    explicit EInOutError(int code);
-    int code() const { return code_; }
-    static std::string textFor(int code);
+    explicit FileError(FileErrorCode code);
+    FileErrorCode code() const { return code_; }
+    static std::string textFor(FileErrorCode code);
 
 private:
-    int code_;
+    FileErrorCode code_;
 };
 
 // Text that is not an integer.
-class EConvertError : public Exception {
+class NotANumberError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A picture file that cannot be opened or decoded.
-class EPictureError : public Exception {
+class PictureError : public Exception {
 public:
-    EPictureError(const std::string& path, const std::string& systemMessage);
+    PictureError(const std::string& path, const std::string& systemMessage);
 };
 
 // The speech voice could not be created or could not speak. The engine's own
 // words stay apart from the identifier, which means nothing to a player.
-class ESpeechError : public Exception {
+class SpeechError : public Exception {
 public:
     // restartNeeded: speech cannot come back while this process runs, even
     // once the sound output has been fixed.
-    ESpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded = false);
+    SpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded = false);
     const std::string& systemMessage() const { return systemMessage_; }
     bool restartNeeded() const { return restartNeeded_; }
 
@@ -52,7 +64,7 @@ private:
 };
 
 // Maps an errno value onto the I/O error codes the player's messages know.
-int ioCodeFromErrno(int err);
-[[noreturn]] void throwIoErrorFromErrno(int err);
+FileErrorCode fileErrorCodeFromErrno(int err);
+[[noreturn]] void throwFileErrorFromErrno(int err);
 
 } // namespace rt

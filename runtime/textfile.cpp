@@ -29,9 +29,9 @@ std::string folderOf(const std::string& path) {
         struct stat st {};
         std::string folder = folderOf(path);
         if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            throw EInOutError(3);
+            throw FileError(FileErrorCode::InvalidName);
     }
-    throwIoErrorFromErrno(err);
+    throwFileErrorFromErrno(err);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ TextReader::TextReader(const std::string& path) {
     // the first read, and would block for ever on a named pipe.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        throw EInOutError(5);
+        throw FileError(FileErrorCode::AccessDenied);
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0)
         throwForPath(errno, path);
@@ -60,7 +60,7 @@ bool TextReader::fill() {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throwIoErrorFromErrno(errno);
+            throwFileErrorFromErrno(errno);
         pos_ = 0;
         end_ = static_cast<std::size_t>(n);
         return n > 0;
@@ -114,7 +114,7 @@ void writeAll(int fd, const std::string& data) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throwIoErrorFromErrno(errno);
+            throwFileErrorFromErrno(errno);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -133,7 +133,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     }
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw EInOutError(5);
+        throw FileError(FileErrorCode::AccessDenied);
 
     std::string tmp = folderOf(path) + "/" + std::string(kSavePrefix) + "XXXXXX";
     int fd = ::mkstemp(tmp.data());
@@ -142,7 +142,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     try {
         writeAll(fd, data);
         if (::fsync(fd) != 0)
-            throwIoErrorFromErrno(errno);
+            throwFileErrorFromErrno(errno);
         // mkstemp makes the file private; a state file is ordinary user data.
         ::fchmod(fd, 0644);
     } catch (...) {
@@ -153,12 +153,12 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throwIoErrorFromErrno(err);
+        throwFileErrorFromErrno(err);
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        throwIoErrorFromErrno(err);
+        throwFileErrorFromErrno(err);
     }
 }
 
@@ -214,7 +214,7 @@ bool directoryExists(const std::string& path) {
 
 void createDir(const std::string& path) {
     if (::mkdir(path.c_str(), 0755) != 0)
-        throwIoErrorFromErrno(errno);
+        throwFileErrorFromErrno(errno);
 }
 
 bool deleteFile(const std::string& path) {

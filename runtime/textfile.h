@@ -13,7 +13,7 @@ namespace rt {
 
 class TextReader {
 public:
-    // Opens the file for reading; raises EInOutError when it cannot.
+    // Opens the file for reading; raises FileError when it cannot.
     explicit TextReader(const std::string& path);
     ~TextReader();
     TextReader(const TextReader&) = delete;
@@ -42,7 +42,7 @@ private:
 
 // Replaces the file with `lines`, each followed by CR LF. The new content is
 // written beside the old file and renamed over it, so a failed or interrupted
-// write leaves the previous file whole. Raises EInOutError on failure.
+// write leaves the previous file whole. Raises FileError on failure.
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 // A save killed between writing its new content and renaming it leaves that
@@ -59,7 +59,7 @@ std::vector<std::string> readTextLines(const std::string& path, std::size_t coun
 // Existence tests follow symbolic links. fileExists is false for folders.
 bool fileExists(const std::string& path);
 bool directoryExists(const std::string& path);
-// Creates one folder level; raises EInOutError when it cannot.
+// Creates one folder level; raises FileError when it cannot.
 void createDir(const std::string& path);
 // Removes a file; false when it could not.
 bool deleteFile(const std::string& path);

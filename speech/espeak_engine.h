@@ -14,7 +14,7 @@ namespace speech {
 // through the voice cannot synthesise into memory and the other way round
 // (the engine's audio connection cannot be reopened once it has been used).
 // Both raise std::logic_error when mixed. Engine failures raise
-// rt::ESpeechError like the voice does.
+// rt::SpeechError like the voice does.
 std::vector<short> synthesizeToMemory(const std::string& text, int* sampleRate = nullptr);
 
 } // namespace speech

@@ -75,7 +75,7 @@ public:
             }
         }
         if (status != ENS_OK) {
-            throw rt::ESpeechError(statusMessage(status), progId, cannotRecover(status));
+            throw rt::SpeechError(statusMessage(status), progId, cannotRecover(status));
         }
         spokenOnce_ = true;
     }
@@ -88,7 +88,7 @@ public:
             status = synthesize(text, &samples);
         }
         if (status != ENS_OK) {
-            throw rt::ESpeechError(statusMessage(status), kVoiceProgId);
+            throw rt::SpeechError(statusMessage(status), kVoiceProgId);
         }
         if (sampleRate) {
             *sampleRate = espeak_ng_GetSampleRate();
@@ -196,7 +196,7 @@ public:
     std::unique_ptr<Voice> create(const std::string& progId) override {
         // The automation layer's wording for an identifier it does not know.
         if (progId != kVoiceProgId) {
-            throw rt::ESpeechError("Invalid class string", progId);
+            throw rt::SpeechError("Invalid class string", progId);
         }
         return std::make_unique<EngineVoice>(progId);
     }

@@ -10,10 +10,10 @@ namespace speech {
 bool Speaker::say(const std::string& text) {
     try {
         if (voices_ == nullptr)
-            throw rt::ESpeechError("No speech engine is available", kVoiceProgId, true);
+            throw rt::SpeechError("No speech engine is available", kVoiceProgId, true);
         std::unique_ptr<Voice> voice = voices_->create(kVoiceProgId);
         voice->speak(text);
-    } catch (const rt::ESpeechError& error) {
+    } catch (const rt::SpeechError& error) {
         if (!failing_) {
             // Reported before the view changes, so the box explains the
             // struck-out loudspeaker the player is about to see.

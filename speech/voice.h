@@ -13,14 +13,14 @@ inline constexpr const char* kVoiceProgId = "SAPI.SpVoice";
 class Voice {
 public:
     virtual ~Voice() = default;
-    // Speaks UTF-8 plain text (never markup); raises rt::ESpeechError on failure.
+    // Speaks UTF-8 plain text (never markup); raises rt::SpeechError on failure.
     virtual void speak(const std::string& text) = 0;
 };
 
 class VoiceFactory {
 public:
     virtual ~VoiceFactory() = default;
-    // Raises rt::ESpeechError when no voice can be created for progId.
+    // Raises rt::SpeechError when no voice can be created for progId.
     virtual std::unique_ptr<Voice> create(const std::string& progId) = 0;
 };
 

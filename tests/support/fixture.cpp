@@ -21,7 +21,7 @@ private:
 
 std::unique_ptr<speech::Voice> RecordingVoices::create(const std::string& progId) {
     if (fail)
-        throw rt::ESpeechError("Class not registered", progId);
+        throw rt::SpeechError("Class not registered", progId);
     return std::make_unique<RecordingVoice>(*this);
 }
 

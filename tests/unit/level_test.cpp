@@ -30,8 +30,8 @@ TEST(GamePaths, RefuseLevelNamesThatAreNotDigits) {
         try {
             game::levelFolder(name);
             ADD_FAILURE() << '"' << name << '"';
-        } catch (const rt::EInOutError& e) {
-            EXPECT_EQ(e.code(), 3) << name;
+        } catch (const rt::FileError& e) {
+            EXPECT_EQ(e.code(), rt::FileErrorCode::InvalidName) << name;
         }
     }
 }
@@ -70,7 +70,7 @@ TEST(CreateTree, AFileInTheWayRaisesTheIoError) {
     try {
         game::createTree(true);
         FAIL();
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         EXPECT_EQ(e.message(), "File access denied");
     }
 }
@@ -89,7 +89,7 @@ TEST(LevelReader, AMissingDescriptionIsFileNotFound) {
     try {
         game::LevelReader reader("5");
         FAIL();
-    } catch (const rt::EInOutError& e) {
+    } catch (const rt::FileError& e) {
         EXPECT_EQ(e.message(), "File not found");
     }
 }
@@ -165,7 +165,7 @@ TEST(LevelReader, AnswerThatIsNotANumberFailsWithTheConversionMessage) {
         try {
             rt::strToInt(level.answerText);
             ADD_FAILURE() << line;
-        } catch (const rt::EConvertError& e) {
+        } catch (const rt::NotANumberError& e) {
             EXPECT_EQ(e.message(), message);
         }
     }

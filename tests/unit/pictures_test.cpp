@@ -60,7 +60,7 @@ long peakResidentKb() {
 std::string pictureError(const std::string& path) {
     try {
         game::loadCellPicture(path, game::kCellSize);
-    } catch (const rt::EPictureError& e) {
+    } catch (const rt::PictureError& e) {
         return e.message();
     }
     return "(loaded)";
@@ -189,7 +189,7 @@ TEST_F(Pictures, ABatchGivesThePicturesBeforeTheFirstFailureAndThatFailure) {
     try {
         batch.throwIfFailed();
         FAIL();
-    } catch (const rt::EPictureError& e) {
+    } catch (const rt::PictureError& e) {
         EXPECT_EQ(e.message(), expected);
     }
 }

@@ -26,7 +26,7 @@ std::string readRaw(const std::string& path) {
 
 struct ErrnoCase {
     int err;
-    int code;
+    int code; // as the player's messages number them
     const char* text;
 };
 
@@ -35,13 +35,13 @@ TEST(IoError, MapsSystemErrorsOntoThePlayersMessages) {
                                {EMFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
                                {EROFS, 5, "File access denied"},   {ENOSPC, 101, "Disk full"}};
     for (const auto& c : cases) {
-        rt::EInOutError e(rt::ioCodeFromErrno(c.err));
-        EXPECT_EQ(e.code(), c.code) << c.err;
+        rt::FileError e(rt::fileErrorCodeFromErrno(c.err));
+        EXPECT_EQ(static_cast<int>(e.code()), c.code) << c.err;
         EXPECT_EQ(e.message(), c.text);
     }
-    EXPECT_EQ(rt::EInOutError(100).message(), "Read beyond end of file");
-    EXPECT_EQ(rt::EInOutError(106).message(), "Invalid numeric input");
-    EXPECT_EQ(rt::EInOutError(32).message(), "I/O error 32");
+    EXPECT_EQ(rt::FileError(rt::FileErrorCode::ReadPastEnd).message(), "Read beyond end of file");
+    EXPECT_EQ(rt::FileError(rt::FileErrorCode::InvalidNumber).message(), "Invalid numeric input");
+    EXPECT_EQ(rt::FileError(static_cast<rt::FileErrorCode>(32)).message(), "I/O error 32");
 }
 
 TEST(TextReader, ReadsCrLfAndLfLinesAndMissingLinesAsEmpty) {
@@ -69,8 +69,8 @@ TEST(TextReader, OpeningFailuresRaiseTheIoError) {
         try {
             rt::TextReader r(path);
             FAIL() << path;
-        } catch (const rt::EInOutError& e) {
-            EXPECT_EQ(e.code(), code) << path;
+        } catch (const rt::FileError& e) {
+            EXPECT_EQ(static_cast<int>(e.code()), code) << path;
         }
     };
     expectCode(dir.path().toStdString() + "/missing.txt", 2);
@@ -93,9 +93,9 @@ TEST(WriteTextFile, ReplacesTheWholeFileWithCrLfLines) {
 TEST(WriteTextFile, AFailedWriteLeavesThePreviousFileAndNoLeftovers) {
     QTemporaryDir dir;
     std::string folder = dir.path().toStdString();
-    EXPECT_THROW(rt::writeTextFile(folder + "/gone/s.dat", {"1"}), rt::EInOutError);
+    EXPECT_THROW(rt::writeTextFile(folder + "/gone/s.dat", {"1"}), rt::FileError);
     rt::createDir(folder + "/asdir");
-    EXPECT_THROW(rt::writeTextFile(folder + "/asdir", {"1"}), rt::EInOutError);
+    EXPECT_THROW(rt::writeTextFile(folder + "/asdir", {"1"}), rt::FileError);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
@@ -110,7 +110,7 @@ TEST(FileTests, ExistenceFollowsLinksAndTellsFilesFromFolders) {
     EXPECT_TRUE(rt::directoryExists(folder + "/d"));
     EXPECT_TRUE(rt::directoryExists(folder + "/link"));
     EXPECT_FALSE(rt::directoryExists(file));
-    EXPECT_THROW(rt::createDir(file), rt::EInOutError);
+    EXPECT_THROW(rt::createDir(file), rt::FileError);
     EXPECT_TRUE(rt::deleteFile(file));
     EXPECT_FALSE(rt::deleteFile(file));
 }
@@ -125,7 +125,7 @@ TEST(StrToInt, AcceptsSignedDecimalAndNamesTheTextOtherwise) {
         try {
             rt::strToInt(bad);
             FAIL() << bad;
-        } catch (const rt::EConvertError& e) {
+        } catch (const rt::NotANumberError& e) {
             EXPECT_EQ(e.message(), std::string("'") + bad + "' is not a valid integer value");
         }
     }
@@ -162,7 +162,7 @@ struct ListSink : rt::ErrorSink {
 TEST(Guard, ReportsOnceAndBoxTextAddsTheFullStopRule) {
     ListSink sink;
     rt::setErrorSink(&sink);
-    EXPECT_FALSE(rt::guarded([] { throw rt::EInOutError(2); }));
+    EXPECT_FALSE(rt::guarded([] { throw rt::FileError(rt::FileErrorCode::NotFound); }));
     EXPECT_TRUE(rt::guarded([] {}));
     rt::RepeatGuard repeat;
     auto fail = [] { rt::strToInt("x"); };

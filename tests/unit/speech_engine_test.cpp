@@ -50,7 +50,7 @@ TEST(SpeechEngine, KnowsOnlyTheSpeechVoiceIdentifier) {
     try {
         factory->create("SAPI.SpVoice.2");
         FAIL() << "created a voice for an unknown identifier";
-    } catch (const rt::ESpeechError& e) {
+    } catch (const rt::SpeechError& e) {
         EXPECT_EQ(e.message(), "Invalid class string, ProgID: \"SAPI.SpVoice.2\"");
     }
 }
@@ -64,7 +64,7 @@ TEST(SpeechEngine, KnowsOnlyTheSpeechVoiceIdentifier) {
         speech::makeEngineVoiceFactory()->create(speech::kVoiceProgId)->speak("Level 3");
         std::fprintf(stderr, "spoke without an audio device\n");
         std::_Exit(1);
-    } catch (const rt::ESpeechError& e) {
+    } catch (const rt::SpeechError& e) {
         std::fprintf(stderr, "[%s]\n", e.what());
         std::_Exit(0);
     }

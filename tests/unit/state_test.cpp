@@ -81,9 +81,9 @@ TEST_F(StateFiles, ShopMarksAreKeptAsFoundAndWrittenBackWhole) {
 
 TEST_F(StateFiles, WritesFailWithTheIoErrorWhenTheDataFolderIsGone) {
     QDir("GameData/Data").removeRecursively();
-    EXPECT_THROW(game::writeTokens(1), rt::EInOutError);
-    EXPECT_THROW(game::writeShop({}), rt::EInOutError);
-    EXPECT_THROW(game::writeWallpaper("2"), rt::EInOutError);
+    EXPECT_THROW(game::writeTokens(1), rt::FileError);
+    EXPECT_THROW(game::writeShop({}), rt::FileError);
+    EXPECT_THROW(game::writeWallpaper("2"), rt::FileError);
 }
 
 } // namespace
