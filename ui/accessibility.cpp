@@ -41,8 +41,9 @@ public:
         const bool control = reach::isControl(widget());
         if (control)
             return roleFromLayout(widget(), QAccessible::Button);
-        return roleFromLayout(widget(),
-                              qobject_cast<const QLabel*>(widget()) ? QAccessible::StaticText : QAccessible::Graphic);
+        return roleFromLayout(widget(), qobject_cast<const QLabel*>(widget())
+                                            ? QAccessible::StaticText
+                                            : QAccessible::Graphic);
     }
 
     QAccessible::State state() const override {
@@ -109,7 +110,8 @@ private:
         std::vector<QWidget*> shown;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w != nullptr && !w->isWindow() && !reach::isDecorative(w) && !reach::isCoveredByControl(w))
+            if (w != nullptr && !w->isWindow() && !reach::isDecorative(w) &&
+                !reach::isCoveredByControl(w))
                 shown.push_back(w);
         }
         const std::vector<QWidget*> ordered = reach::inReadingOrder(std::move(shown));

@@ -41,10 +41,12 @@ void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QRectF outer = QRectF(rect()).adjusted(kOuterWidth / 2, kOuterWidth / 2, -kOuterWidth / 2, -kOuterWidth / 2);
+    const QRectF outer = QRectF(rect()).adjusted(kOuterWidth / 2, kOuterWidth / 2, -kOuterWidth / 2,
+                                                 -kOuterWidth / 2);
     painter.setPen(QPen(kOuterRing, kOuterWidth));
     painter.drawRoundedRect(outer, kRadius, kRadius);
     const qreal inset = kOuterWidth + kInnerWidth / 2;
     painter.setPen(QPen(kInnerRing, kInnerWidth));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRadius - 2, kRadius - 2);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRadius - 2,
+                            kRadius - 2);
 }

@@ -16,9 +16,13 @@ KeyboardNavigator::KeyboardNavigator(QWidget* window, Hooks hooks)
     ring_ = new FocusRing(window_);
 }
 
-void KeyboardNavigator::addGroup(std::vector<QWidget*> members) { groups_.push_back(std::move(members)); }
+void KeyboardNavigator::addGroup(std::vector<QWidget*> members) {
+    groups_.push_back(std::move(members));
+}
 
-QWidget* KeyboardNavigator::current() const { return window_->focusWidget(); }
+QWidget* KeyboardNavigator::current() const {
+    return window_->focusWidget();
+}
 
 std::vector<QWidget*> KeyboardNavigator::reachable() const {
     std::vector<QWidget*> controls;
@@ -28,7 +32,9 @@ std::vector<QWidget*> KeyboardNavigator::reachable() const {
     return reach::inReadingOrder(std::move(controls));
 }
 
-bool KeyboardNavigator::ringShown() const { return ring_->isVisible(); }
+bool KeyboardNavigator::ringShown() const {
+    return ring_->isVisible();
+}
 
 void KeyboardNavigator::focus(QWidget* widget) {
     if (widget == nullptr)
@@ -78,7 +84,8 @@ void KeyboardNavigator::moveInGroup(int key) {
                 focus(line[p - 1]);
             else if (key == Qt::Key_Right && p + 1 < line.size())
                 focus(line[p + 1]);
-            else if ((key == Qt::Key_Up && l > 0) || (key == Qt::Key_Down && l + 1 < lines.size())) {
+            else if ((key == Qt::Key_Up && l > 0) ||
+                     (key == Qt::Key_Down && l + 1 < lines.size())) {
                 // The control of the next row whose middle is nearest.
                 const auto& next = lines[key == Qt::Key_Up ? l - 1 : l + 1];
                 const int x = reach::visibleRect(from).center().x();
@@ -190,7 +197,8 @@ bool KeyboardNavigator::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide: {
         QWidget* focused = current();
         auto* widget = static_cast<QWidget*>(watched);
-        if (keyboardMode_ && focused != nullptr && (widget == focused || widget->isAncestorOf(focused)))
+        if (keyboardMode_ && focused != nullptr &&
+            (widget == focused || widget->isAncestorOf(focused)))
             refreshRing();
         break;
     }

@@ -129,9 +129,11 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     nameShopItems();
     nameBlank();
 
-    keyboard_ = new KeyboardNavigator(this, {[this](QKeyEvent* e) { return windowKey(e); },
-                                             [this] { return landingControl(); }});
-    const auto group = [](const auto& controls) { return std::vector<QWidget*>(controls.begin(), controls.end()); };
+    keyboard_ = new KeyboardNavigator(
+        this, {[this](QKeyEvent* e) { return windowKey(e); }, [this] { return landingControl(); }});
+    const auto group = [](const auto& controls) {
+        return std::vector<QWidget*>(controls.begin(), controls.end());
+    };
     keyboard_->addGroup(group(levelButtons_));
     keyboard_->addGroup(group(pictureCells_));
     keyboard_->addGroup(group(wordOptions_));
@@ -485,12 +487,13 @@ void MainWindow::nameBlank() {
     for (std::size_t k = 0; k < wordOptions_.size(); ++k)
         tops[k] = wordOptions_[k]->y();
     const int in = game::scanBlank(tops);
-    const QString name =
-        in == 0 ? QStringLiteral("Blank, empty") : QStringLiteral("Blank: ") + wordOptions_[in - 1]->text();
+    const QString name = in == 0 ? QStringLiteral("Blank, empty")
+                                 : QStringLiteral("Blank: ") + wordOptions_[in - 1]->text();
     if (ui->blcolor->accessibleName() != name)
         ui->blcolor->setAccessibleName(name);
     for (std::size_t k = 0; k < wordOptions_.size(); ++k) {
-        const QString description = static_cast<int>(k) + 1 == in ? QStringLiteral("In the blank") : QString();
+        const QString description =
+            static_cast<int>(k) + 1 == in ? QStringLiteral("In the blank") : QString();
         if (wordOptions_[k]->accessibleDescription() != description)
             wordOptions_[k]->setAccessibleDescription(description);
     }

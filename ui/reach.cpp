@@ -22,7 +22,8 @@ bool isControl(const QWidget* widget) {
 QRect visibleRect(const QWidget* widget) {
     const QWidget* window = widget->window();
     QRect visible(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    for (const QWidget* p = widget->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+    for (const QWidget* p = widget->parentWidget(); p != nullptr && p != window;
+         p = p->parentWidget())
         visible &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
     return visible & window->rect();
 }
@@ -39,7 +40,8 @@ bool mouseCanUse(const QWidget* widget) {
     const int fractions[] = {2, 1, 3};
     for (int fy : fractions) {
         for (int fx : fractions) {
-            const QPoint probe(visible.left() + visible.width() * fx / 4, visible.top() + visible.height() * fy / 4);
+            const QPoint probe(visible.left() + visible.width() * fx / 4,
+                               visible.top() + visible.height() * fy / 4);
             const QWidget* hit = window->childAt(probe);
             if (hit == widget || (hit != nullptr && widget->isAncestorOf(hit)))
                 return true;
@@ -48,7 +50,9 @@ bool mouseCanUse(const QWidget* widget) {
     return false;
 }
 
-bool canTakeFocus(const QWidget* widget) { return isControl(widget) && mouseCanUse(widget); }
+bool canTakeFocus(const QWidget* widget) {
+    return isControl(widget) && mouseCanUse(widget);
+}
 
 void press(QWidget* widget) {
     if (!canTakeFocus(widget))
@@ -61,7 +65,9 @@ void press(QWidget* widget) {
         label->click();
 }
 
-bool isDecorative(const QWidget* widget) { return widget->property("decorative").toBool(); }
+bool isDecorative(const QWidget* widget) {
+    return widget->property("decorative").toBool();
+}
 
 bool isCoveredByControl(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
@@ -70,8 +76,8 @@ bool isCoveredByControl(const QWidget* widget) {
     const QObjectList& siblings = parent->children();
     for (auto it = siblings.begin() + siblings.indexOf(widget) + 1; it != siblings.end(); ++it) {
         const auto* sibling = qobject_cast<const QWidget*>(*it);
-        if (sibling != nullptr && !sibling->isWindow() && !sibling->isHidden() && !isDecorative(sibling) &&
-            sibling->geometry().contains(widget->geometry()))
+        if (sibling != nullptr && !sibling->isWindow() && !sibling->isHidden() &&
+            !isDecorative(sibling) && sibling->geometry().contains(widget->geometry()))
             return true;
     }
     return false;
@@ -84,10 +90,12 @@ std::vector<std::vector<QWidget*>> readingLines(std::vector<QWidget*> widgets) {
     };
     std::vector<Placed> placed;
     for (QWidget* w : widgets)
-        placed.push_back({w, visibleRect(w).isEmpty() ? QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())
-                                                      : visibleRect(w)});
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.rect.center().y() < b.rect.center().y(); });
+        placed.push_back({w, visibleRect(w).isEmpty()
+                                 ? QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())
+                                 : visibleRect(w)});
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.rect.center().y() < b.rect.center().y();
+    });
     std::vector<std::vector<Placed>> lines;
     for (const Placed& p : placed) {
         if (!lines.empty()) {

@@ -111,7 +111,9 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     scaled_ = QPixmap();
 }
 
-bool PictureBox::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked)); }
+bool PictureBox::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -133,7 +135,9 @@ bool TextLabel::event(QEvent* e) {
     return QLabel::event(e);
 }
 
-bool TextLabel::clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked)); }
+bool TextLabel::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked));
+}
 
 bool stillClick(QPoint from, QPoint to) {
     return (to - from).manhattanLength() < QApplication::startDragDistance();

@@ -20,13 +20,20 @@ protected:
     TempCwd cwd;
 };
 
-QAccessibleInterface* face(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
-std::string name(QWidget* w) { return face(w)->text(QAccessible::Name).toStdString(); }
+QAccessibleInterface* face(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w);
+}
+std::string name(QWidget* w) {
+    return face(w)->text(QAccessible::Name).toStdString();
+}
 bool pressable(QWidget* w) {
     QAccessibleActionInterface* actions = face(w)->actionInterface();
-    return actions != nullptr && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+    return actions != nullptr &&
+           actions->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
-void press(QWidget* w) { face(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
+void press(QWidget* w) {
+    face(w)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
 
 // The widgets a reader finds under `panel`, showing or not.
 std::vector<QWidget*> treeChildren(QWidget* panel) {
@@ -61,8 +68,10 @@ TEST_F(Accessibility, APictureLevelIsPlayedThroughPressActionsAndNoCellTellsTheW
         SCOPED_TRACE(k);
         EXPECT_EQ(face(cell)->role(), QAccessible::Button);
         EXPECT_EQ(name(cell), "Picture " + std::to_string(k));
-        for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value})
-            EXPECT_FALSE(face(cell)->text(t).contains(QStringLiteral("butterfly"), Qt::CaseInsensitive));
+        for (auto t :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Help, QAccessible::Value})
+            EXPECT_FALSE(
+                face(cell)->text(t).contains(QStringLiteral("butterfly"), Qt::CaseInsensitive));
         EXPECT_TRUE(pressable(cell));
         EXPECT_TRUE(face(cell)->state().focusable);
     }
@@ -88,7 +97,8 @@ TEST_F(Accessibility, ASentenceLevelNamesItsWordsAndTheBlank) {
 
     press(g.ui().wordoption_2);
     EXPECT_EQ(name(g.ui().blcolor), "Blank: on");
-    EXPECT_EQ(face(g.ui().wordoption_2)->text(QAccessible::Description).toStdString(), "In the blank");
+    EXPECT_EQ(face(g.ui().wordoption_2)->text(QAccessible::Description).toStdString(),
+              "In the blank");
     press(g.ui().verify_bt);
     EXPECT_EQ(name(g.ui().Scoretxt), "Correct!");
 }
@@ -109,8 +119,8 @@ TEST_F(Accessibility, OnlyTheTopOfTwoStackedControlsIsInTheTreeAndDecorationsAre
     EXPECT_FALSE(inTree(game, g.ui().bookico));
     EXPECT_FALSE(inTree(g.form.get(), g.ui().WallpaperA));
     EXPECT_TRUE(inTree(g.form.get(), g.ui().menusys));
-    for (const char* icon : {"sysicon_reload", "sysicon_settings", "sysicon_about", "systemicon_minimise",
-                             "sysicon_exit"}) {
+    for (const char* icon : {"sysicon_reload", "sysicon_settings", "sysicon_about",
+                             "systemicon_minimise", "sysicon_exit"}) {
         EXPECT_FALSE(pressable(g.find(icon))) << icon << ": the closed menu hides its icons";
         EXPECT_TRUE(face(g.find(icon))->state().offscreen) << icon;
     }
@@ -119,7 +129,8 @@ TEST_F(Accessibility, OnlyTheTopOfTwoStackedControlsIsInTheTreeAndDecorationsAre
     EXPECT_TRUE(pressable(g.ui().dropdown));
 }
 
-TEST_F(Accessibility, ShopItemsTellTheirPriceAndWhetherTheyWereBoughtAndTheBlockedOnesHaveNoAction) {
+TEST_F(Accessibility,
+       ShopItemsTellTheirPriceAndWhetherTheyWereBoughtAndTheBlockedOnesHaveNoAction) {
     QDir().mkpath(QStringLiteral("GameData/Data"));
     writeFile("GameData/Data/tks.dat", "12\r\n");
     Game g;

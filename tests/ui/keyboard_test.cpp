@@ -27,12 +27,17 @@ void key(QWidget* window, int k, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
     QTest::keyClick(target, static_cast<Qt::Key>(k), modifiers);
 }
-void key(Game& g, int k, Qt::KeyboardModifiers modifiers = {}) { key(g.form.get(), k, modifiers); }
+void key(Game& g, int k, Qt::KeyboardModifiers modifiers = {}) {
+    key(g.form.get(), k, modifiers);
+}
 
 std::string focused(QWidget* window) {
-    return window->focusWidget() != nullptr ? window->focusWidget()->objectName().toStdString() : "";
+    return window->focusWidget() != nullptr ? window->focusWidget()->objectName().toStdString()
+                                            : "";
 }
-std::string focused(Game& g) { return focused(g.form.get()); }
+std::string focused(Game& g) {
+    return focused(g.form.get());
+}
 
 std::vector<std::string> tabOrder(Game& g) {
     std::vector<std::string> names;
@@ -118,8 +123,8 @@ TEST_F(Keyboard, ASentenceLevelPlacedByKeysIsJudgedAtOnce) {
 TEST_F(Keyboard, TabFollowsReadingOrderAndSkipsWhatTheMouseCannotUse) {
     makeSentenceLevel(1, "2", "The cat sits", "the mat.", kWords);
     Game g;
-    const std::vector<std::string> home = {"dropdown", "disablesoundbt", "titletxt", "levelselect", "tokenshop",
-                                           "exitgame"};
+    const std::vector<std::string> home = {"dropdown",    "disablesoundbt", "titletxt",
+                                           "levelselect", "tokenshop",      "exitgame"};
     EXPECT_EQ(tabOrder(g), home);
 
     g.clickName("disablesoundbt"); // muted: only the struck-out loudspeaker on top counts
@@ -130,9 +135,9 @@ TEST_F(Keyboard, TabFollowsReadingOrderAndSkipsWhatTheMouseCannotUse) {
     g.clickName("level_button_1");
     g.clickName("wordoption_4"); // a word in the blank reads where it stands
     const std::vector<std::string> sentence = {
-        "dropdown",     "disablesoundbt", "titletxt",     "returnhome",   "sound",        "wordoption_4",
-        "wordoption_1", "wordoption_2",   "wordoption_3", "wordoption_5", "wordoption_6", "wordoption_7",
-        "wordoption_8", "verify_bt"};
+        "dropdown",     "disablesoundbt", "titletxt",     "returnhome",   "sound",
+        "wordoption_4", "wordoption_1",   "wordoption_2", "wordoption_3", "wordoption_5",
+        "wordoption_6", "wordoption_7",   "wordoption_8", "verify_bt"};
     EXPECT_EQ(tabOrder(g), sentence);
     g.form->keyboard()->focus(g.ui().dropdown);
     for (std::size_t i = 1; i < sentence.size(); ++i)
@@ -147,8 +152,8 @@ TEST_F(Keyboard, TabFollowsReadingOrderAndSkipsWhatTheMouseCannotUse) {
     writeFile("GameData/Data/shpdata.dat", "\r\n1\r\n\r\n\r\n\r\n\r\n\r\n");
     Game shop;
     shop.clickName("tokenshop");
-    const std::vector<std::string> items = {"dropdown", "disablesoundbt", "titletxt", "tokensicon",
-                                            "tokenstxt", "SpeedButton2",  "buy1",     "buy3"};
+    const std::vector<std::string> items = {"dropdown",  "disablesoundbt", "titletxt", "tokensicon",
+                                            "tokenstxt", "SpeedButton2",   "buy1",     "buy3"};
     EXPECT_EQ(tabOrder(shop), items);
 }
 
@@ -225,8 +230,8 @@ TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
         key(g, Qt::Key_Right);
         seen.push_back(focused(g));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"sysicon_settings", "sysicon_about", "systemicon_minimise",
-                                              "sysicon_exit"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"sysicon_settings", "sysicon_about",
+                                              "systemicon_minimise", "sysicon_exit"}));
     key(g, Qt::Key_Right);
     EXPECT_EQ(focused(g), "sysicon_exit") << "Exit comes last";
 
@@ -248,7 +253,8 @@ TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
     key(g, Qt::Key_Escape);
     finishMenuSlide(g);
     for (QWidget* w : g.form->keyboard()->reachable())
-        EXPECT_FALSE(g.ui().menusys->isAncestorOf(w) && w != g.ui().dropdown) << w->objectName().toStdString();
+        EXPECT_FALSE(g.ui().menusys->isAncestorOf(w) && w != g.ui().dropdown)
+            << w->objectName().toStdString();
 }
 
 TEST_F(Keyboard, TheFocusRingShowsAfterAKeyAndGoesAtTheNextClick) {
@@ -258,7 +264,8 @@ TEST_F(Keyboard, TheFocusRingShowsAfterAKeyAndGoesAtTheNextClick) {
     EXPECT_FALSE(ring->isVisible());
     key(g, Qt::Key_Tab);
     ASSERT_TRUE(ring->isVisible());
-    const QRect around(g.ui().levelselect->mapTo(g.form.get(), QPoint(0, 0)), g.ui().levelselect->size());
+    const QRect around(g.ui().levelselect->mapTo(g.form.get(), QPoint(0, 0)),
+                       g.ui().levelselect->size());
     EXPECT_TRUE(ring->geometry().contains(around));
     EXPECT_GT(ring->geometry().width(), around.width());
 
@@ -266,8 +273,8 @@ TEST_F(Keyboard, TheFocusRingShowsAfterAKeyAndGoesAtTheNextClick) {
     key(g, Qt::Key_Return);
     key(g, Qt::Key_Right);
     const QRect cell(g.ui().imgsel_2->mapTo(g.form.get(), QPoint(0, 0)), g.ui().imgsel_2->size());
-    EXPECT_EQ(ring->geometry(), cell.adjusted(-FocusRing::kMargin, -FocusRing::kMargin, FocusRing::kMargin,
-                                              FocusRing::kMargin));
+    EXPECT_EQ(ring->geometry(), cell.adjusted(-FocusRing::kMargin, -FocusRing::kMargin,
+                                              FocusRing::kMargin, FocusRing::kMargin));
 
     g.clickName("imgsel_1");
     EXPECT_FALSE(ring->isVisible());
