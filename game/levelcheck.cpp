@@ -23,11 +23,6 @@ namespace {
 // The answer cells' size; the loader decodes pictures for it.
 constexpr int kLevelsOnPages = kButtonsPerPage * kPageCount;
 
-bool isDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(),
-                                        [](unsigned char c) { return c >= '0' && c <= '9'; });
-}
-
 // Control characters in a name or a value would garble a one-line report.
 std::string printable(const std::string& utf8) {
     std::string out;
@@ -45,11 +40,6 @@ std::string printable(const std::string& utf8) {
 // A value of a level file, as the author would recognise it.
 std::string quoted(const std::string& ansi) {
     return "\"" + printable(rt::ansiToUtf8(ansi)) + "\"";
-}
-
-bool fitsInt(const std::string& digits) {
-    return digits.size() < 10 ||
-           (digits.size() == 10 && std::stoll(digits) <= std::numeric_limits<std::int32_t>::max());
 }
 
 std::string range(int last) {
@@ -230,19 +220,19 @@ LevelCheck checkLevels() {
                 {number, "folder '" + name + "' is never found; name it '" + number + "'"});
             continue;
         }
-        if (!fitsInt(number)) {
+        const std::optional<int> n = levelNumber(number);
+        if (!n) {
             check.findings.push_back(
                 {number, "the number is too large for the game; levels go up to " +
                              std::to_string(std::numeric_limits<std::int32_t>::max())});
             continue;
         }
-        const int n = std::stoi(number);
-        if (!levelExists(n)) {
+        if (!levelExists(*n)) {
             check.findings.push_back(
                 {number, "'" + name + "' is not a folder, so the game does not see this level"});
             continue;
         }
-        levels.insert(n);
+        levels.insert(*n);
     }
     check.levelCount = static_cast<int>(levels.size());
 

@@ -27,11 +27,10 @@ std::string systemMessage(int err) {
 }
 
 void checkLevelNumber(const std::string& n) {
-    const bool digits = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos;
-    if (!digits || n[0] == '0')
+    if (!isDigits(n) || n[0] == '0')
         throw LevelRefused("the level number must be a whole number from 1 up, written without "
                            "leading zeros (the game only finds folders named like that)");
-    if (n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+    if (!levelNumber(n))
         throw LevelRefused("the level number is too large; levels go up to " +
                            std::to_string(std::numeric_limits<std::int32_t>::max()));
 }

@@ -5,15 +5,11 @@
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
 namespace {
-
-bool isDigitsOnly(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::string dataFile(std::string_view name) {
     return std::string(kData) + "/" + std::string(name);
@@ -21,8 +17,22 @@ std::string dataFile(std::string_view name) {
 
 } // namespace
 
+bool isDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int> levelNumber(const std::string& name) {
+    constexpr std::size_t kMaxDigits = 10; // 2147483647
+    if (!isDigits(name) || name[0] == '0' || name.size() > kMaxDigits)
+        return std::nullopt;
+    const long long value = std::stoll(name);
+    if (value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 std::string levelFolder(const std::string& n) {
-    if (!isDigitsOnly(n))
+    if (!isDigits(n))
         throw rt::FileError(rt::FileErrorCode::InvalidName);
     return std::string(kLevels) + "/" + n;
 }

@@ -2,6 +2,7 @@
 // so starting the game elsewhere uses (and creates) another tree.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace game {
 inline constexpr std::string_view kGameData = "./GameData";
 inline constexpr std::string_view kLevels = "./GameData/Levels";
 inline constexpr std::string_view kData = "./GameData/Data";
+
+// Decimal digits only, at least one: all a level folder's name may hold.
+bool isDigits(const std::string& text);
+// The number of a level folder the game finds: digits without a leading zero,
+// from 1 to the largest int. Nothing for any other name.
+std::optional<int> levelNumber(const std::string& name);
 
 // `n` is a level number as written in a folder name: decimal digits only.
 // Anything else raises the "Invalid filename" I/O error, so no text can

@@ -2,6 +2,7 @@
 
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
+#include "game/paths.h"
 #include "runtime/errors.h"
 #include "runtime/textfile.h"
 
@@ -165,8 +166,7 @@ int answerNumber(const std::string& text, int last) {
 }
 
 void checkLevelNumber(const std::string& n) {
-    if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos || n[0] == '0' ||
-        n.size() > 10 || std::stoll(n) > std::numeric_limits<std::int32_t>::max())
+    if (!game::levelNumber(n))
         throw UsageError("the level number must be a whole number from 1 to 2147483647 "
                          "without leading zeros, not '" +
                          n + "'");

@@ -30,13 +30,16 @@
 namespace {
 
 // The layout keeps the panels out of the way at design time; at start-up
-// they move to their places inside the central panel.
-constexpr int kLevelsPanelLeft = 120;
-constexpr int kLevelSelectLeft = 384;
-constexpr int kGamePanelLeft = 24;
-constexpr int kBookLeft = 464;
-constexpr int kShopPanelLeft = 25;
-constexpr int kPicturesPanelLeft = 40;
+// they move to these Lefts inside the central panel.
+struct PanelLefts {
+    int levels = 120;
+    int levelSelect = 384;
+    int gamePanel = 24;
+    int book = 464;
+    int shop = 25;
+    int pictures = 40;
+};
+constexpr PanelLefts kPanelLeft;
 
 // The drop-down menu rests with only its tab showing and slides down by
 // kMenuTravel pixels, kMenuStep pixels a tick; clicks while it moves are ignored.
@@ -48,10 +51,12 @@ constexpr int kMenuStep = 2;
 // The token label is at least this wide and grows with a long count.
 constexpr int kTokenLabelMinWidth = 112;
 
-constexpr int kPollIntervalMs = 500;
-constexpr int kStartupDelayMs = 1;
-constexpr int kGreetingDelayMs = 50;
-constexpr int kMenuTickMs = 10;
+using std::chrono::milliseconds;
+constexpr milliseconds kPollInterval{500};
+// Start-up and the greeting wait for the event loop (and the first frame).
+constexpr milliseconds kStartupDelay{1};
+constexpr milliseconds kGreetingDelay{50};
+constexpr milliseconds kMenuTick{10};
 
 QString fromAnsi(const std::string& bytes) { return QString::fromStdString(rt::ansiToUtf8(bytes)); }
 
@@ -113,13 +118,13 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     boughtMarks_ = {ui->bought_1, ui->bought_2, ui->bought_3};
 
     pollTimer_ = new QTimer(this);
-    pollTimer_->setInterval(kPollIntervalMs);
+    pollTimer_->setInterval(kPollInterval);
     startupTimer_ = new QTimer(this);
-    startupTimer_->setInterval(kStartupDelayMs);
+    startupTimer_->setInterval(kStartupDelay);
     greetingTimer_ = new QTimer(this);
-    greetingTimer_->setInterval(kGreetingDelayMs);
+    greetingTimer_->setInterval(kGreetingDelay);
     menuTimer_ = new QTimer(this);
-    menuTimer_->setInterval(kMenuTickMs);
+    menuTimer_->setInterval(kMenuTick);
 
     connectControls();
     wordLabelWidth_ = ui->Label1->width();
@@ -244,19 +249,19 @@ void MainWindow::reloadLevels() {
 }
 
 void MainWindow::placePanels(bool withShop) {
-    ui->levels->move(kLevelsPanelLeft, ui->levels->y());
-    ui->levelselect->move(kLevelSelectLeft, ui->levelselect->y());
+    ui->levels->move(kPanelLeft.levels, ui->levels->y());
+    ui->levelselect->move(kPanelLeft.levelSelect, ui->levelselect->y());
     ui->levels->setFrameShape(QFrame::NoFrame);
     ui->gamepn->setFrameShape(QFrame::NoFrame);
     if (withShop)
         ui->Shop->setFrameShape(QFrame::NoFrame);
-    ui->gamepn->move(kGamePanelLeft, ui->gamepn->y());
-    ui->bookico->move(kBookLeft, ui->bookico->y());
+    ui->gamepn->move(kPanelLeft.gamePanel, ui->gamepn->y());
+    ui->bookico->move(kPanelLeft.book, ui->bookico->y());
     if (withShop) {
-        ui->Shop->move(kShopPanelLeft, ui->Shop->y());
+        ui->Shop->move(kPanelLeft.shop, ui->Shop->y());
         ui->titletxt->setText(QStringLiteral("Welcome!"));
     }
-    ui->game1pictures->move(kPicturesPanelLeft, ui->game1pictures->y());
+    ui->game1pictures->move(kPanelLeft.pictures, ui->game1pictures->y());
 }
 
 QSize MainWindow::screenSize() const {
@@ -275,6 +280,10 @@ void MainWindow::fitScreen() {
     setGeometry(0, 0, width, height);
     ui->WallpaperA->resize(width, height);
     ui->Game->move(centred(width, ui->Game->width()), centred(height, ui->Game->height()));
+    // The wallpaper bakes the half-transparent layer over the central panel
+    // into its own picture; the layer's control stays but paints nothing.
+    ui->WallpaperA->setOverlay(ui->fade->picture(), QRect(ui->Game->pos() + ui->fade->pos(), ui->fade->size()));
+    ui->fade->setPaintSuppressed(true);
 }
 
 void MainWindow::showLevelPage() {

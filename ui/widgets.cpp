@@ -89,17 +89,41 @@ QRect PictureBox::targetRect() const {
     return QRect(QPoint(0, 0), picture_.size());
 }
 
+void PictureBox::setOverlay(const QImage& overlay, const QRect& where) {
+    overlay_ = overlay;
+    overlayRect_ = where;
+    scaled_ = QPixmap();
+    update();
+}
+
+void PictureBox::setPaintSuppressed(bool on) {
+    paintSuppressed_ = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+    if (paintSuppressed_)
+        return;
     QRect target = targetRect();
     if (target.isEmpty())
         return;
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * dpr).toSize();
     if (scaled_.isNull() || scaled_.size() != device) {
-        scaled_ = QPixmap::fromImage(
-            picture_.size() == device
-                ? picture_
-                : picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QImage image = picture_.size() == device
+                           ? picture_
+                           : picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!overlay_.isNull()) {
+            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                  : QImage::Format_RGB32);
+            QPainter bake(&image);
+            const QRectF where(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
+                               QSizeF(overlayRect_.size()) * dpr);
+            const QSize overlaySize = where.size().toSize();
+            bake.drawImage(where.topLeft(),
+                           overlay_.scaled(overlaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        scaled_ = QPixmap::fromImage(image);
         scaled_.setDevicePixelRatio(dpr);
     }
     QPainter painter(this);

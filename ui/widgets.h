@@ -43,6 +43,15 @@ public:
     // Identity of the current picture, so tests can tell which one is shown.
     qint64 pictureKey() const { return picture().cacheKey(); }
 
+    // A picture drawn over this one, stretched to `where` (in this widget's
+    // pixels), baked into the same cached pixmap. A half-transparent layer
+    // over the wallpaper then costs one copy per repaint instead of a blend,
+    // which is what keeps a dragged word smooth.
+    void setOverlay(const QImage& overlay, const QRect& where);
+    // For the control whose picture another one now draws as its overlay: it
+    // stays in place (and in the layout) but paints nothing.
+    void setPaintSuppressed(bool on);
+
     // What a click does, for a key or an assistive tool.
     void click() { emit clicked(); }
     // Something answers its clicks: it is a control, not a decoration.
@@ -65,6 +74,9 @@ private:
     mutable bool sourcePending_ = false;
     mutable QFuture<QImage> decoding_;
     QPixmap scaled_;
+    QImage overlay_;
+    QRect overlayRect_;
+    bool paintSuppressed_ = false;
     bool stretch_ = true;
     bool proportional_ = false;
     bool pressed_ = false;

@@ -91,6 +91,31 @@ comma() {
     echo "$1,$2"
 }
 
+# Whether the game's window lies at 0,0 and is W x H device pixels.
+window_covers() { # W H
+    local geometry
+    geometry=$(xwininfo -name 'Quillory!')
+    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
+        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
+        grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
+}
+
+# Checks that every cell of level 1 shows its picture, at its centre and at two
+# opposite corners, in a screenshot.
+check_cells() { # SCREENSHOT
+    local points=() seen k colours want
+    for k in $(seq 1 15); do
+        points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
+    done
+    read -r -a seen < <(pixels "$1" "${points[@]}")
+    for k in $(seq 1 15); do
+        colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
+        want="${LEVEL_COLOURS[k - 1]}"
+        check "cell $k at ${CELL_XY[k]} shows picture $k from corner to corner ($colours)" \
+            test "${colours^^}" = "$want $want $want"
+    done
+}
+
 # Runs a command and succeeds when it fails; for checks that take a command.
 not() {
     ! "$@"

@@ -12,13 +12,7 @@ e2e_begin
 game_run_start "$quillory" 1366 768
 shots=$X_DIR
 
-geometry=$(xwininfo -name 'Quillory!')
-covers_screen() {
-    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
-        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
-        grep -q 'Width: 1366$' <<<"$geometry" && grep -q 'Height: 768$' <<<"$geometry"
-}
-check "the window covers the screen" covers_screen
+check "the window covers the screen" window_covers 1366 768
 check "GameData/Data was created" test -d "$WORK/GameData/Data"
 check "GameData/Levels is there" test -d "$WORK/GameData/Levels"
 
@@ -44,16 +38,7 @@ check "the book is hidden ($book)" not colour_is "$book" "$BOOK_COVER"
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20
 shot "$shots/level.png"
-points=()
-for k in $(seq 1 15); do
-    points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
-done
-read -r -a seen < <(pixels "$shots/level.png" "${points[@]}")
-for k in $(seq 1 15); do
-    colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
-    want="${LEVEL_COLOURS[k - 1]}"
-    check "cell $k shows picture $k from corner to corner ($colours)" test "${colours^^}" = "$want $want $want"
-done
+check_cells "$shots/level.png"
 
 green='g > r + 0.25 && g > b + 0.25'
 red='r > g + 0.25 && r > b + 0.25'

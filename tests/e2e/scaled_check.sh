@@ -13,13 +13,7 @@ e2e_begin
 export QT_SCALE_FACTOR=1.5
 game_run_start "$quillory" 1366 768 1.5
 
-geometry=$(xwininfo -name 'Quillory!')
-covers_screen() {
-    grep -q 'Absolute upper-left X: *0$' <<<"$geometry" &&
-        grep -q 'Absolute upper-left Y: *0$' <<<"$geometry" &&
-        grep -q 'Width: 2049$' <<<"$geometry" && grep -q 'Height: 1152$' <<<"$geometry"
-}
-check "the window covers the 2049 x 1152 screen" covers_screen
+check "the window covers the 2049 x 1152 screen" window_covers 2049 1152
 check "the home screen shows the book at $BOOK_COVER_XY" wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 10
 
 check "\"Level Selector\" at $LEVELSELECT_XY opens the selector" open_level_selector
@@ -29,17 +23,7 @@ check "level button 3 is hidden ($star3)" not colour_is "$star3" "$STAR"
 
 click ${LEVEL_STAR_XY[1]}
 wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20 || true
-points=()
-for k in $(seq 1 15); do
-    points+=("$(comma ${CELL_XY[k]})" ${CELL_CORNERS_XY[k]})
-done
-read -r -a seen < <(pixels "$X_DIR/poll.png" "${points[@]}")
-for k in $(seq 1 15); do
-    colours="${seen[3 * k - 3]} ${seen[3 * k - 2]} ${seen[3 * k - 1]}"
-    want="${LEVEL_COLOURS[k - 1]}"
-    check "cell $k at ${CELL_XY[k]} shows picture $k from corner to corner ($colours)" \
-        test "${colours^^}" = "$want $want $want"
-done
+check_cells "$X_DIR/poll.png"
 
 green_mark() {
     awk -v share="$(share "$1" $MARK_REGION 'g > r + 0.25 && g > b + 0.25')" 'BEGIN { exit !(share > 0.2) }'

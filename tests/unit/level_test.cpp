@@ -1,4 +1,5 @@
 // The game data tree and the level description file.
+#include "support/levels.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "runtime/convert.h"
@@ -207,13 +208,7 @@ TEST(LevelWriter, WritesLinesTheReaderReadsBack) {
     EXPECT_EQ(picture.answerText, "15");
     EXPECT_EQ(picture.sound, "bird \xE9");
 
-    const auto sentence = game::readLevel("2");
-    EXPECT_EQ(sentence.type, game::ExerciseType::Sentence);
-    EXPECT_EQ(sentence.sound, "The sky is blue");
-    EXPECT_EQ(sentence.answerText, "1");
-    EXPECT_EQ(sentence.before, "The sky");
-    EXPECT_EQ(sentence.after, "blue.");
-    EXPECT_EQ(sentence.options, options);
+    expectSentenceLevel(game::readLevel("2"), "The sky is blue", "1", "The sky", "blue.", options);
 }
 
 TEST(LevelWriter, RefusesValuesTheGameWouldReadDifferently) {

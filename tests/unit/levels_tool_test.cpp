@@ -1,6 +1,7 @@
 // The level authors' tool: the checker finds each way a level can be lost to
 // a player, the writers make levels the game reads back as meant, and the
 // program answers with the right exit status.
+#include "support/levels.h"
 #include "game/level.h"
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
@@ -251,15 +252,8 @@ TEST(NewLevel, ASentenceLevelReadsBackThroughTheGame) {
     EXPECT_EQ(result.out, "Wrote sentence level 3 in play/GameData/Levels/3.\n");
 
     QDir::setCurrent("play");
-    const auto level = game::readLevel("3");
-    EXPECT_EQ(level.type, game::ExerciseType::Sentence);
-    EXPECT_EQ(level.sound, "She is reading.");
-    EXPECT_EQ(level.answerText, "8");
-    EXPECT_EQ(level.before, "");
-    EXPECT_EQ(level.after, " reading.");
-    const std::array<std::string, 8> words{"-is", "am",   "are",  "be",
-                                           "was", "were", "been", longest};
-    EXPECT_EQ(level.options, words);
+    expectSentenceLevel(game::readLevel("3"), "She is reading.", "8", "", " reading.",
+                        {"-is", "am", "are", "be", "was", "were", "been", longest});
     EXPECT_TRUE(game::checkLevels().findings.empty());
 }
 
