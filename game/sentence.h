@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace game {
 
@@ -44,6 +45,22 @@ constexpr int scanBlank(const std::array<int, 8>& tops) {
             currentlyon = k + 1;
     }
     return currentlyon;
+}
+
+// A click on option k (1-8), or a key pressed on it, places words without a
+// drag: a word in the blank goes home; a word at rest takes the blank, and any
+// word that sat there goes home. "In the blank" is judged as the scan judges
+// it, by Top alone. Returns every option's new position.
+constexpr std::array<Position, 8> placeByClick(std::array<Position, 8> positions, int k) {
+    const auto chosen = static_cast<std::size_t>(k - 1);
+    const bool chosenInBlank = positions[chosen].top == kBlankTop;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (positions[i].top == kBlankTop)
+            positions[i] = kHomePositions[i];
+    }
+    if (!chosenInBlank)
+        positions[chosen] = {kBlankLeft, kBlankTop};
+    return positions;
 }
 
 } // namespace game

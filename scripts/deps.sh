@@ -18,6 +18,7 @@ test_pkgs=(
   clang libclang-rt-14-dev clang-format-14 clang-tidy-14 git
   desktop-file-utils appstream
   util-linux procps
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 want=("${build_pkgs[@]}")

@@ -2,6 +2,7 @@
 #include "ui/aboutdialog.h"
 
 #include "ui/guardedconnect.h"
+#include "ui/keyboardnavigator.h"
 #include "ui/widgets.h"
 #include "ui_aboutdialog.h"
 
@@ -59,6 +60,8 @@ void AboutDialog::build() {
     connectGuarded(ui_->Label4, &TextLabel::left, this, [this] { highlightMaker(false); });
     connectGuarded(ui_->Label4, &TextLabel::clicked, this, [this] { openMakerPage(); });
     connectGuarded(ui_->Button1, &QPushButton::clicked, this, [this] { hide(); });
+    ui_->Label4->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
+    new KeyboardNavigator(this, {});
 }
 
 void AboutDialog::highlightMaker(bool on) {

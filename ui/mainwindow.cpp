@@ -10,12 +10,16 @@
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
+#include "ui/accessibility.h"
 #include "ui/guardedconnect.h"
+#include "ui/keyboardnavigator.h"
+#include "ui/reach.h"
 #include "ui/settingsdialog.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -94,6 +98,7 @@ void applyLayoutProperties(QWidget* root) {
 
 MainWindow::MainWindow(const Options& options, QWidget* parent)
     : QWidget(parent), ui(new Ui::MainWindow), options_(options), speaker_(options.voices) {
+    installAccessibleInterfaces();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quillory!"));
@@ -127,6 +132,20 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     speaker_.onFailingChanged = [this] { showSoundState(); };
     showSoundState();
     rt::guarded([this] { create(); });
+    nameShopItems();
+    nameBlank();
+
+    keyboard_ = new KeyboardNavigator(
+        this, {[this](QKeyEvent* e) { return windowKey(e); }, [this] { return landingControl(); }});
+    const auto group = [](const auto& controls) {
+        return std::vector<QWidget*>(controls.begin(), controls.end());
+    };
+    keyboard_->addGroup(group(levelButtons_));
+    keyboard_->addGroup(group(pictureCells_));
+    keyboard_->addGroup(group(wordOptions_));
+    keyboard_->addGroup(group(buyButtons_));
+    keyboard_->addGroup({ui->dropdown, ui->sysicon_reload, ui->sysicon_settings, ui->sysicon_about,
+                         ui->systemicon_minimise, ui->sysicon_exit});
 
     if (options_.startTimers) {
         pollTimer_->start();
@@ -193,6 +212,9 @@ void MainWindow::connectControls() {
         connectGuarded(option, &TextLabel::pressed, this, [this, k](QMouseEvent* e) { wordPressed(k, e); });
         connectGuarded(option, &TextLabel::moved, this, [this, k](QMouseEvent* e) { wordMoved(k, e); });
         connectGuarded(option, &TextLabel::released, this, [this, k](QMouseEvent*) { wordReleased(k); });
+        // A word can be dragged, so only a press and release that stay put are a click.
+        option->setClicksOnlyWhenStill(true);
+        connectGuarded(option, &TextLabel::clicked, this, [this, k] { placeWord(k); });
     }
     // The layout tags each buy button with its item's number.
     for (FlatButton* button : buyButtons_)
@@ -272,6 +294,7 @@ void MainWindow::showLevelPage() {
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setText(QString::fromStdString(view.captions[k]));
     ui->pagetxt->setText(QString::fromStdString(view.pageText));
+    ui->pagetxt->setAccessibleName(QStringLiteral("Page %1").arg(selectorPage_ + 1));
     ui->page_pr->setEnabled(view.prevEnabled);
     ui->page_nx->setEnabled(view.nextEnabled);
 }
@@ -379,10 +402,19 @@ void MainWindow::loadCellPictures() {
 void MainWindow::showResult(bool right) {
     ui->score_good->setVisible(right);
     ui->score_bad->setVisible(!right);
-    ui->Scoretxt->setText(right ? QStringLiteral("Correct!") : QStringLiteral("Try Again!"));
-    ui->Scoretxt->show();
-    if (right)
+    showResultText(right ? QStringLiteral("Correct!") : QStringLiteral("Try Again!"));
+    if (right) {
         ui->nextlv->show();
+        keyboard_->focus(ui->nextlv);
+    }
+}
+
+void MainWindow::showResultText(const QString& text) {
+    // Shown afresh every time, so that a screen reader hears each result as
+    // it appears, the same one twice included.
+    ui->Scoretxt->hide();
+    ui->Scoretxt->setText(text);
+    ui->Scoretxt->show();
 }
 
 void MainWindow::answerPicture(int cell) { showResult(session_.answerPicture(cell)); }
@@ -405,6 +437,7 @@ void MainWindow::putWordsHome() {
         const game::Position home = game::kHomePositions[k];
         wordOptions_[k]->move(home.left, home.top);
     }
+    nameBlank();
 }
 
 void MainWindow::wordPressed(int k, QMouseEvent* event) {
@@ -424,6 +457,11 @@ void MainWindow::wordMoved(int k, QMouseEvent* event) {
 void MainWindow::wordReleased(int k) {
     dragging_[k - 1] = false;
     TextLabel* option = wordOptions_[k - 1];
+    if (option->releaseIsClick()) {
+        // Not a drop: the click places the word (placeWord), from where it was.
+        option->move(wordStartPosition_);
+        return;
+    }
     if (session_.dropIntoBlank(option->x(), option->y())) {
         option->move(game::kBlankLeft, game::kBlankTop);
     } else {
@@ -437,6 +475,38 @@ void MainWindow::scanBlank() {
     for (std::size_t k = 0; k < wordOptions_.size(); ++k)
         tops[k] = wordOptions_[k]->y();
     session_.scanBlank(tops);
+    nameBlank();
+}
+
+void MainWindow::placeWord(int k) {
+    std::array<game::Position, game::kWordOptionCount> positions{};
+    for (std::size_t i = 0; i < wordOptions_.size(); ++i)
+        positions[i] = {wordOptions_[i]->x(), wordOptions_[i]->y()};
+    const auto placed = game::placeByClick(positions, k);
+    for (std::size_t i = 0; i < wordOptions_.size(); ++i)
+        wordOptions_[i]->move(placed[i].left, placed[i].top);
+    // A word placed without a drag counts at once, so that "Verify" right
+    // after judges it; a dragged word waits for the poll's scan.
+    scanBlank();
+}
+
+// The blank says which word sits in it, as the scan would find it; the
+// word's own description says it is there.
+void MainWindow::nameBlank() {
+    std::array<int, game::kWordOptionCount> tops{};
+    for (std::size_t k = 0; k < wordOptions_.size(); ++k)
+        tops[k] = wordOptions_[k]->y();
+    const int in = game::scanBlank(tops);
+    const QString name = in == 0 ? QStringLiteral("Blank, empty")
+                                 : QStringLiteral("Blank: ") + wordOptions_[in - 1]->text();
+    if (ui->blcolor->accessibleName() != name)
+        ui->blcolor->setAccessibleName(name);
+    for (std::size_t k = 0; k < wordOptions_.size(); ++k) {
+        const QString description =
+            static_cast<int>(k) + 1 == in ? QStringLiteral("In the blank") : QString();
+        if (wordOptions_[k]->accessibleDescription() != description)
+            wordOptions_[k]->setAccessibleDescription(description);
+    }
 }
 
 void MainWindow::verifyAnswer() {
@@ -447,8 +517,7 @@ void MainWindow::verifyAnswer() {
     ui->score_good->hide();
     ui->score_bad->show();
     say(QStringLiteral("Sorry, but thats not right."));
-    ui->Scoretxt->setText(QStringLiteral("Try Again!"));
-    ui->Scoretxt->show();
+    showResultText(QStringLiteral("Try Again!"));
 }
 
 // ---- Speech ------------------------------------------------------------------
@@ -487,8 +556,11 @@ void MainWindow::showSoundState() {
         muted_ ? QStringLiteral("Sound off") : QStringLiteral("No sound: the sound output cannot be opened");
     ui->disablesoundbt->setToolTip(on);
     ui->disablesoundbt->setAccessibleName(on);
+    ui->disablesoundbt->setAccessibleDescription(QStringLiteral("Turns the sound off"));
     ui->enablesound->setToolTip(off);
     ui->enablesound->setAccessibleName(off);
+    ui->enablesound->setAccessibleDescription(muted_ ? QStringLiteral("Turns the sound on")
+                                                     : QStringLiteral("Tries to play sound again"));
     ui->enablesound->setVisible(muted_ || failing);
 
     QString word = QStringLiteral("Word: ");
@@ -512,6 +584,20 @@ void MainWindow::buy(int item) {
 void MainWindow::showPurchase(int item) {
     buyButtons_[item - 1]->setEnabled(false);
     boughtMarks_[item - 1]->show();
+    nameShopItems();
+}
+
+// Each buy button names its item and price, and says when it was bought
+// (its button is then disabled and a check mark shows).
+void MainWindow::nameShopItems() {
+    for (FlatButton* button : buyButtons_) {
+        const int item = button->property("tag").toInt();
+        const auto* title = findChild<QLabel*>(QStringLiteral("itemtitle%1").arg(item));
+        const auto* price = findChild<QLabel*>(QStringLiteral("tokens%1").arg(item));
+        const QString what = title->text() + QStringLiteral(", ") + price->text();
+        button->setAccessibleName(button->isEnabled() ? button->text() + QLatin1Char(' ') + what
+                                                      : what + QStringLiteral(", bought"));
+    }
 }
 
 void MainWindow::showTokenCount(const std::string& line) {
@@ -553,6 +639,95 @@ void MainWindow::slideMenuStep() {
     const int travelled = menu->y() - kMenuClosedTop;
     if ((menuOpening_ && travelled == kMenuTravel) || (!menuOpening_ && travelled == 0))
         menuTimer_->stop();
+}
+
+void MainWindow::openMenu() {
+    const int top = ui->menusys->y();
+    if (top == kMenuClosedTop)
+        toggleMenu();
+    else if (menuTimer_->isActive())
+        menuOpening_ = true;
+}
+
+void MainWindow::closeMenu() {
+    const int top = ui->menusys->y();
+    if (top == kMenuOpenTop)
+        toggleMenu();
+    else if (menuTimer_->isActive())
+        menuOpening_ = false;
+}
+
+// ---- Keys ----------------------------------------------------------------------
+
+bool MainWindow::windowKey(QKeyEvent* event) {
+    // Keys do not wait for the menu's slide: it ends at once, so the key
+    // acts on the menu as it will be.
+    while (menuTimer_->isActive())
+        slideMenuStep();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        rt::guarded([this] { goBack(); });
+        if (!reach::canTakeFocus(focusWidget()))
+            keyboard_->land();
+        return true;
+    case Qt::Key_F10:
+        // Reload comes first and Exit last, so Enter right after F10 never quits.
+        if (!ui->menusys->isAncestorOf(focusWidget()))
+            focusBeforeMenu_ = focusWidget();
+        rt::guarded([this] { openMenu(); });
+        keyboard_->focus(ui->sysicon_reload);
+        return true;
+    case Qt::Key_S:
+        if (!ui->gamepn->isVisible())
+            return false;
+        rt::guarded([this] { speakLevelText(); });
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::goBack() {
+    if (ui->menusys->y() != kMenuClosedTop) {
+        closeMenu();
+        if (ui->menusys->isAncestorOf(focusWidget())) {
+            if (reach::canTakeFocus(focusBeforeMenu_))
+                keyboard_->focus(focusBeforeMenu_);
+            else
+                keyboard_->land();
+        }
+        return;
+    }
+    // The level selector has no button home; Escape is the keyboard's way back.
+    // On the home screen Escape does nothing: it never quits.
+    if (ui->gamepn->isVisible())
+        returnHome();
+    else if (ui->levels->isVisible() || ui->Shop->isVisible())
+        showHome();
+}
+
+// Where the focus goes on each screen: its first level, picture, word or item.
+QWidget* MainWindow::landingControl() const {
+    const auto first = [](const auto& controls) -> QWidget* {
+        for (QWidget* control : controls)
+            if (reach::canTakeFocus(control))
+                return control;
+        return nullptr;
+    };
+    if (ui->levels->isVisible())
+        return first(levelButtons_);
+    if (ui->gamepn->isVisible()) {
+        if (ui->game1pictures->isVisible())
+            return first(pictureCells_);
+        if (ui->game2words->isVisible())
+            return first(wordOptions_);
+        return ui->returnhome;
+    }
+    if (ui->Shop->isVisible()) {
+        QWidget* item = first(buyButtons_);
+        return item != nullptr ? item : ui->SpeedButton2;
+    }
+    return ui->levelselect;
 }
 
 void MainWindow::openAbout() {

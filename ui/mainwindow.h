@@ -11,6 +11,7 @@
 #include "speech/voice.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <array>
@@ -20,8 +21,10 @@
 
 #include "runtime/guard.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QTimer;
+class KeyboardNavigator;
 class PictureBox;
 class TextLabel;
 class FlatButton;
@@ -64,6 +67,8 @@ public:
     void openLevel(const std::string& folder);
     void goToNextLevel();
     void answerPicture(int cell);
+    // A click or a key on word option k: into the blank, or home from it.
+    void placeWord(int k);
     void verifyAnswer();
     void buy(int item);
     void speakLevelText();
@@ -75,6 +80,11 @@ public:
     void previousPage();
     void reloadLevels();
     void toggleMenu();
+    // The keys' way into and out of the menu: it turns round even mid-slide.
+    void openMenu();
+    void closeMenu();
+    // Escape: back to the home screen, or the menu closed.
+    void goBack();
     void openSettings();
     void openAbout();
 
@@ -100,6 +110,7 @@ public:
     QTimer* greetingTimer() const { return greetingTimer_; }
     QTimer* menuTimer() const { return menuTimer_; }
     bool menuOpening() const { return menuOpening_; }
+    KeyboardNavigator* keyboard() const { return keyboard_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -119,6 +130,11 @@ private:
     void showLevelPage();
     void hideHome();
     void showResult(bool right);
+    void showResultText(const QString& text);
+    bool windowKey(QKeyEvent* event);
+    QWidget* landingControl() const;
+    void nameBlank();
+    void nameShopItems();
     void showTokenCount(const std::string& line);
     void showPurchase(int item);
     void applyWallpaper(const std::string& choice);
@@ -142,6 +158,9 @@ private:
     QTimer* startupTimer_;
     QTimer* greetingTimer_;
     QTimer* menuTimer_;
+    KeyboardNavigator* keyboard_ = nullptr;
+    // Where the focus was when F10 opened the menu; Escape takes it back.
+    QPointer<QWidget> focusBeforeMenu_;
     bool greetingPending_ = false;
     bool menuOpening_ = false;
 

@@ -5,6 +5,7 @@
 #include "runtime/convert.h"
 #include "ui/aboutdialog.h"
 #include "ui/guardedconnect.h"
+#include "ui/keyboardnavigator.h"
 #include "ui/widgets.h"
 #include "ui_settingsdialog.h"
 
@@ -35,9 +36,23 @@ void SettingsDialog::build() {
     ui_->setupUi(this);
     applyPixelFonts(this);
     setFixedSize(kDesignSize);
-    for (int i = 1; i <= kWallpaperCount; ++i)
+    std::vector<QWidget*> wallpapers;
+    for (int i = 1; i <= kWallpaperCount; ++i) {
         connectGuarded(wallpaper(i), &PictureBox::clicked, this, [this, i] { chooseWallpaper(i); });
+        wallpapers.push_back(wallpaper(i));
+    }
+    (new KeyboardNavigator(this, {}))->addGroup(wallpapers);
     hideBoughtPadlocks();
+    nameWallpapers();
+}
+
+// A padlocked wallpaper cannot be chosen; its name says so.
+void SettingsDialog::nameWallpapers() {
+    for (int i = 1; i <= kWallpaperCount; ++i) {
+        const bool locked = i > 1 && !lock(i - 1)->isHidden();
+        wallpaper(i)->setAccessibleName(QStringLiteral("Wallpaper %1").arg(i) +
+                                        (locked ? QStringLiteral(", locked") : QString()));
+    }
 }
 
 PictureBox* SettingsDialog::wallpaper(int i) {
@@ -57,8 +72,10 @@ void SettingsDialog::hideBoughtPadlocks() {
     if (!isBuilt() || session_ == nullptr)
         return;
     for (int i = 1; i <= kPadlockCount; ++i)
-        if (session_->isBought(i))
+        if (session_->isBought(i) && !lock(i)->isHidden()) {
             lock(i)->hide();
+            nameWallpapers();
+        }
 }
 
 void SettingsDialog::chooseWallpaper(int i) {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void build();
+    void nameWallpapers();
 
     Ui::SettingsDialog* ui_ = nullptr;
     game::Session* session_ = nullptr;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFont>
 #include <QHash>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
@@ -134,6 +136,10 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
     scaled_ = QPixmap();
 }
 
+bool PictureBox::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -154,8 +160,17 @@ bool TextLabel::event(QEvent* e) {
     return QLabel::event(e);
 }
 
+bool TextLabel::clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked));
+}
+
+bool stillClick(QPoint from, QPoint to) {
+    return (to - from).manhattanLength() < QApplication::startDragDistance();
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event) {
     pressedInside_ = event->button() == Qt::LeftButton;
+    pressPosition_ = event->globalPosition().toPoint();
     emit pressed(event);
 }
 
@@ -164,8 +179,12 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     bool click = pressedInside_ && event->button() == Qt::LeftButton &&
                  rect().contains(event->position().toPoint());
+    if (clicksOnlyWhenStill_)
+        click = click && stillClick(pressPosition_, event->globalPosition().toPoint());
     pressedInside_ = false;
+    releaseIsClick_ = click;
     emit released(event);
+    releaseIsClick_ = false;
     if (click)
         emit clicked();
 }

@@ -53,6 +53,11 @@ public:
     // stays in place (and in the layout) but paints nothing.
     void setPaintSuppressed(bool on);
 
+    // What a click does, for a key or an assistive tool.
+    void click() { emit clicked(); }
+    // Something answers its clicks: it is a control, not a decoration.
+    bool clickable() const;
+
 signals:
     void clicked();
 
@@ -85,6 +90,18 @@ class TextLabel : public QLabel {
 public:
     explicit TextLabel(QWidget* parent = nullptr);
 
+    // What a click does, for a key or an assistive tool.
+    void click() { emit clicked(); }
+    // Something answers its clicks: it is a control, not just text.
+    bool clickable() const;
+
+    // For a label that can also be dragged: a press and release count as a
+    // click only when the pointer moved less than the platform's drag
+    // distance in between.
+    void setClicksOnlyWhenStill(bool on) { clicksOnlyWhenStill_ = on; }
+    // While released() is being emitted: whether this release is a click.
+    bool releaseIsClick() const { return releaseIsClick_; }
+
 signals:
     void clicked();
     void entered();
@@ -103,7 +120,14 @@ protected:
 
 private:
     bool pressedInside_ = false;
+    bool clicksOnlyWhenStill_ = false;
+    bool releaseIsClick_ = false;
+    QPoint pressPosition_;
 };
+
+// A press at `from` and a release at `to` (screen positions) are one click:
+// the pointer moved less than the platform's drag distance.
+bool stillClick(QPoint from, QPoint to);
 
 // A button drawn without a frame until the mouse is over it, with an
 // optional small picture beside its caption.

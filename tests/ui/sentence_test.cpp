@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sentence exercise played with real mouse drags through the widgets.
+// The sentence exercise played with real mouse drags, and with clicks alone,
+// through the widgets.
 #include "support/fixture.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,57 @@ TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
     EXPECT_FALSE(g.ui().game1pictures->isVisible());
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
     EXPECT_FALSE(g.form->session().blankFree());
+}
+
+// Clicks alone: a press and release that stay within the drag distance.
+TEST_F(Sentence, ClicksAlonePlaceWordsAndVerifyJudgesThemAtOnce) {
+    Game g;
+    openSentence(g);
+    g.form->scanBlank();
+    g.click(option(g, 3));
+    EXPECT_EQ(option(g, 3)->pos(), QPoint(380, 35));
+    EXPECT_EQ(g.ui().blcolor->accessibleName(), "Blank: under");
+
+    g.click(option(g, 2)); // takes the blank; option 3 goes home
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
+    EXPECT_EQ(option(g, 3)->pos(), QPoint(416, 166));
+    g.clickName("verify_bt"); // no poll in between: the click ran the scan
+    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+
+    g.click(option(g, 2)); // the word in the blank goes home
+    EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
+    EXPECT_EQ(g.form->session().wordInBlank(), 0);
+    EXPECT_EQ(g.ui().blcolor->accessibleName(), "Blank, empty");
+}
+
+TEST_F(Sentence, APressThatMovesTheDragDistanceIsADragNotAClick) {
+    const int distance = QApplication::startDragDistance();
+    Game g;
+    openSentence(g);
+    g.form->scanBlank();
+    QLabel* w = option(g, 5);
+    const QPoint grab(10, 8);
+    const QPoint start = w->mapToGlobal(grab);
+
+    // Less than the distance: a click, wherever the word was pulled to.
+    QTest::mousePress(w, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(w, w->mapFromGlobal(start + QPoint(distance - 1, 0)));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(start + QPoint(distance - 1, 0)));
+    EXPECT_EQ(w->pos(), QPoint(380, 35));
+    g.click(w);
+    ASSERT_EQ(w->pos(), QPoint(208, 199));
+
+    // The full distance: a drag released outside the zone, so the word goes home.
+    QTest::mousePress(w, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(w, w->mapFromGlobal(start + QPoint(distance, 0)));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(start + QPoint(distance, 0)));
+    EXPECT_EQ(w->pos(), QPoint(208, 199));
+    EXPECT_EQ(g.form->session().wordInBlank(), 0);
+
+    // Another button never clicks: its press and release are a drop, as before.
+    QTest::mousePress(w, Qt::RightButton, {}, grab);
+    QTest::mouseRelease(w, Qt::RightButton, {}, grab);
+    EXPECT_EQ(w->pos(), QPoint(208, 199));
 }
 
 } // namespace

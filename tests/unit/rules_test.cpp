@@ -51,6 +51,35 @@ TEST(BlankScan, FindsTheLastOptionAtTheBlanksTop) {
     EXPECT_EQ(game::scanBlank(near), 0);
 }
 
+TEST(PlaceByClick, PutsTheWordInTheBlankOrSendsItHomeAndTheBlankHoldsOneWord) {
+    using game::Position;
+    constexpr Position blank{game::kBlankLeft, game::kBlankTop};
+    const auto home = game::kHomePositions;
+    auto threeInBlank = home;
+    threeInBlank[2] = blank;
+    auto fiveInBlank = home;
+    fiveInBlank[4] = blank;
+
+    struct Case {
+        const char* what;
+        std::array<Position, 8> before;
+        int k;
+        std::array<Position, 8> after;
+    };
+    const Case cases[] = {
+        {"an empty blank takes the word", home, 3, threeInBlank},
+        {"the word in the blank goes home", threeInBlank, 3, home},
+        {"a new word takes the place of the one in the blank", threeInBlank, 5, fiveInBlank},
+    };
+    for (const auto& c : cases) {
+        const auto after = game::placeByClick(c.before, c.k);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].left, c.after[i].left) << c.what << ", option " << i + 1;
+            EXPECT_EQ(after[i].top, c.after[i].top) << c.what << ", option " << i + 1;
+        }
+    }
+}
+
 TEST(Shop, PricesItemsOneToSeven) {
     const int expected[] = {5, 10, 15, 25, 35, 40, 50};
     for (int item = 1; item <= 7; ++item)

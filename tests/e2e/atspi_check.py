@@ -1,0 +1,219 @@
+"""Reads the running game through AT-SPI, as a screen reader does, and plays
+it through AT-SPI actions alone.
+
+Every screen (home, the open menu, Settings, About, the shop, the level
+selector, a picture level, a sentence level): each control that shows has a
+role and a name; no picture cell's name or description holds the level's
+word. Then a picture level and a sentence level are solved by pressing
+through AT-SPI, and the result reaches AT-SPI as a notification that shows
+with its text. Prints the names on the sentence level's screen.
+
+Usage: atspi_check.py WORD RIGHT_CELL RIGHT_WORD
+  level 1: a picture level whose word is WORD and right picture RIGHT_CELL;
+  level 3: a sentence level whose right word is RIGHT_WORD.
+Exit status: 0 when every check passed.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WORD, RIGHT_CELL, RIGHT_WORD = sys.argv[1], sys.argv[2], sys.argv[3]
+CONTAINERS = {pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_PANEL,
+              pyatspi.ROLE_FILLER, pyatspi.ROLE_WINDOW}
+failures = 0
+shown_events = []
+
+
+def check(what, ok):
+    global failures
+    print(("ok: " if ok else "FAIL: ") + what, file=sys.stdout if ok else sys.stderr, flush=True)
+    if not ok:
+        failures += 1
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive for a while."""
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = condition()
+        except Exception:  # the tree changes under a reader; look again
+            found = None
+        if found:
+            return found
+        pump(0.1)
+    return None
+
+
+def app():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name.lower() == "quillory":
+            return a
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def shown_controls(root=None):
+    """The controls that show in `root`, by default the main window."""
+    return [a for a in descendants(root or main) if showing(a) and a.getRole() not in CONTAINERS]
+
+
+def window(title):
+    for w in app():
+        if w is not None and w.name == title and showing(w):
+            return w
+    return None
+
+
+def find(name, root=None):
+    """The control that shows with this name, or None."""
+    for a in shown_controls(root):
+        if a.name == name:
+            return a
+    return None
+
+
+def press(name, root=None):
+    control = wait_for(lambda: find(name, root), 10)
+    if control is None:
+        check(f'"{name}" shows, to be pressed', False)
+        return False
+    action = control.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        check(f'"{name}" has a press action', False)
+        return False
+    action.doAction(names.index("Press"))
+    return True
+
+
+def check_screen(label, root=None):
+    controls = shown_controls(root)
+    check(f"{label}: controls show ({len(controls)})", len(controls) > 0)
+    for a in controls:
+        role = a.getRole()
+        check(f"{label}: {a.getRoleName()} {a.name!r} has a role and a name",
+              role not in (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN) and a.name.strip() != "")
+    return controls
+
+
+def on_showing(event):
+    if event.detail1 == 1:
+        shown_events.append((event.source.getRole(), event.source.name))
+
+
+def result_announced(text):
+    return any(role in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_ALERT) and name == text
+               for role, name in shown_events)
+
+
+main = None
+main = wait_for(lambda: app() and window("Quillory!"), 30)
+check("the game is on the accessibility bus with its window", main is not None)
+if main is None:
+    sys.exit(1)
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+wait_for(lambda: find("Level Selector"), 20)
+
+check_screen("home")
+check("the home screen's mute button is named \"Sound on\"", find("Sound on") is not None)
+check("only the top one of the two mute buttons is in the tree", find("Sound off") is None)
+
+press("Token Show")
+wait_for(lambda: find("Return Home"), 10)
+shop = check_screen("shop")
+check("the token count reads as it shows", any(a.name.endswith(" Tokens") and a.name[0].isdigit() for a in shop))
+check("a buy button tells its item and price", find("Buy Cute Cat, 5 Tokens") is not None)
+rent = find("Rent Coming Soon!, 25 Tokens")
+check("a Rent button under the blocking panel shows with no action",
+      rent is not None and rent.queryAction().nActions == 0)
+press("Return Home")
+
+press("Level Selector")
+wait_for(lambda: find("Level 1"), 10)
+check_screen("level selector")
+
+press("Level 1")
+wait_for(lambda: find("Picture 15"), 20)
+controls = check_screen("picture level")
+cells = [a for a in controls if a.name.startswith("Picture ")]
+check(f"fifteen picture cells show ({len(cells)})", len(cells) == 15)
+for cell in cells:
+    told = (cell.name + " " + cell.description).lower()
+    check(f"{cell.name} does not tell the word", WORD.lower() not in told)
+check("the screen is named by the level's title",
+      any(a.name == "Select the right Image!" for a in descendants(main) if a.getRole() == pyatspi.ROLE_PANEL))
+press("Picture 1")
+check("a wrong picture: \"Try Again!\" reaches AT-SPI as it shows",
+      wait_for(lambda: result_announced("Try Again!"), 10))
+press(f"Picture {RIGHT_CELL}")
+check("the right picture: \"Correct!\" reaches AT-SPI as it shows",
+      wait_for(lambda: result_announced("Correct!"), 10))
+press("Return Home")
+
+press("Level Selector")
+press("Level 3")
+wait_for(lambda: find("Verify"), 20)
+controls = check_screen("sentence level")
+print("names on the sentence level's screen, its window and panels included:")
+for a in [main] + [d for d in descendants(main) if showing(d)]:
+    print(f"  {a.getRoleName()}: {a.name}" + (f" ({a.description})" if a.description else ""))
+check("the blank is empty", find("Blank, empty") is not None)
+shown_events.clear()
+press(RIGHT_WORD)
+check(f"pressing \"{RIGHT_WORD}\" puts it in the blank", wait_for(lambda: find(f"Blank: {RIGHT_WORD}"), 5))
+press("Verify")
+check("Verify: \"Correct!\" reaches AT-SPI as it shows", wait_for(lambda: result_announced("Correct!"), 10))
+check("the focus is on \"Next Level\"",
+      wait_for(lambda: (lambda n: n is not None and n.getState().contains(pyatspi.STATE_FOCUSED))(find("Next Level")),
+               5))
+
+press("Menu")
+check("the menu's icons show once it is open", wait_for(lambda: find("Exit"), 5) is not None)
+menu = check_screen("home, menu open")
+icons = [a.name for a in menu if a.name in ("Reload levels", "Settings", "About", "Minimise", "Exit")]
+check(f"the menu's icons left to right ({icons})",
+      icons == ["Reload levels", "Settings", "About", "Minimise", "Exit"])
+press("About")
+about = wait_for(lambda: window("About"), 10)
+check("the About window shows", about is not None)
+if about is not None:
+    check_screen("About", about)
+    press("OK", about)
+    check("OK closes it", wait_for(lambda: window("About") is None, 5))
+press("Settings")
+settings = wait_for(lambda: window("Settings"), 10)
+check("the Settings window shows", settings is not None)
+if settings is not None:
+    check_screen("Settings", settings)
+    locked = find("Wallpaper 2, locked", settings)
+    check("a padlocked wallpaper says so and has no action",
+          locked is not None and locked.queryAction().nActions == 0)
+press("Menu")
+check("the menu closes again", wait_for(lambda: find("Exit") is None, 5))
+
+
+sys.exit(1 if failures else 0)

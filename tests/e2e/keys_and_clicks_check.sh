@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Plays the real game without a drag: a picture level and a sentence level
+# from the home screen to "Correct!" with `xdotool key` alone, then a sentence
+# level with clicks alone (a word clicked into the blank, "Verify" clicked at
+# once). Checks the check mark on the screen and the token file.
+# Usage: keys_and_clicks_check.sh QUILLORY
+set -euo pipefail
+quillory=$(realpath "$1")
+. "$(dirname "$0")/game_env.sh"
+
+e2e_begin
+
+game_setup 1366 768
+# Level 3 is a sentence level; its right word is the second, "on".
+mkdir -p "$WORK/GameData/Levels/3"
+{
+    printf 'Exercise: make propositions\r\nSound text: The cat sits on the mat\r\nRight word: 2\r\n'
+    printf 'Before: The cat sits\r\nAfter:  the mat.\r\n'
+    printf 'Word:   %s\r\n' in on under at by up of to
+} >"$WORK/GameData/Levels/3/datelevel.txt"
+game_start "$quillory" "$WORK"
+game_wait_window
+
+# Places in the sentence panel: Game centred, the game panel at 24,144 in
+# it, the sentence panel at 48,89 in that.
+sx=$(((1366 - 1065) / 2 + 24 + 48)) sy=$(((768 - 600) / 2 + 144 + 89))
+word_xy() { # K: a point on word option K's silver, left of its text
+    local lefts=(160 288 416 544 208 336 464 592) tops=(166 166 166 166 199 199 199 199)
+    echo "$((sx + ${lefts[$1 - 1]} + 6)) $((sy + ${tops[$1 - 1]} + 5))"
+}
+BLANK_WORD_XY="$((sx + 380 + 6)) $((sy + 35 + 5))"
+VERIFY_XY="$((sx + 368 + 76)) $((sy + 248 + 11))"
+SILVER='r == 192 && g == 192 && b == 192'
+green='g > r + 0.25 && g > b + 0.25'
+mark_green() { # SCREENSHOT
+    awk -v share="$(share "$1" $MARK_REGION "$green")" 'BEGIN { exit !(share > 0.2) }'
+}
+keys() {
+    xdotool key --delay 150 "$@"
+}
+
+wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 20
+# The first key shows where the focus is; Enter presses "Level Selector".
+keys Tab Return
+check "Tab, Enter: the level selector" wait_pixel "$(comma ${LEVEL_STAR_XY[1]})" "$STAR" 20
+keys Return
+check "Enter on \"Level 1\": the pictures" wait_pixel "$(comma ${CELL_XY[1]})" "r == 255 && g == 0 && b == 0" 20
+keys Right Right Return
+check "Right, Right, Enter on the third picture: the check mark" wait_screen 10 mark_green
+keys Escape
+check "Escape: home" wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 10
+check "the right answer earned its token on the way home" cmp -s "$WORK/GameData/Data/tks.dat" <(printf '1\r\n')
+
+keys Return
+wait_pixel "$(comma ${LEVEL_STAR_XY[3]})" "$STAR" 10
+keys Right Right Return
+check "Enter on \"Level 3\": the words" wait_pixel "$(comma $(word_xy 2))" "$SILVER" 20
+keys Right Return
+check "Right, Enter: the second word sits in the blank" wait_pixel "$(comma $BLANK_WORD_XY)" "$SILVER" 5
+# From the word in the blank, Verify is eight controls on: the seven words
+# left, then "Verify".
+keys Tab Tab Tab Tab Tab Tab Tab Tab Return
+check "Tab to \"Verify\", Enter: the check mark" wait_screen 10 mark_green
+keys Escape
+wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 10
+
+# Clicks alone on the same sentence level.
+open_level_selector
+click ${LEVEL_STAR_XY[3]}
+check "a click on \"Level 3\": the words" wait_pixel "$(comma $(word_xy 2))" "$SILVER" 20
+click $(word_xy 3)
+check "a click puts the third word in the blank" wait_pixel "$(comma $BLANK_WORD_XY)" "$SILVER" 5
+click $(word_xy 2)
+check "a click on the second word: it takes the blank, the third goes home" \
+    wait_pixel "$(comma $(word_xy 3))" "$SILVER" 5
+click $VERIFY_XY
+check "\"Verify\" clicked at once: the check mark" wait_screen 10 mark_green
+
+if [ "$fail" -ne 0 ]; then
+    echo "the game's output:" >&2
+    cat "$X_DIR/game.log" >&2
+fi
+exit $fail
