@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers' one-way rule, checked on the targets' link interfaces when the
 # project is configured: quillory_forbid_links(LIBRARIES <libs...> TARGETS
 # <targets...>) fails the configuration when any of the targets reaches one of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when clang-format 14 would change any of the project's C++ sources
 # (every *.cpp and *.h that git tracks), naming the files and lines.
 #

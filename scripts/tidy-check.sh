@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy 14 (checks in .clang-tidy) over the project's own C++ sources
 # that a build's compile database knows, and fails on any finding. Generated
 # sources (moc, uic, rcc) are not the project's and are left out; a build must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the windows, through Qt's accessibility
 // (AT-SPI on Linux). The game's own controls get interfaces of their own:
 // pictures and labels that answer clicks become buttons with a press action;

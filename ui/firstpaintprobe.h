@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up benchmark's probe (bench/startup.sh), shared by the game and
 // the benchmark's baselines so that both sides are timed by the same code.
 // Installed on the application, it waits for the first paint of any widget of

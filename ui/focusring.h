@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ring around the control that has the keyboard's focus: two rings, a
 // dark one outside a light one, so that it shows on any wallpaper and over any
 // picture. It lies over the whole window and lets every click through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layouts name Windows fonts; on this platform free fonts stand in for
 // them (Debian's fonts-lato, fonts-dejavu-core, fonts-liberation2 and
 // fonts-crosextra-carlito). Standalone, so that the start-up benchmark's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a window with the keyboard: Tab and Shift+Tab through the controls
 // the mouse can use, in reading order; the arrow keys within a group of like
 // controls; Enter or Space presses the focused one. The window adds its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player can reach: which controls the mouse can use right now, in
 // which order a reader meets them, and pressing one as a click would. The
 // keyboard and the screen reader both go by these answers, so neither can do

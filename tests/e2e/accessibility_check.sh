@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real game under Xvfb with a real AT-SPI bus (at-spi2-core in a
 # private D-Bus session) and reads it as a screen reader would, with
 # python3-pyatspi: every screen's controls named, no picture telling its word,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game without a drag: a picture level and a sentence level
 # from the home screen to "Correct!" with `xdotool key` alone, then a sentence
 # level with clicks alone (a word clicked into the blank, "Verify" clicked at

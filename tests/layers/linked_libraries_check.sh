@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a program that must stay free of the windows or of the speech
 # engine loads Qt Widgets or eSpeak NG, as the dynamic loader resolves it.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told, read through Qt's accessibility interfaces
 // (the same that AT-SPI serves): roles, names, actions, which controls the
 // tree leaves out, and that no picture gives its answer away.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played with the keyboard alone (QTest::keyClick and nothing
 // else): Tab in reading order, the arrow keys within a group, Enter and
 // Space, Escape, F10, S, where the focus lands, and the focus ring.
