@@ -2,11 +2,11 @@
 // Quillory: creates the three windows in their order, shows the main window
 // and runs the message loop until the main window closes.
 #include "speech/voice.h"
-#include "ui/mainwindow.h"
-#include "ui/settingsdialog.h"
 #include "ui/aboutdialog.h"
 #include "ui/errorbox.h"
 #include "ui/firstpaintprobe.h"
+#include "ui/mainwindow.h"
+#include "ui/settingsdialog.h"
 #include "ui/widgets.h"
 
 #include <QApplication>

@@ -14,7 +14,6 @@
 
 namespace {
 
-
 std::uint32_t bigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
 }
@@ -53,7 +52,8 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::putFile("GameData/Levels/1/image1.png", data, size);
     try {
-        const QImage image = game::loadCellPicture("./GameData/Levels/1/image1.png", game::kCellSize);
+        const QImage image =
+            game::loadCellPicture("./GameData/Levels/1/image1.png", game::kCellSize);
         if (image.isNull() || image.width() > 2 * game::kCellSize.width() ||
             image.height() > 2 * game::kCellSize.height())
             std::abort();

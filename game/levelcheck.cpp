@@ -63,7 +63,8 @@ std::string unknownTypeReason(const std::string& level, const std::string& type)
     std::string line = rt::readTextLines(descriptionPath(level), 1).front();
     if (line.compare(0, rt::kByteOrderMark.size(), rt::kByteOrderMark) == 0)
         line.erase(0, rt::kByteOrderMark.size());
-    const bool utf8 = rt::scanTextEncoding(descriptionPath(level)).encoding == rt::TextEncoding::Utf8;
+    const bool utf8 =
+        rt::scanTextEncoding(descriptionPath(level)).encoding == rt::TextEncoding::Utf8;
     for (const char* known : {kPictureTypeText, kSentenceTypeText}) {
         const auto found = line.find(known);
         // Columns count characters in a UTF-8 file.
@@ -159,7 +160,8 @@ std::vector<std::string> contentProblems(const std::string& level) {
         reasons.push_back(unknownTypeReason(level, description.typeText));
         break;
     case ExerciseType::Picture:
-        checkAnswer(description.answerText, 2, kPictureAnswerColumn, static_cast<int>(kPictureCount), reasons);
+        checkAnswer(description.answerText, 2, kPictureAnswerColumn,
+                    static_cast<int>(kPictureCount), reasons);
         checkPictures(level, reasons);
         break;
     case ExerciseType::Sentence:

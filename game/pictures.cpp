@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>

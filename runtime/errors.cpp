@@ -30,7 +30,8 @@ FileError::FileError(FileErrorCode code) : Exception(textFor(code)), code_(code)
 PictureError::PictureError(const std::string& path, const std::string& systemMessage)
     : Exception("Cannot open file \"" + path + "\". " + systemMessage) {}
 
-SpeechError::SpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded)
+SpeechError::SpeechError(const std::string& systemMessage, const std::string& progId,
+                         bool restartNeeded)
     : Exception(systemMessage + ", ProgID: \"" + progId + "\""), systemMessage_(systemMessage),
       restartNeeded_(restartNeeded) {}
 
@@ -62,6 +63,8 @@ FileErrorCode fileErrorCodeFromErrno(int err) {
     }
 }
 
-void throwFileErrorFromErrno(int err) { throw FileError(fileErrorCodeFromErrno(err)); }
+void throwFileErrorFromErrno(int err) {
+    throw FileError(fileErrorCodeFromErrno(err));
+}
 
 } // namespace rt

@@ -55,7 +55,8 @@ class SpeechError : public Exception {
 public:
     // restartNeeded: speech cannot come back while this process runs, even
     // once the sound output has been fixed.
-    SpeechError(const std::string& systemMessage, const std::string& progId, bool restartNeeded = false);
+    SpeechError(const std::string& systemMessage, const std::string& progId,
+                bool restartNeeded = false);
     const std::string& systemMessage() const { return systemMessage_; }
     bool restartNeeded() const { return restartNeeded_; }
 

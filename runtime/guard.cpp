@@ -20,10 +20,16 @@ void deliver(const std::string& message) {
 }
 } // namespace
 
-void report(const std::string& message) { deliver(message); }
+void report(const std::string& message) {
+    deliver(message);
+}
 
-void setErrorSink(ErrorSink* sink) { gSink = sink; }
-ErrorSink* errorSink() { return gSink; }
+void setErrorSink(ErrorSink* sink) {
+    gSink = sink;
+}
+ErrorSink* errorSink() {
+    return gSink;
+}
 
 std::string boxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')

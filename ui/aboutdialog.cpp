@@ -30,7 +30,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About"));
 }
 
-AboutDialog::~AboutDialog() { delete ui_; }
+AboutDialog::~AboutDialog() {
+    delete ui_;
+}
 
 Ui::AboutDialog* AboutDialog::ui() {
     if (ui_ == nullptr)
@@ -66,11 +68,14 @@ void AboutDialog::build() {
 
 void AboutDialog::highlightMaker(bool on) {
     QPalette p = ui()->Label4->palette();
-    p.setColor(QPalette::WindowText, palette().color(on ? QPalette::Highlight : QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               palette().color(on ? QPalette::Highlight : QPalette::WindowText));
     ui()->Label4->setPalette(p);
 }
 
-void AboutDialog::openMakerPage() { QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL))); }
+void AboutDialog::openMakerPage() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral(QUILLORY_MAKER_URL)));
+}
 
 void AboutDialog::setVisible(bool visible) {
     if (visible)

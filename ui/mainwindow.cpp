@@ -59,14 +59,19 @@ constexpr milliseconds kStartupDelay{1};
 constexpr milliseconds kGreetingDelay{50};
 constexpr milliseconds kMenuTick{10};
 
-QString fromAnsi(const std::string& bytes) { return QString::fromStdString(rt::ansiToUtf8(bytes)); }
+QString fromAnsi(const std::string& bytes) {
+    return QString::fromStdString(rt::ansiToUtf8(bytes));
+}
 
 // Centring as the layout expects it: computed in floating point and
 // truncated toward zero, so a panel wider than the screen gets a negative Left.
-int centred(int screen, int size) { return static_cast<int>(std::trunc(screen / 2.0 - size / 2.0)); }
+int centred(int screen, int size) {
+    return static_cast<int>(std::trunc(screen / 2.0 - size / 2.0));
+}
 
 int drawFromClock() {
-    std::mt19937 generator(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    std::mt19937 generator(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<int>(0, 4)(generator);
 }
 
@@ -156,7 +161,9 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     }
 }
 
-MainWindow::~MainWindow() { delete ui; }
+MainWindow::~MainWindow() {
+    delete ui;
+}
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
@@ -209,9 +216,12 @@ void MainWindow::connectControls() {
         onClick(pictureCells_[k - 1], [this, k] { answerPicture(k); });
     for (int k = 1; k <= static_cast<int>(wordOptions_.size()); ++k) {
         TextLabel* option = wordOptions_[k - 1];
-        connectGuarded(option, &TextLabel::pressed, this, [this, k](QMouseEvent* e) { wordPressed(k, e); });
-        connectGuarded(option, &TextLabel::moved, this, [this, k](QMouseEvent* e) { wordMoved(k, e); });
-        connectGuarded(option, &TextLabel::released, this, [this, k](QMouseEvent*) { wordReleased(k); });
+        connectGuarded(option, &TextLabel::pressed, this,
+                       [this, k](QMouseEvent* e) { wordPressed(k, e); });
+        connectGuarded(option, &TextLabel::moved, this,
+                       [this, k](QMouseEvent* e) { wordMoved(k, e); });
+        connectGuarded(option, &TextLabel::released, this,
+                       [this, k](QMouseEvent*) { wordReleased(k); });
         // A word can be dragged, so only a press and release that stay put are a click.
         option->setClicksOnlyWhenStill(true);
         connectGuarded(option, &TextLabel::clicked, this, [this, k] { placeWord(k); });
@@ -283,12 +293,14 @@ void MainWindow::fitScreen() {
     ui->Game->move(centred(width, ui->Game->width()), centred(height, ui->Game->height()));
     // The wallpaper bakes the half-transparent layer over the central panel
     // into its own picture; the layer's control stays but paints nothing.
-    ui->WallpaperA->setOverlay(ui->fade->picture(), QRect(ui->Game->pos() + ui->fade->pos(), ui->fade->size()));
+    ui->WallpaperA->setOverlay(ui->fade->picture(),
+                               QRect(ui->Game->pos() + ui->fade->pos(), ui->fade->size()));
     ui->fade->setPaintSuppressed(true);
 }
 
 void MainWindow::showLevelPage() {
-    const game::PageView view = game::pageView(selectorPage_, [](int n) { return game::levelExists(n); });
+    const game::PageView view =
+        game::pageView(selectorPage_, [](int n) { return game::levelExists(n); });
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setVisible(view.visible[k]);
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
@@ -363,8 +375,9 @@ void MainWindow::levelOpening() {
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
-    ui->titletxt->setText(type == game::ExerciseType::Picture ? QStringLiteral("Select the right Image!")
-                                                              : QStringLiteral("Complete the proposition"));
+    ui->titletxt->setText(type == game::ExerciseType::Picture
+                              ? QStringLiteral("Select the right Image!")
+                              : QStringLiteral("Complete the proposition"));
 }
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
@@ -417,7 +430,9 @@ void MainWindow::showResultText(const QString& text) {
     ui->Scoretxt->show();
 }
 
-void MainWindow::answerPicture(int cell) { showResult(session_.answerPicture(cell)); }
+void MainWindow::answerPicture(int cell) {
+    showResult(session_.answerPicture(cell));
+}
 
 void MainWindow::goToNextLevel() {
     if (std::optional<std::string> next = session_.nextLevel()) {
@@ -527,11 +542,17 @@ void MainWindow::say(const QString& text) {
         speaker_.say(text.toStdString());
 }
 
-void MainWindow::speakLevelText() { speaker_.say(session_.levelText()); }
+void MainWindow::speakLevelText() {
+    speaker_.say(session_.levelText());
+}
 
-void MainWindow::speakTitle() { say(ui->titletxt->text()); }
+void MainWindow::speakTitle() {
+    say(ui->titletxt->text());
+}
 
-void MainWindow::speakTokenCount() { say(QStringLiteral("You have ") + ui->tokenstxt->text()); }
+void MainWindow::speakTokenCount() {
+    say(QStringLiteral("You have ") + ui->tokenstxt->text());
+}
 
 void MainWindow::mute() {
     muted_ = true;
@@ -552,8 +573,8 @@ void MainWindow::unmute() {
 void MainWindow::showSoundState() {
     const bool failing = speaker_.failing();
     const QString on = QStringLiteral("Sound on");
-    const QString off =
-        muted_ ? QStringLiteral("Sound off") : QStringLiteral("No sound: the sound output cannot be opened");
+    const QString off = muted_ ? QStringLiteral("Sound off")
+                               : QStringLiteral("No sound: the sound output cannot be opened");
     ui->disablesoundbt->setToolTip(on);
     ui->disablesoundbt->setAccessibleName(on);
     ui->disablesoundbt->setAccessibleDescription(QStringLiteral("Turns the sound off"));
@@ -567,7 +588,8 @@ void MainWindow::showSoundState() {
     if (failing && session_.levelType() == game::ExerciseType::Picture)
         word += QString::fromStdString(session_.levelText());
     ui->Label1->setText(word);
-    ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()), ui->Label1->height());
+    ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()),
+                       ui->Label1->height());
 }
 
 // ---- Tokens and the shop -------------------------------------------------------
@@ -614,7 +636,8 @@ void MainWindow::applyWallpaper(const std::string& choice) {
     const auto it = std::find(kChoices.begin(), kChoices.end(), choice);
     if (it == kChoices.end())
         return; // another value is remembered but shows nothing
-    ui->WallpaperA->setPicture(designPicture(QString::fromLatin1(art::kWallpapers[it - kChoices.begin()])));
+    ui->WallpaperA->setPicture(
+        designPicture(QString::fromLatin1(art::kWallpapers[it - kChoices.begin()])));
     update();
 }
 

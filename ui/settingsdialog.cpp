@@ -16,14 +16,17 @@ constexpr int kPadlockCount = 3;
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDesignSize);
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowIcon(QIcon(QStringLiteral(":/art/icon_settings.png")));
 }
 
-SettingsDialog::~SettingsDialog() { delete ui_; }
+SettingsDialog::~SettingsDialog() {
+    delete ui_;
+}
 
 Ui::SettingsDialog* SettingsDialog::ui() {
     if (ui_ == nullptr)

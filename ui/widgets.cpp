@@ -47,7 +47,8 @@ QImage designPicture(const QString& path) {
 const QImage& PictureBox::picture() const {
     if (sourcePending_) {
         sourcePending_ = false;
-        picture_ = decoding_.isValid() ? keepDesignPicture(source_, decoding_.result()) : designPicture(source_);
+        picture_ = decoding_.isValid() ? keepDesignPicture(source_, decoding_.result())
+                                       : designPicture(source_);
         decoding_ = QFuture<QImage>();
     }
     return picture_;
@@ -111,18 +112,19 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * dpr).toSize();
     if (scaled_.isNull() || scaled_.size() != device) {
-        QImage image = picture_.size() == device
-                           ? picture_
-                           : picture_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = picture_.size() == device ? picture_
+                                                 : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation);
         if (!overlay_.isNull()) {
-            image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                  : QImage::Format_RGB32);
+            image =
+                image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                              : QImage::Format_RGB32);
             QPainter bake(&image);
             const QRectF where(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
                                QSizeF(overlayRect_.size()) * dpr);
             const QSize overlaySize = where.size().toSize();
-            bake.drawImage(where.topLeft(),
-                           overlay_.scaled(overlaySize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            bake.drawImage(where.topLeft(), overlay_.scaled(overlaySize, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
         }
         scaled_ = QPixmap::fromImage(image);
         scaled_.setDevicePixelRatio(dpr);
@@ -147,11 +149,14 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     bool wasPressed = pressed_;
     pressed_ = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-TextLabel::TextLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TextLabel::TextLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
 
 bool TextLabel::event(QEvent* e) {
     // Layouts and code may only ever show text literally.
@@ -174,7 +179,9 @@ void TextLabel::mousePressEvent(QMouseEvent* event) {
     emit pressed(event);
 }
 
-void TextLabel::mouseMoveEvent(QMouseEvent* event) { emit moved(event); }
+void TextLabel::mouseMoveEvent(QMouseEvent* event) {
+    emit moved(event);
+}
 
 void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     bool click = pressedInside_ && event->button() == Qt::LeftButton &&
@@ -218,12 +225,14 @@ void FlatButton::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     }
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QPixmap glyph = icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), devicePixelRatioF(), mode);
+    const QPixmap glyph =
+        icon().isNull() ? QPixmap() : icon().pixmap(iconSize(), devicePixelRatioF(), mode);
     const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
     const QString caption = text();
     const QFontMetrics metrics(font());
     const int gap = (!glyph.isNull() && !caption.isEmpty()) ? 4 : 0;
-    QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
 
     if (toolButtonStyle() == Qt::ToolButtonTextUnderIcon) {
         const int total = glyphSize.height() + gap + (caption.isEmpty() ? 0 : metrics.height());
@@ -233,7 +242,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
             y += glyphSize.height() + gap;
         }
         painter.setPen(ink);
-        painter.drawText(QRect(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, caption);
+        painter.drawText(QRect(0, y, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+                         caption);
         return;
     }
     const bool iconOnly = toolButtonStyle() == Qt::ToolButtonIconOnly;
@@ -246,7 +256,8 @@ void FlatButton::paintEvent(QPaintEvent*) {
     }
     if (textWidth > 0) {
         painter.setPen(ink);
-        painter.drawText(QRect(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        painter.drawText(QRect(x, 0, textWidth + 2, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         caption);
     }
 }
 

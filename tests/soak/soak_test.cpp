@@ -113,7 +113,8 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
         ++opened;
         ASSERT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
         solve(g);
-        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!") << "level " << g.form->session().levelFolder();
+        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!")
+            << "level " << g.form->session().levelFolder();
         g.form->pollState();
         g.voices.spoken.clear();
 

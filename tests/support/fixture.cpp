@@ -43,8 +43,9 @@ void makeLevelFolder(int n) {
 void makePictureLevel(int n, int answer, const std::string& word, int pictures) {
     makeLevelFolder(n);
     std::string folder = "GameData/Levels/" + std::to_string(n);
-    writeFile(folder + "/datelevel.txt", "Exercise: select picture\r\nRight picture: " +
-                                             std::to_string(answer) + "\r\nSound text: " + word + "\r\n");
+    writeFile(folder + "/datelevel.txt",
+              "Exercise: select picture\r\nRight picture: " + std::to_string(answer) +
+                  "\r\nSound text: " + word + "\r\n");
     for (int k = 1; k <= pictures; ++k) {
         QImage img(4, 4, QImage::Format_RGB32);
         img.fill(QColor::fromHsv((k * 24) % 360, 200, 220));
@@ -56,8 +57,9 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
                        const std::string& after, const std::vector<std::string>& options,
                        const std::string& say) {
     makeLevelFolder(n);
-    std::string text = "Exercise: make propositions\r\nSound text: " + say + "\r\nRight word: " + answer +
-                       "\r\nBefore: " + before + "\r\nAfter:  " + after + "\r\n";
+    std::string text = "Exercise: make propositions\r\nSound text: " + say +
+                       "\r\nRight word: " + answer + "\r\nBefore: " + before +
+                       "\r\nAfter:  " + after + "\r\n";
     for (const auto& o : options)
         text += "Word:   " + o + "\r\n";
     writeFile("GameData/Levels/" + std::to_string(n) + "/datelevel.txt", text);

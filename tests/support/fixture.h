@@ -5,10 +5,10 @@
 
 #include "runtime/guard.h"
 #include "speech/voice.h"
+#include "support/tempcwd.h"
+#include "ui/aboutdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/settingsdialog.h"
-#include "ui/aboutdialog.h"
-#include "support/tempcwd.h"
 
 #include <QDir>
 #include <QString>
@@ -52,8 +52,7 @@ struct Game {
     explicit Game(QSize screen = QSize(1366, 768));
     ~Game();
     Ui::MainWindow& ui() { return *form->ui; }
-    template <typename T = QWidget>
-    T* find(const char* name) {
+    template <typename T = QWidget> T* find(const char* name) {
         return form->findChild<T*>(QString::fromLatin1(name));
     }
     void click(QWidget* widget);
@@ -63,5 +62,9 @@ struct Game {
 // Readable failure messages for the Qt values the tests compare.
 #include <QPoint>
 #include <ostream>
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}

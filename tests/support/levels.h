@@ -10,7 +10,8 @@
 #include <string>
 
 inline void expectSentenceLevel(const game::LevelDescription& level, const std::string& sound,
-                                const std::string& answer, const std::string& before, const std::string& after,
+                                const std::string& answer, const std::string& before,
+                                const std::string& after,
                                 const std::array<std::string, game::kWordOptionCount>& options) {
     EXPECT_EQ(level.type, game::ExerciseType::Sentence);
     EXPECT_EQ(level.sound, sound);

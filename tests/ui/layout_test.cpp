@@ -2,9 +2,9 @@
 // The stored window layouts: every control the handlers and the poll reach by
 // name must be where the game expects it, in the right parent, in the right
 // stacking order, with its design text, picture and start state.
+#include "ui_aboutdialog.h"
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
-#include "ui_aboutdialog.h"
 
 #include "ui/widgets.h"
 

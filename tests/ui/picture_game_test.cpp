@@ -97,7 +97,8 @@ TEST_F(PictureGame, AnswersOutsideTheGridNeverMatch) {
 TEST_F(PictureGame, ALevelOfAnotherTypeKeepsWhatThePreviousLevelLeft) {
     makePictureLevel(1, 4);
     makeLevelFolder(2);
-    writeFile("GameData/Levels/2/datelevel.txt", "Exercise: select picture \r\nRight picture: 7\r\n");
+    writeFile("GameData/Levels/2/datelevel.txt",
+              "Exercise: select picture \r\nRight picture: 7\r\n");
     Game g;
     openLevel(g, 1);
     g.clickName("imgsel_4");
@@ -120,9 +121,13 @@ struct FailingLoad {
 
 TEST_F(PictureGame, AFailingLoadReportsTheErrorAndReturnHomeStillWorks) {
     const std::vector<FailingLoad> cases = {
-        {"no description", [] { QFile::remove("GameData/Levels/1/datelevel.txt"); }, "File not found"},
+        {"no description", [] { QFile::remove("GameData/Levels/1/datelevel.txt"); },
+         "File not found"},
         {"answer not a number",
-         [] { writeFile("GameData/Levels/1/datelevel.txt", "Exercise: select picture\r\nRight picture: x7\r\n"); },
+         [] {
+             writeFile("GameData/Levels/1/datelevel.txt",
+                       "Exercise: select picture\r\nRight picture: x7\r\n");
+         },
          "'x7' is not a valid integer value"},
         {"missing picture", [] { QFile::remove("GameData/Levels/1/image5.png"); },
          "Cannot open file \"./GameData/Levels/1/image5.png\". "},

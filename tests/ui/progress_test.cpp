@@ -116,7 +116,8 @@ TEST_F(Progress, TheRentButtonsCannotBeClickedButTheHandlerStillCharges) {
     g.form->pollState();
     g.clickName("tokenshop");
     QWidget* rent = g.find("buy4");
-    QTest::mouseClick(g.form.get(), Qt::LeftButton, {}, rent->mapTo(g.form.get(), rent->rect().center()));
+    QTest::mouseClick(g.form.get(), Qt::LeftButton, {},
+                      rent->mapTo(g.form.get(), rent->rect().center()));
     EXPECT_EQ(g.form->session().tokens(), 60);
     g.form->buy(4);
     EXPECT_EQ(g.form->session().tokens(), 35);

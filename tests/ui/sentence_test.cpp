@@ -19,7 +19,9 @@ protected:
     void SetUp() override { makeSentenceLevel(1, "2", "The cat sits", "the mat.", kWords); }
 };
 
-QLabel* option(Game& g, int k) { return g.find<QLabel>(("wordoption_" + std::to_string(k)).c_str()); }
+QLabel* option(Game& g, int k) {
+    return g.find<QLabel>(("wordoption_" + std::to_string(k)).c_str());
+}
 
 // Drags option k so that its top-left ends at (left, top) in its panel, with
 // several intermediate moves, using any mouse button.
@@ -126,7 +128,8 @@ TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
     g.form->goToNextLevel(); // to the picture level
     EXPECT_TRUE(g.ui().game1pictures->isVisible());
     EXPECT_FALSE(g.ui().game2words->isVisible());
-    g.form->goToNextLevel(); // back to a sentence level: every word home, the blank as the last scan left it
+    g.form->goToNextLevel(); // back to a sentence level: every word home, the blank as the last
+                             // scan left it
     EXPECT_TRUE(g.ui().game2words->isVisible());
     EXPECT_FALSE(g.ui().game1pictures->isVisible());
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));

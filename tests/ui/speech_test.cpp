@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the game says and when, with the mute switch on and off.
-#include "support/fixture.h"
 #include "speech/speaker.h"
+#include "support/fixture.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
 
@@ -19,19 +19,47 @@ struct Trigger {
 
 TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
     const std::vector<Trigger> triggers = {
-        {"open a level", [](Game& g) { g.clickName("levelselect"); g.clickName("level_button_1"); },
+        {"open a level",
+         [](Game& g) {
+             g.clickName("levelselect");
+             g.clickName("level_button_1");
+         },
          "Level 1", true},
-        {"next level", [](Game& g) { g.form->openLevel("1"); g.form->goToNextLevel(); }, "Great Job!", true},
-        {"no next level", [](Game& g) { g.form->openLevel("2"); g.form->goToNextLevel(); },
+        {"next level",
+         [](Game& g) {
+             g.form->openLevel("1");
+             g.form->goToNextLevel();
+         },
+         "Great Job!", true},
+        {"no next level",
+         [](Game& g) {
+             g.form->openLevel("2");
+             g.form->goToNextLevel();
+         },
          "There is no next level. Returning home...", true},
-        {"wrong verify", [](Game& g) { g.form->openLevel("1"); g.form->verifyAnswer(); }, "Sorry, but thats not right.", true},
-        {"refused purchase", [](Game& g) { g.form->buy(1); },
-         "Sorry, you dont have enugh tokens.", true},
+        {"wrong verify",
+         [](Game& g) {
+             g.form->openLevel("1");
+             g.form->verifyAnswer();
+         },
+         "Sorry, but thats not right.", true},
+        {"refused purchase", [](Game& g) { g.form->buy(1); }, "Sorry, you dont have enugh tokens.",
+         true},
         {"coins", [](Game& g) { g.form->speakTokenCount(); }, "You have 0 Tokens", true},
-        {"token label", [](Game& g) { g.clickName("tokenshop"); g.clickName("tokenstxt"); }, "You have 0 Tokens", true},
+        {"token label",
+         [](Game& g) {
+             g.clickName("tokenshop");
+             g.clickName("tokenstxt");
+         },
+         "You have 0 Tokens", true},
         {"title", [](Game& g) { g.clickName("titletxt"); }, "Welcome!", true},
         {"greeting", [](Game& g) { g.form->greet(); }, "Welcome Back, Pal!", true},
-        {"sound button", [](Game& g) { g.form->openLevel("1"); g.form->speakLevelText(); }, "cat", false},
+        {"sound button",
+         [](Game& g) {
+             g.form->openLevel("1");
+             g.form->speakLevelText();
+         },
+         "cat", false},
     };
     for (bool muted : {false, true}) {
         for (const auto& t : triggers) {
@@ -43,7 +71,8 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
             if (muted)
                 g.form->mute();
             t.act(g);
-            const bool spoken = std::find(g.voices.spoken.begin(), g.voices.spoken.end(), t.text) != g.voices.spoken.end();
+            const bool spoken = std::find(g.voices.spoken.begin(), g.voices.spoken.end(), t.text) !=
+                                g.voices.spoken.end();
             EXPECT_EQ(spoken, !muted || !t.respectsMute);
             if (muted && t.respectsMute) {
                 EXPECT_TRUE(g.voices.spoken.empty());
@@ -85,7 +114,8 @@ TEST(NoSound, OneBoxAcrossTheGameAndAnotherOnlyAfterSpeechWorkedAgain) {
     TempCwd cwd;
     makePictureLevel(1, 2);
     makePictureLevel(2, 2);
-    makeSentenceLevel(3, "2", "The cat sits", "the mat.", {"in", "on", "at", "by", "up", "to", "of", "as"});
+    makeSentenceLevel(3, "2", "The cat sits", "the mat.",
+                      {"in", "on", "at", "by", "up", "to", "of", "as"});
     Game g;
     g.voices.fail = true;
     g.form->greet(); // the greeting

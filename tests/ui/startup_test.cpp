@@ -91,7 +91,8 @@ TEST(LevelPages, ShowTheLevelsThatExistTenAPage) {
             auto* button = g.find(("level_button_" + std::to_string(k)).c_str());
             bool expected = std::find(c.visible.begin(), c.visible.end(), k) != c.visible.end();
             EXPECT_EQ(button->isVisible(), expected) << k;
-            EXPECT_EQ(static_cast<QToolButton*>(button)->text(), QStringLiteral("Level %1").arg(10 * c.page + k));
+            EXPECT_EQ(static_cast<QToolButton*>(button)->text(),
+                      QStringLiteral("Level %1").arg(10 * c.page + k));
         }
         EXPECT_EQ(g.ui().pagetxt->text(), c.pageText);
         EXPECT_EQ(g.ui().page_pr->isEnabled(), c.prev);

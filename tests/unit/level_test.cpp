@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game data tree and the level description file.
-#include "support/levels.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "runtime/textfile.h"
+#include "support/levels.h"
 #include "support/tempcwd.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // The level authors' tool: the checker finds each way a level can be lost to
 // a player, the writers make levels the game reads back as meant, and the
 // program answers with the right exit status.
-#include "support/levels.h"
 #include "game/level.h"
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "game/pictures.h"
+#include "support/levels.h"
 #include "support/tempcwd.h"
 #include "tools/levels_cli.h"
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 QImage solid(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);

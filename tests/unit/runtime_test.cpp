@@ -32,9 +32,10 @@ struct ErrnoCase {
 };
 
 TEST(IoError, MapsSystemErrorsOntoThePlayersMessages) {
-    const ErrnoCase cases[] = {{ENOENT, 2, "File not found"},   {ENOTDIR, 3, "Invalid filename"},
-                               {EMFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
-                               {EROFS, 5, "File access denied"},   {ENOSPC, 101, "Disk full"}};
+    const ErrnoCase cases[] = {
+        {ENOENT, 2, "File not found"},      {ENOTDIR, 3, "Invalid filename"},
+        {EMFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
+        {EROFS, 5, "File access denied"},   {ENOSPC, 101, "Disk full"}};
     for (const auto& c : cases) {
         rt::FileError e(rt::fileErrorCodeFromErrno(c.err));
         EXPECT_EQ(static_cast<int>(e.code()), c.code) << c.err;
@@ -80,7 +81,6 @@ TEST(TextReader, OpeningFailuresRaiseTheIoError) {
     const std::string fifo = dir.path().toStdString() + "/pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     expectCode(fifo, 5); // refused, not waited on
-
 }
 
 TEST(WriteTextFile, ReplacesTheWholeFileWithCrLfLines) {
@@ -122,7 +122,8 @@ TEST(StrToInt, AcceptsSignedDecimalAndNamesTheTextOtherwise) {
     EXPECT_EQ(rt::strToInt("+3"), 3);
     EXPECT_EQ(rt::strToInt("2147483647"), 2147483647);
     EXPECT_EQ(rt::strToInt("-2147483648"), -2147483647 - 1);
-    for (const char* bad : {"", " ", "1 ", "1a", "0x10", "2147483648", "--1", "99999999999999999999"}) {
+    for (const char* bad :
+         {"", " ", "1 ", "1a", "0x10", "2147483648", "--1", "99999999999999999999"}) {
         try {
             rt::strToInt(bad);
             FAIL() << bad;
@@ -172,9 +173,9 @@ TEST(Guard, ReportsOnceAndBoxTextAddsTheFullStopRule) {
     repeat.run("tokens", [] {});
     repeat.run("tokens", fail);
     rt::setErrorSink(nullptr);
-    EXPECT_EQ(sink.messages, (std::vector<std::string>{"File not found",
-                                                       "'x' is not a valid integer value",
-                                                       "'x' is not a valid integer value"}));
+    EXPECT_EQ(sink.messages,
+              (std::vector<std::string>{"File not found", "'x' is not a valid integer value",
+                                        "'x' is not a valid integer value"}));
     EXPECT_EQ(rt::boxText("File not found"), "File not found.");
     EXPECT_EQ(rt::boxText("Returning home..."), "Returning home...");
     EXPECT_EQ(rt::boxText("value is -"), "value is -");

@@ -29,13 +29,16 @@ public:
     void exerciseReady(game::ExerciseType) override { calls.push_back("ready"); }
 };
 
-bool fileExists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+bool fileExists(const std::string& path) {
+    return QFileInfo::exists(QString::fromStdString(path));
+}
 
 void writeLevel(int n, const std::string& text) {
     writeBytes("GameData/Levels/" + std::to_string(n) + "/datelevel.txt", text);
 }
 
-const char* const kPictureLevel = "Exercise: select picture\r\nRight picture: 4\r\nSound text: cat\r\n";
+const char* const kPictureLevel =
+    "Exercise: select picture\r\nRight picture: 4\r\nSound text: cat\r\n";
 const char* const kSentenceLevel = "Exercise: make propositions\r\n"
                                    "Sound text: The cat is on the mat\r\n"
                                    "Right word: 2\r\n"
@@ -68,9 +71,9 @@ TEST_F(SessionTest, APictureLevelTellsTheViewItsLinesInOrder) {
 
 TEST_F(SessionTest, ASentenceLevelTellsTheViewEveryTextInOrder) {
     session.openLevel("2", view);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"opening", "sentence", "0:The cat is", "1:the mat.", "2:in",
-                                                    "3:on", "4:at", "5:by", "6:up", "7:to", "8:of", "9:as",
-                                                    "ready"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"opening", "sentence", "0:The cat is",
+                                                    "1:the mat.", "2:in", "3:on", "4:at", "5:by",
+                                                    "6:up", "7:to", "8:of", "9:as", "ready"}));
     EXPECT_EQ(session.answer(), 2);
     EXPECT_EQ(session.levelText(), "The cat is on the mat");
 }
@@ -150,7 +153,8 @@ TEST_F(SessionTest, BuyingNeedsTheFullPriceSavesTheCountThenTheMarks) {
         bool bought;
         int left;
     };
-    const Case cases[] = {{"4", 1, false, 4}, {"5", 1, true, 0}, {"60", 4, true, 35}, {"49", 7, false, 49}};
+    const Case cases[] = {
+        {"4", 1, false, 4}, {"5", 1, true, 0}, {"60", 4, true, 35}, {"49", 7, false, 49}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.item) + " with " + c.tokens);
         TempCwd fresh;
@@ -179,7 +183,9 @@ TEST_F(SessionTest, PurchasesLoadWithTheirOddMarksKept) {
 
 TEST_F(SessionTest, TheWallpaperPollAppliesEachNewChoiceOnceAndForgetsTheFreeOne) {
     std::vector<std::string> applied;
-    const auto poll = [&] { session.pollWallpaper([&](const std::string& c) { applied.push_back(c); }); };
+    const auto poll = [&] {
+        session.pollWallpaper([&](const std::string& c) { applied.push_back(c); });
+    };
     poll();
     EXPECT_TRUE(applied.empty()) << "no file, nothing to apply";
     session.chooseWallpaper("3");
