@@ -84,12 +84,13 @@ bool isCoveredByControl(const QWidget* widget) {
     return false;
 }
 
-std::vector<std::vector<QWidget*>> readingLines(std::vector<QWidget*> widgets) {
+std::vector<std::vector<QWidget*>> readingLines(const std::vector<QWidget*>& widgets) {
     struct Placed {
         QWidget* widget;
         QRect rect;
     };
     std::vector<Placed> placed;
+    placed.reserve(widgets.size());
     for (QWidget* w : widgets)
         placed.push_back({w, visibleRect(w).isEmpty()
                                  ? QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())
@@ -115,6 +116,7 @@ std::vector<std::vector<QWidget*>> readingLines(std::vector<QWidget*> widgets) {
                                                   : a.rect.center().x() < b.rect.center().x();
         });
         std::vector<QWidget*> ordered;
+        ordered.reserve(line.size());
         for (const Placed& p : line)
             ordered.push_back(p.widget);
         result.push_back(std::move(ordered));
@@ -124,7 +126,7 @@ std::vector<std::vector<QWidget*>> readingLines(std::vector<QWidget*> widgets) {
 
 std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> widgets) {
     std::vector<QWidget*> ordered;
-    for (const auto& line : readingLines(std::move(widgets)))
+    for (const auto& line : readingLines(widgets))
         ordered.insert(ordered.end(), line.begin(), line.end());
     return ordered;
 }

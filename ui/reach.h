@@ -42,7 +42,7 @@ bool isCoveredByControl(const QWidget* widget);
 // `widgets` (of one window) in reading order: lines from top to bottom, each
 // from left to right. A widget whose middle lies within the height of the
 // first widget of a line belongs to that line.
-std::vector<std::vector<QWidget*>> readingLines(std::vector<QWidget*> widgets);
+std::vector<std::vector<QWidget*>> readingLines(const std::vector<QWidget*>& widgets);
 std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> widgets);
 
 } // namespace reach

@@ -40,6 +40,7 @@ void press(QWidget* w) {
 std::vector<QWidget*> treeChildren(QWidget* panel) {
     std::vector<QWidget*> found;
     QAccessibleInterface* p = face(panel);
+    found.reserve(static_cast<std::size_t>(p->childCount()));
     for (int i = 0; i < p->childCount(); ++i)
         found.push_back(static_cast<QWidget*>(p->child(i)->object()));
     return found;

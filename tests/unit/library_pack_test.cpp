@@ -118,7 +118,7 @@ TEST(LibraryPack, EveryLevelIsPlayedToCorrectAmongPicturesAChildCanTellApart) {
             int right = 0;
             std::set<std::string> options;
             for (int k = 1; k <= 8; ++k) {
-                const std::string& option = view.texts[static_cast<std::size_t>(k + 1)];
+                const std::string& option = view.texts[static_cast<std::size_t>(k) + 1];
                 options.insert(option);
                 std::string said = option;
                 if (!view.texts[0].empty())
