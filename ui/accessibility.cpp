@@ -115,7 +115,7 @@ private:
                 !reach::isCoveredByControl(w))
                 shown.push_back(w);
         }
-        const std::vector<QWidget*> ordered = reach::inReadingOrder(std::move(shown));
+        const std::vector<QWidget*> ordered = reach::inReadingOrder(shown);
         return QList<QWidget*>(ordered.begin(), ordered.end());
     }
 };

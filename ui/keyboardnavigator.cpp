@@ -30,7 +30,7 @@ std::vector<QWidget*> KeyboardNavigator::reachable() const {
     for (QWidget* w : window_->findChildren<QWidget*>())
         if (reach::canTakeFocus(w))
             controls.push_back(w);
-    return reach::inReadingOrder(std::move(controls));
+    return reach::inReadingOrder(controls);
 }
 
 bool KeyboardNavigator::ringShown() const {

@@ -124,7 +124,7 @@ std::vector<std::vector<QWidget*>> readingLines(const std::vector<QWidget*>& wid
     return result;
 }
 
-std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> widgets) {
+std::vector<QWidget*> inReadingOrder(const std::vector<QWidget*>& widgets) {
     std::vector<QWidget*> ordered;
     for (const auto& line : readingLines(widgets))
         ordered.insert(ordered.end(), line.begin(), line.end());

@@ -43,6 +43,6 @@ bool isCoveredByControl(const QWidget* widget);
 // from left to right. A widget whose middle lies within the height of the
 // first widget of a line belongs to that line.
 std::vector<std::vector<QWidget*>> readingLines(const std::vector<QWidget*>& widgets);
-std::vector<QWidget*> inReadingOrder(std::vector<QWidget*> widgets);
+std::vector<QWidget*> inReadingOrder(const std::vector<QWidget*>& widgets);
 
 } // namespace reach
