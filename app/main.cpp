@@ -5,6 +5,7 @@
 #include "ui/aboutdialog.h"
 #include "ui/errorbox.h"
 #include "ui/firstpaintprobe.h"
+#include "ui/fontsubstitutes.h"
 #include "ui/mainwindow.h"
 #include "ui/settingsdialog.h"
 #include "ui/widgets.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillory"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/appicon.png")));
-    installFontFallbacks();
+    installFontSubstitutes();
 
     ErrorBox errorBox;
     rt::setErrorSink(&errorBox);

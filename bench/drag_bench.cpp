@@ -3,6 +3,7 @@
 // layer, panels) against dragging a bare label of the same size on a plain
 // window of the same size, with the same mouse events, in the same run.
 #include "runtime/guard.h"
+#include "ui/fontsubstitutes.h"
 #include "ui/mainwindow.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
@@ -70,7 +71,7 @@ double dragMs(QWidget* window, QWidget* target) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    installFontFallbacks();
+    installFontSubstitutes();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     QDir().mkpath("GameData/Levels/1");

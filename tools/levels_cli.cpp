@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/levels_cli.h"
 
+#include "tools/arguments.h"
 #include "tools/library_cli.h"
+#include "tools/picture_library.h"
 
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
@@ -23,8 +25,6 @@
 namespace tools {
 
 namespace {
-
-constexpr const char* kProgram = "quillory-levels";
 
 const char* const kMainHelp = R"(Usage: quillory-levels COMMAND [ARGUMENTS]
 
@@ -110,60 +110,6 @@ Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 )";
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct Parsed {
-    std::map<std::string, std::string> options;
-    std::vector<std::string> positional;
-    bool help = false;
-};
-
-// "--name value", "--name=value" and "--" before arguments that start with a
-// dash; an option's value is taken as it is, even when it starts with a dash.
-Parsed parse(const std::vector<std::string>& args, const std::set<std::string>& known) {
-    Parsed parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            continue;
-        }
-        const auto equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        if (known.count(name) == 0)
-            throw UsageError("unknown option '" + name + "'");
-        if (parsed.options.count(name) != 0)
-            throw UsageError(name + " is given twice");
-        if (equals != std::string::npos) {
-            parsed.options[name] = arg.substr(equals + 1);
-        } else {
-            if (i + 1 >= args.size())
-                throw UsageError(name + " needs a value");
-            parsed.options[name] = args[++i];
-        }
-    }
-    return parsed;
-}
-
-std::string required(const Parsed& parsed, const std::string& name) {
-    const auto it = parsed.options.find(name);
-    if (it == parsed.options.end())
-        throw UsageError(name + " is missing");
-    return it->second;
-}
-
 int answerNumber(const std::string& text, int last) {
     const bool digits = !text.empty() && text.size() <= 2 &&
                         text.find_first_not_of("0123456789") == std::string::npos;
@@ -181,26 +127,8 @@ void checkLevelNumber(const std::string& n) {
                          n + "'");
 }
 
-// Moves into DIR for the game's relative paths and back out at the end.
-class InFolder {
-public:
-    explicit InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
-        const QString path = QFile::decodeName(dir.c_str());
-        if (!QFileInfo(path).isDir())
-            throw UsageError("'" + dir + "' is not a folder");
-        if (!QDir::setCurrent(path))
-            throw std::runtime_error("cannot enter '" + dir + "'");
-    }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    QString previous_;
-};
-
 int check(const std::vector<std::string>& args, std::ostream& out) {
-    const Parsed parsed = parse(args, {});
+    const Arguments parsed = parseArguments(args, {});
     if (parsed.help) {
         out << kCheckHelp;
         return kOk;
@@ -243,7 +171,7 @@ std::string absolute(const std::string& path) {
 }
 
 int newPicture(const std::vector<std::string>& args, std::ostream& out) {
-    const Parsed parsed = parse(args, {"--word", "--answer", "--dir"});
+    const Arguments parsed = parseArguments(args, {"--word", "--answer", "--dir"});
     if (parsed.help) {
         out << kPictureHelp;
         return kOk;
@@ -262,7 +190,7 @@ int newPicture(const std::vector<std::string>& args, std::ostream& out) {
     for (std::size_t k = 0; k < game::kPictureCount; ++k)
         level.pictures[k] = absolute(parsed.positional[k + 1]);
 
-    const auto dir = parsed.options.count("--dir") ? parsed.options.at("--dir") : ".";
+    const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     game::writePictureLevel(n, level);
     out << "Wrote picture level " << n << " in " << (dir == "." ? "" : dir + "/")
@@ -271,7 +199,8 @@ int newPicture(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int newSentence(const std::vector<std::string>& args, std::ostream& out) {
-    const Parsed parsed = parse(args, {"--say", "--before", "--after", "--answer", "--dir"});
+    const Arguments parsed =
+        parseArguments(args, {"--say", "--before", "--after", "--answer", "--dir"});
     if (parsed.help) {
         out << kSentenceHelp;
         return kOk;
@@ -291,12 +220,22 @@ int newSentence(const std::vector<std::string>& args, std::ostream& out) {
     for (std::size_t k = 0; k < game::kWordOptionCount; ++k)
         level.words[k] = parsed.positional[k + 1];
 
-    const auto dir = parsed.options.count("--dir") ? parsed.options.at("--dir") : ".";
+    const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     game::writeSentenceLevel(n, level);
     out << "Wrote sentence level " << n << " in " << (dir == "." ? "" : dir + "/")
         << "GameData/Levels/" << n << ".\n";
     return kOk;
+}
+
+// Where a usage error points: the command's own --help when the command is
+// known, the tool's otherwise.
+std::string helpTopic(const std::string& command, const std::vector<std::string>& rest) {
+    if (command == "library" && !rest.empty() && rest.front() == "search")
+        return " library search";
+    const bool known = command == "check" || command == "new-picture" ||
+                       command == "new-sentence" || isLibraryCommand(command);
+    return known ? " " + command : "";
 }
 
 } // namespace
@@ -320,15 +259,16 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
         if (command == "new-sentence")
             return newSentence(rest, out);
         if (isLibraryCommand(command))
-            return runLibraryCommand(command, rest, out, err);
+            return runLibraryCommand(command, rest, out);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
-        const bool known =
-            command == "check" || command == "new-picture" || command == "new-sentence";
         err << kProgram << ": " << e.what() << "\n"
-            << "Try '" << kProgram << (known ? " " + command : "") << " --help'.\n";
+            << "Try '" << kProgram << helpTopic(command, rest) << " --help'.\n";
         return kUsage;
     } catch (const game::LevelRefused& e) {
+        err << kProgram << ": " << e.what() << '\n';
+        return kProblems;
+    } catch (const LibraryError& e) {
         err << kProgram << ": " << e.what() << '\n';
         return kProblems;
     } catch (const rt::Exception& e) {

@@ -5,6 +5,7 @@
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
+#include "tools/arguments.h"
 #include "tools/levels_cli.h"
 #include "tools/picture_library.h"
 
@@ -31,7 +32,6 @@ namespace tools {
 
 namespace {
 
-constexpr const char* kProgram = "quillory-levels";
 constexpr const char* kStampsFolder = "/usr/share/tuxpaint/stamps";
 constexpr int kSelectorLevels = 500;
 
@@ -108,58 +108,6 @@ Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 )";
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct Arguments {
-    std::map<std::string, std::string> options;
-    std::vector<std::string> positional;
-    bool help = false;
-};
-
-Arguments parse(const std::vector<std::string>& args, const std::set<std::string>& known) {
-    Arguments parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.positional.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-        } else {
-            const auto equals = arg.find('=');
-            const std::string name = arg.substr(0, equals);
-            if (known.count(name) == 0)
-                throw UsageError("unknown option '" + name + "'");
-            if (parsed.options.count(name) != 0)
-                throw UsageError(name + " is given twice");
-            if (equals != std::string::npos)
-                parsed.options[name] = arg.substr(equals + 1);
-            else if (i + 1 < args.size())
-                parsed.options[name] = args[++i];
-            else
-                throw UsageError(name + " needs a value");
-        }
-    }
-    return parsed;
-}
-
-std::string option(const Arguments& parsed, const std::string& name, const std::string& fallback) {
-    const auto it = parsed.options.find(name);
-    return it == parsed.options.end() ? fallback : it->second;
-}
-
-std::string required(const Arguments& parsed, const std::string& name) {
-    const auto it = parsed.options.find(name);
-    if (it == parsed.options.end())
-        throw UsageError(name + " is missing");
-    return it->second;
-}
-
 long long wholeNumber(const std::string& text, const std::string& what, long long last) {
     const bool digits = !text.empty() && text.size() <= 10 &&
                         text.find_first_not_of("0123456789") == std::string::npos &&
@@ -207,24 +155,6 @@ bool stampsWanted(const Arguments& parsed) {
         throw UsageError("--source must be emoji or any, not '" + source + "'");
     return source == "any";
 }
-
-// Moves into DIR for the game's relative paths and back out at the end.
-class InFolder {
-public:
-    explicit InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
-        const QString path = QFile::decodeName(dir.c_str());
-        if (!QFileInfo(path).isDir())
-            throw UsageError("'" + dir + "' is not a folder");
-        if (!QDir::setCurrent(path))
-            throw std::runtime_error("cannot enter '" + dir + "'");
-    }
-    ~InFolder() { QDir::setCurrent(previous_); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-private:
-    QString previous_;
-};
 
 // The level numbers of a levels folder, as the game names them.
 std::vector<long long> levelsIn(const QString& levelsFolder) {
@@ -290,7 +220,7 @@ void writeLevel(const std::string& n, const PictureLevelChoice& choice) {
 }
 
 int search(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parse(args, {"--library", "--stamps"});
+    const Arguments parsed = parseArguments(args, {"--library", "--stamps"});
     if (parsed.help) {
         out << kSearchHelp;
         return kOk;
@@ -313,7 +243,7 @@ int search(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePicture(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parse(
+    const Arguments parsed = parseArguments(
         args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source", "--stamps"});
     if (parsed.help) {
         out << kMakePictureHelp;
@@ -339,8 +269,9 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parse(args, {"--theme", "--from", "--count", "--distractors", "--seed",
-                                          "--dir", "--library", "--source", "--stamps"});
+    const Arguments parsed =
+        parseArguments(args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir",
+                              "--library", "--source", "--stamps"});
     if (parsed.help) {
         out << kMakePackHelp;
         return kOk;
@@ -448,7 +379,7 @@ std::string defaultPack() {
 }
 
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parse(args, {"--pack"});
+    const Arguments parsed = parseArguments(args, {"--pack"});
     if (parsed.help) {
         out << kAddPackHelp;
         return kOk;
@@ -518,36 +449,18 @@ bool isLibraryCommand(const std::string& command) {
 }
 
 int runLibraryCommand(const std::string& command, const std::vector<std::string>& args,
-                      std::ostream& out, std::ostream& err) {
-    std::string name = command;
-    try {
-        if (command == "library") {
-            if (args.empty() || args.front() != "search")
-                throw UsageError(args.empty()
-                                     ? "library needs a subcommand: search"
-                                     : "unknown library subcommand '" + args.front() + "'");
-            name = "library search";
-            return search({args.begin() + 1, args.end()}, out);
-        }
-        if (command == "make-picture")
-            return makePicture(args, out);
-        if (command == "make-pack")
-            return makePack(args, out);
-        return addPack(args, out);
-    } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << "\nTry '" << kProgram << " " << name
-            << " --help'.\n";
-        return kUsage;
-    } catch (const LibraryError& e) {
-        err << kProgram << ": " << e.what() << '\n';
-        return kProblems;
-    } catch (const game::LevelRefused& e) {
-        err << kProgram << ": " << e.what() << '\n';
-        return kProblems;
-    } catch (const rt::Exception& e) {
-        err << kProgram << ": " << e.what() << '\n';
-        return kProblems;
+                      std::ostream& out) {
+    if (command == "library") {
+        if (args.empty() || args.front() != "search")
+            throw UsageError(args.empty() ? "library needs a subcommand: search"
+                                          : "unknown library subcommand '" + args.front() + "'");
+        return search({args.begin() + 1, args.end()}, out);
     }
+    if (command == "make-picture")
+        return makePicture(args, out);
+    if (command == "make-pack")
+        return makePack(args, out);
+    return addPack(args, out);
 }
 
 } // namespace tools

@@ -13,8 +13,9 @@ namespace tools {
 bool isLibraryCommand(const std::string& command);
 
 // Runs one of them; `args` follow the command's name. Returns the exit status
-// (kOk, kProblems, kUsage) and prints usage errors itself.
+// (kOk, kProblems); a usage error, a library that cannot serve and a refused
+// level are raised for runLevelsTool to report.
 int runLibraryCommand(const std::string& command, const std::vector<std::string>& args,
-                      std::ostream& out, std::ostream& err);
+                      std::ostream& out);
 
 } // namespace tools

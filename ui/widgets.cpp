@@ -274,9 +274,3 @@ void applyPixelFonts(QWidget* root) {
     for (QWidget* w : root->findChildren<QWidget*>())
         apply(w);
 }
-
-void installFontFallbacks() {
-    QFont::insertSubstitutions("Yu Gothic Light", {"Lato Light", "Lato", "DejaVu Sans"});
-    QFont::insertSubstitutions("Tahoma", {"DejaVu Sans", "Liberation Sans"});
-    QFont::insertSubstitutions("Calibri", {"Carlito", "Liberation Sans"});
-}

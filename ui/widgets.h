@@ -143,7 +143,6 @@ protected:
 };
 
 // Applies the pixel font sizes that layouts give as the dynamic property
-// "pixelSize" (character height in pixels), and installs the fallbacks for the
-// layouts' font families.
+// "pixelSize" (character height in pixels). The stand-ins for the layouts'
+// font families are installed by installFontSubstitutes (ui/fontsubstitutes.h).
 void applyPixelFonts(QWidget* root);
-void installFontFallbacks();

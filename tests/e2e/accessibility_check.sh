@@ -32,12 +32,7 @@ stop_all() {
 trap stop_all EXIT
 
 game_setup 1366 768
-mkdir -p "$WORK/GameData/Levels/3"
-{
-    printf 'Exercise: make propositions\r\nSound text: The cat sits on the mat\r\nRight word: 2\r\n'
-    printf 'Before: The cat sits\r\nAfter:  the mat.\r\n'
-    printf 'Word:   %s\r\n' in on under at by up of to
-} >"$WORK/GameData/Levels/3/datelevel.txt"
+make_sentence_level "$WORK"
 
 # The accessibility bus; its registry starts on demand.
 "$launcher" --launch-immediately >"$X_DIR/atspi.log" 2>&1 &

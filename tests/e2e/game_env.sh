@@ -4,6 +4,7 @@
 # a player uses lie on the screen.
 #
 #   make_game_data DIR         picture levels 1 and 2 under DIR/GameData/Levels
+#   make_sentence_level DIR    sentence level 3 under DIR/GameData/Levels
 #   game_layout SW SH [SCALE]  sets the screen points below for a logical screen
 #                              of SW x SH shown at SCALE device pixels per pixel
 #   game_setup SW SH [SCALE]   sound server, X server, data tree and layout;
@@ -36,6 +37,16 @@ make_game_data() {
     convert -size 8x8 "${colours[@]}" -scene 1 +adjoin "$level/1/image%d.png"
     printf 'Exercise: select picture\r\nRight picture: 1\r\nSound text: cat\r\n' >"$level/2/datelevel.txt"
     cp "$level"/1/image*.png "$level/2/"
+}
+
+# Level 3 is a sentence level; its right word is the second, "on".
+make_sentence_level() {
+    mkdir -p "$1/GameData/Levels/3"
+    {
+        printf 'Exercise: make propositions\r\nSound text: The cat sits on the mat\r\nRight word: 2\r\n'
+        printf 'Before: The cat sits\r\nAfter:  the mat.\r\n'
+        printf 'Word:   %s\r\n' in on under at by up of to
+    } >"$1/GameData/Levels/3/datelevel.txt"
 }
 
 # Screen point of a point given in the game's logical pixels.

@@ -12,13 +12,7 @@ quillory=$(realpath "$1")
 e2e_begin
 
 game_setup 1366 768
-# Level 3 is a sentence level; its right word is the second, "on".
-mkdir -p "$WORK/GameData/Levels/3"
-{
-    printf 'Exercise: make propositions\r\nSound text: The cat sits on the mat\r\nRight word: 2\r\n'
-    printf 'Before: The cat sits\r\nAfter:  the mat.\r\n'
-    printf 'Word:   %s\r\n' in on under at by up of to
-} >"$WORK/GameData/Levels/3/datelevel.txt"
+make_sentence_level "$WORK"
 game_start "$quillory" "$WORK"
 game_wait_window
 

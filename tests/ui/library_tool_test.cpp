@@ -6,6 +6,7 @@
 #include "game/paths.h"
 #include "support/fixture.h"
 #include "support/tempcwd.h"
+#include "support/tool.h"
 #include "tools/levels_cli.h"
 #include "tools/picture_library.h"
 
@@ -20,17 +21,8 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = tools::runLevelsTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Outcome = support::ToolOutcome;
+using support::runTool;
 
 struct Entry {
     const char* word;
@@ -111,8 +103,8 @@ TEST(LibraryTool, ALevelNeverShowsTwoPicturesOfAWordOrWordsThatSoundOrLookAlike)
                 const std::string level = std::to_string(++n);
                 SCOPED_TRACE(std::string(word) + " " + mode + " seed " + std::to_string(seed));
                 const Outcome result =
-                    run({"make-picture", level, "--word", word, "--distractors", mode, "--seed",
-                         std::to_string(seed), "--library", library});
+                    runTool({"make-picture", level, "--word", word, "--distractors", mode, "--seed",
+                             std::to_string(seed), "--library", library});
                 ASSERT_EQ(result.status, tools::kOk) << result.err;
                 const auto description = game::readLevel(level);
                 const auto words = shownWords(level, library);
@@ -143,8 +135,8 @@ TEST(LibraryTool, DistractorsComeFromTheThemeFromNearThemesOrFromManyFarThemes) 
     for (const Case& c : {Case{"same", 6}, Case{"far", 0}}) {
         SCOPED_TRACE(c.mode);
         const std::string level = c.mode[0] == 's' ? "1" : "2";
-        ASSERT_EQ(run({"make-picture", level, "--word", "dog", "--distractors", c.mode, "--seed",
-                       "9", "--library", library})
+        ASSERT_EQ(runTool({"make-picture", level, "--word", "dog", "--distractors", c.mode,
+                           "--seed", "9", "--library", library})
                       .status,
                   tools::kOk);
         int animals = 0;
@@ -168,8 +160,8 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
     QDir().mkpath("a");
     QDir().mkpath("b");
     for (const char* dir : {"a", "b"}) {
-        const Outcome result = run({"make-pack", "--theme", "animals", "--from", "1", "--count",
-                                    "3", "--seed", "7", "--library", library, "--dir", dir});
+        const Outcome result = runTool({"make-pack", "--theme", "animals", "--from", "1", "--count",
+                                        "3", "--seed", "7", "--library", library, "--dir", dir});
         ASSERT_EQ(result.status, tools::kOk) << result.err;
     }
     std::vector<std::string> asked;
@@ -186,8 +178,8 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
     EXPECT_EQ(asked, (std::vector<std::string>{"cat", "dog", "cow"}));
 
     // The next run goes on with words no level asks for yet.
-    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "4", "--count", "2", "--library",
-                   library, "--dir", "a"})
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "4", "--count", "2",
+                       "--library", library, "--dir", "a"})
                   .status,
               tools::kOk);
     QDir::setCurrent("a");
@@ -195,14 +187,14 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
     EXPECT_EQ(game::readLevel("5").sound, "pig");
     QDir::setCurrent("..");
 
-    const Outcome tooMany = run({"make-pack", "--theme", "animals", "--from", "6", "--count", "9",
-                                 "--library", library, "--dir", "a"});
+    const Outcome tooMany = runTool({"make-pack", "--theme", "animals", "--from", "6", "--count",
+                                     "9", "--library", library, "--dir", "a"});
     EXPECT_EQ(tooMany.status, tools::kProblems);
     EXPECT_NE(tooMany.err.find("has 3 words that no level in this folder asks for yet"),
               std::string::npos)
         << tooMany.err;
-    const Outcome taken = run({"make-pack", "--theme", "numbers", "--from", "5", "--count", "1",
-                               "--library", library, "--dir", "a"});
+    const Outcome taken = runTool({"make-pack", "--theme", "numbers", "--from", "5", "--count", "1",
+                                   "--library", library, "--dir", "a"});
     EXPECT_EQ(taken.status, tools::kProblems);
     EXPECT_NE(taken.err.find("level 5 exists already"), std::string::npos) << taken.err;
 }
@@ -210,15 +202,15 @@ TEST(LibraryTool, APackAsksForNewWordsOfItsThemeFirstWordsFirstAndASeedRepeatsIt
 TEST(LibraryTool, SearchListsEveryPictureOfAWordWithItsSourceAndLicence) {
     TempCwd cwd;
     const std::string library = makeLibrary();
-    const Outcome found =
-        run({"library", "search", "Orange", "--library", library, "--stamps", "no-stamps-here"});
+    const Outcome found = runTool(
+        {"library", "search", "Orange", "--library", library, "--stamps", "no-stamps-here"});
     EXPECT_EQ(found.status, tools::kOk) << found.err;
     EXPECT_EQ(std::count(found.out.begin(), found.out.end(), '\n'), 2);
     EXPECT_NE(found.out.find("orange\tcolours and shapes\tNoto Color Emoji\tApache-2.0\t"),
               std::string::npos)
         << found.out;
     const Outcome missing =
-        run({"library", "search", "ca", "--library", library, "--stamps", "no-stamps-here"});
+        runTool({"library", "search", "ca", "--library", library, "--stamps", "no-stamps-here"});
     EXPECT_EQ(missing.status, tools::kProblems);
     EXPECT_EQ(missing.out, "No pictures of \"ca\". Words with it: cap, car, cat\n");
 }
@@ -255,8 +247,8 @@ TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     TempCwd cwd;
     const std::string library = makeLibrary();
     QDir().mkpath("pack");
-    ASSERT_EQ(run({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed", "1",
-                   "--library", library, "--dir", "pack"})
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
+                       "1", "--library", library, "--dir", "pack"})
                   .status,
               tools::kOk);
     makePictureLevel(1, 2, "my own level");
@@ -264,7 +256,7 @@ TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     writeFile("GameData/Data/tks.dat", "12\r\n");
     const std::string own = readFile("GameData/Levels/3/datelevel.txt");
 
-    Outcome result = run({"add-pack", ".", "--pack", "pack"});
+    Outcome result = runTool({"add-pack", ".", "--pack", "pack"});
     ASSERT_EQ(result.status, tools::kOk) << result.err;
     EXPECT_EQ(result.out, "Added the starter pack as levels 4 to 5.\n");
     EXPECT_EQ(readBytes("GameData/Levels/4/datelevel.txt"),
@@ -273,16 +265,16 @@ TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "12\r\n");
     EXPECT_FALSE(QDir("GameData/Levels/2").exists());
 
-    result = run({"add-pack", ".", "--pack", "pack"});
+    result = runTool({"add-pack", ".", "--pack", "pack"});
     EXPECT_EQ(result.status, tools::kOk);
     EXPECT_EQ(result.out, "The starter pack is there already; nothing was added.\n");
     EXPECT_FALSE(QDir("GameData/Levels/6").exists());
 
     // A tree seeded from an older pack that began the same way gets only what is new.
     QDir().mkpath("player");
-    ASSERT_EQ(run({"add-pack", "player", "--pack", "pack"}).status, tools::kOk);
+    ASSERT_EQ(runTool({"add-pack", "player", "--pack", "pack"}).status, tools::kOk);
     ASSERT_TRUE(QDir("player/GameData/Levels/2").removeRecursively());
-    result = run({"add-pack", "player", "--pack", "pack"});
+    result = runTool({"add-pack", "player", "--pack", "pack"});
     EXPECT_EQ(result.out, "Added the starter pack as levels 2 to 2.\n");
     EXPECT_EQ(readBytes("player/GameData/Levels/2/datelevel.txt"),
               readBytes("pack/GameData/Levels/2/datelevel.txt"));

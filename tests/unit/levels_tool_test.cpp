@@ -9,6 +9,7 @@
 #include "game/pictures.h"
 #include "support/levels.h"
 #include "support/tempcwd.h"
+#include "support/tool.h"
 #include "tools/levels_cli.h"
 
 #include <gtest/gtest.h>
@@ -192,17 +193,8 @@ TEST(LevelCheck, ListsEveryProblemOfALevelAndNotesIgnoredNames) {
     EXPECT_EQ(check.ignoredNames, std::vector<std::string>{"level 4"});
 }
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = tools::runLevelsTool(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using Outcome = support::ToolOutcome;
+using support::runTool;
 
 // Fifteen pictures of mixed formats, written to the working directory.
 std::vector<std::string> pictureFiles() {
@@ -222,7 +214,7 @@ TEST(NewLevel, APictureLevelReadsBackThroughTheGame) {
     std::vector<std::string> args{"new-picture", "12", "--word", "caf\xC3\xA9 au lait",
                                   "--answer=15"};
     args.insert(args.end(), files.begin(), files.end());
-    const Outcome result = run(args);
+    const Outcome result = runTool(args);
     ASSERT_EQ(result.status, tools::kOk) << result.err;
 
     const auto level = game::readLevel("12");
@@ -247,10 +239,10 @@ TEST(NewLevel, ASentenceLevelReadsBackThroughTheGame) {
     QDir().mkpath("play");
     const std::string longest(60, 'w');
     const Outcome result =
-        run({"new-sentence", "3",    "--dir",   "play",      "--say",    "She is reading.",
-             "--before",     "",     "--after", " reading.", "--answer", "8",
-             "--",           "-is",  "am",      "are",       "be",       "was",
-             "were",         "been", longest});
+        runTool({"new-sentence", "3",    "--dir",   "play",      "--say",    "She is reading.",
+                 "--before",     "",     "--after", " reading.", "--answer", "8",
+                 "--",           "-is",  "am",      "are",       "be",       "was",
+                 "were",         "been", longest});
     ASSERT_EQ(result.status, tools::kOk) << result.err;
     EXPECT_EQ(result.out, "Wrote sentence level 3 in play/GameData/Levels/3.\n");
 
@@ -327,7 +319,7 @@ TEST(NewLevel, RefusesWhatALevelCannotHoldAndLeavesNothingBehind) {
         writeSentenceLevel("1");
         writeBytes("in/good.png", encoded("PNG"));
         writeBytes("in/five.png", encoded("PNG").substr(0, 50));
-        const Outcome result = run(c.args);
+        const Outcome result = runTool(c.args);
         const std::string label = c.args[0] + " " + c.args[1] + " / " + c.message;
         EXPECT_EQ(result.status, c.status) << label << "\n" << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << label << "\n" << result.err;

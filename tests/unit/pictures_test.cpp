@@ -3,9 +3,10 @@
 // message when they cannot be read, and loaded in order as a batch.
 #include "game/paths.h"
 #include "game/pictures.h"
+#include "support/memory.h"
+#include "support/png.h"
 #include "support/tempcwd.h"
 
-#include "support/png.h"
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -23,38 +24,14 @@ QImage solid(QSize size, QColor colour) {
     return image;
 }
 
-std::uint32_t crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int i = 0; i < 8; ++i)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
 // A real PNG whose header claims another size, with a valid header checksum,
 // so only the claim itself can be refused.
 std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    std::string png = encode(solid({4, 4}, Qt::green), "PNG");
-    putBigEndian(png, 16, width);
-    putBigEndian(png, 20, height);
-    putBigEndian(png, 29, crc32(png.substr(12, 17)));
-    return png;
-}
-
-long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
+    std::string bytes = encode(solid({4, 4}, Qt::green), "PNG");
+    png::putBigEndianAt(bytes, 16, width);
+    png::putBigEndianAt(bytes, 20, height);
+    png::putBigEndianAt(bytes, 29, png::crc32(std::string_view(bytes).substr(12, 17)));
+    return bytes;
 }
 
 std::string pictureError(const std::string& path) {
@@ -125,7 +102,7 @@ TEST_F(Pictures, AChunkClaimingMoreThanTheFileHoldsIsRefusedWithoutMemorySetAsid
     for (const std::string& bytes :
          {std::string(reinterpret_cast<const char*>(found), sizeof found), textClaimingAGigabyte}) {
         writeBytes(picture(1), bytes);
-        std::ofstream("/proc/self/clear_refs") << "5"; // measure this load's peak alone
+        resetPeakResident(); // measure this load's peak alone
         const long before = peakResidentKb();
         EXPECT_EQ(pictureError(picture(1)),
                   "Cannot open file \"./GameData/Levels/3/image1.png\". Unable to read image data");

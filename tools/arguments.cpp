@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/arguments.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tools {
+
+Arguments parseArguments(const std::vector<std::string>& args, const std::set<std::string>& known) {
+    Arguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            parsed.positional.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else {
+            const auto equals = arg.find('=');
+            const std::string name = arg.substr(0, equals);
+            if (known.count(name) == 0)
+                throw UsageError("unknown option '" + name + "'");
+            if (parsed.options.count(name) != 0)
+                throw UsageError(name + " is given twice");
+            if (equals != std::string::npos)
+                parsed.options[name] = arg.substr(equals + 1);
+            else if (i + 1 < args.size())
+                parsed.options[name] = args[++i];
+            else
+                throw UsageError(name + " needs a value");
+        }
+    }
+    return parsed;
+}
+
+std::string option(const Arguments& parsed, const std::string& name, const std::string& fallback) {
+    const auto it = parsed.options.find(name);
+    return it == parsed.options.end() ? fallback : it->second;
+}
+
+std::string required(const Arguments& parsed, const std::string& name) {
+    const auto it = parsed.options.find(name);
+    if (it == parsed.options.end())
+        throw UsageError(name + " is missing");
+    return it->second;
+}
+
+InFolder::InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
+    const QString path = QFile::decodeName(dir.c_str());
+    if (!QFileInfo(path).isDir())
+        throw UsageError("'" + dir + "' is not a folder");
+    if (!QDir::setCurrent(path))
+        throw std::runtime_error("cannot enter '" + dir + "'");
+}
+
+InFolder::~InFolder() {
+    QDir::setCurrent(previous_);
+}
+
+} // namespace tools
