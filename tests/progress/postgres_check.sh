@@ -109,7 +109,7 @@ if PGPASSFILE=/nonexistent "$shared_test" --gtest_filter='Databases/Answers.*/Po
     echo "the server let a seat in without the password"
     exit 1
 fi
-grep -q "password" "$work/refused.log" || { cat "$work/refused.log"; exit 1; }
+grep -q "no password supplied" "$work/refused.log" || { cat "$work/refused.log"; exit 1; }
 echo "without the password file: refused, as it should be"
 
 "$shared_test" --gtest_filter='Databases/Answers.*/PostgreSQL'

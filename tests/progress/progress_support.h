@@ -75,7 +75,8 @@ inline std::optional<progress::ClassroomSettings> testServer() {
 // An empty schema on the test server: every table of an earlier test goes.
 inline void clearServer(QSqlDatabase& db) {
     QSqlQuery query(db);
-    if (!query.exec("DROP SCHEMA public CASCADE") || !query.exec("CREATE SCHEMA public"))
+    if (!query.exec("SET client_min_messages = warning") ||
+        !query.exec("DROP SCHEMA public CASCADE") || !query.exec("CREATE SCHEMA public"))
         throw std::runtime_error(query.lastError().text().toStdString());
 }
 
