@@ -80,7 +80,9 @@ double pageMs(const QString& folder) {
     return median(times);
 }
 
-const char* verdict(double value, double target) { return value <= target ? "PASS" : "FAIL"; }
+const char* verdict(double value, double target) {
+    return value <= target ? "PASS" : "FAIL";
+}
 
 } // namespace
 
@@ -115,8 +117,8 @@ int main(int argc, char** argv) {
     std::sort(recordUs.begin(), recordUs.end());
     std::printf("# record(): median %.1f us, 90th percentile %.1f us, slowest %.1f us over %d "
                 "answers (WAL, synchronous=NORMAL, in %s)\n",
-                recordUs[recordUs.size() / 2], recordUs[recordUs.size() * 9 / 10],
-                recordUs.back(), kRecords, qPrintable(recording.path()));
+                recordUs[recordUs.size() / 2], recordUs[recordUs.size() * 9 / 10], recordUs.back(),
+                kRecords, qPrintable(recording.path()));
 
     fill(small.path(), 100, start);
     fill(large.path(), 100000, start);

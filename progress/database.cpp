@@ -118,8 +118,7 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
 
 DatabaseError::DatabaseError(const std::string& action, const std::string& driverMessage,
                              std::string nativeCode)
-    : rt::Exception(action + ": " + driverMessage),
-      driverMessage_(driverMessage),
+    : rt::Exception(action + ": " + driverMessage), driverMessage_(driverMessage),
       nativeCode_(std::move(nativeCode)) {}
 
 void throwDatabaseError(const char* action, const QSqlError& error) {
@@ -213,7 +212,8 @@ void migrate(QSqlDatabase& db, const QString& seat) {
     // Another seat may have migrated a shared server meanwhile.
     version = schemaVersion(db);
     if (version == 0) {
-        execute(db, "Creating the tables", "CREATE TABLE schema_version (version INTEGER NOT NULL)");
+        execute(db, "Creating the tables",
+                "CREATE TABLE schema_version (version INTEGER NOT NULL)");
         for (const char* sql : kVersion2Schema)
             execute(db, "Creating the tables", sql);
     } else if (version == 1) {
@@ -241,7 +241,9 @@ void createVersion1Schema(QSqlDatabase& db) {
 
 // Qt binds a null string as NULL; an answer's texts may be empty, never
 // missing.
-QString text(const QString& value) { return value.isNull() ? QStringLiteral("") : value; }
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
 
 bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent) {
     Answer a = stored.answer;
@@ -250,27 +252,27 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent) {
     a.chosen = text(a.chosen);
     const QString uuid = a.uuid.toString(QUuid::WithoutBraces);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
-    const QSqlQuery insert = run(
-        db, "Saving an answer",
-        "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
-        " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
-        " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
-        " :first, :seconds, :ms, :day, :counted, :sent)"
-        " ON CONFLICT (uuid) DO NOTHING",
-        {{":uuid", uuid},
-         {":seat", a.seat},
-         {":player", a.player},
-         {":level", a.level},
-         {":type", levelTypeName(a.type)},
-         {":prompt", a.prompt},
-         {":chosen", a.chosen},
-         {":correct", a.correct ? 1 : 0},
-         {":first", a.firstTry ? 1 : 0},
-         {":seconds", a.secondsSinceOpen},
-         {":ms", ms},
-         {":day", text(stored.day)},
-         {":counted", stored.countedSeconds},
-         {":sent", sent ? 1 : 0}});
+    const QSqlQuery insert =
+        run(db, "Saving an answer",
+            "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
+            " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+            " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
+            " :first, :seconds, :ms, :day, :counted, :sent)"
+            " ON CONFLICT (uuid) DO NOTHING",
+            {{":uuid", uuid},
+             {":seat", a.seat},
+             {":player", a.player},
+             {":level", a.level},
+             {":type", levelTypeName(a.type)},
+             {":prompt", a.prompt},
+             {":chosen", a.chosen},
+             {":correct", a.correct ? 1 : 0},
+             {":first", a.firstTry ? 1 : 0},
+             {":seconds", a.secondsSinceOpen},
+             {":ms", ms},
+             {":day", text(stored.day)},
+             {":counted", stored.countedSeconds},
+             {":sent", sent ? 1 : 0}});
     if (insert.numRowsAffected() != 1)
         return false;
 
@@ -298,7 +300,8 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent) {
             " misses = missed_words.misses + 1",
             {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
     run(db, "Saving an answer",
-        "INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, :seconds)"
+        "INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, "
+        ":seconds)"
         " ON CONFLICT (seat, player, day) DO UPDATE SET"
         " seconds = daily_time.seconds + excluded.seconds",
         {{":seat", a.seat},

@@ -88,7 +88,7 @@ public:
     void openLocal(const QString& path, const QString& seat);
     // Takes over a connection that was opened under a name from
     // uniqueConnectionName().
-    void adopt(QSqlDatabase db) { db_ = std::move(db); }
+    void adopt(const QSqlDatabase& db) { db_ = db; }
     bool isOpen() const { return db_.isOpen(); }
     QSqlDatabase& db() { return db_; }
     void close();

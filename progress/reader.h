@@ -54,7 +54,7 @@ inline constexpr int kStatsDays = 30;
 class Reader {
 public:
     // Reads through an open connection that outlives the reader.
-    explicit Reader(QSqlDatabase db) : db_(std::move(db)) {}
+    explicit Reader(const QSqlDatabase& db) : db_(db) {}
 
     // `today` is the last of the 30 days; `topWords` the most missed words kept.
     Stats stats(const PlayerKey& player, const QDate& today, int topWords = 5);

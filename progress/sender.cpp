@@ -19,11 +19,8 @@ constexpr int kBatch = 200;
 
 Sender::Sender(QString localPath, QString seat, ClassroomSettings server,
                std::chrono::milliseconds retry)
-    : localPath_(std::move(localPath)),
-      seat_(std::move(seat)),
-      server_(std::move(server)),
-      retry_(retry),
-      thread_([this] { loop(); }) {}
+    : localPath_(std::move(localPath)), seat_(std::move(seat)), server_(std::move(server)),
+      retry_(retry), thread_([this] { loop(); }) {}
 
 Sender::~Sender() {
     {

@@ -48,8 +48,8 @@ Store::Store(const QString& dataDir, StoreOptions options)
         failed(error);
     }
     if (options_.classroom)
-        sender_ = std::make_unique<Sender>(path_, options_.seat, *options_.classroom,
-                                           options_.retry);
+        sender_ =
+            std::make_unique<Sender>(path_, options_.seat, *options_.classroom, options_.retry);
 }
 
 Store::~Store() = default;
@@ -75,8 +75,7 @@ void Store::ensureOpen() {
     if (local_.isOpen()) {
         // SQLite would go on writing into a file that was deleted or replaced
         // under it, where nobody finds the answers again.
-        if (::stat(path.constData(), &seen) == 0 && seen.st_dev == device_ &&
-            seen.st_ino == inode_)
+        if (::stat(path.constData(), &seen) == 0 && seen.st_dev == device_ && seen.st_ino == inode_)
             return;
         local_.close();
         if (!QFile::exists(path_)) {
@@ -115,9 +114,8 @@ bool Store::record(const Answer& answer) {
     a = answer;
     a.uuid = QUuid::createUuid();
     a.seat = options_.seat;
-    a.answeredAt = (answer.answeredAt.isValid() ? answer.answeredAt
-                                                : QDateTime::currentDateTimeUtc())
-                       .toUTC();
+    a.answeredAt =
+        (answer.answeredAt.isValid() ? answer.answeredAt : QDateTime::currentDateTimeUtc()).toUTC();
     stored.day = a.answeredAt.toLocalTime().date().toString(Qt::ISODate);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
     double counted = a.secondsSinceOpen;
@@ -184,7 +182,9 @@ std::optional<SenderStatus> Store::senderStatus() const {
     return sender_->status();
 }
 
-int Store::unsentCount() { return localReader().unsentCount(); }
+int Store::unsentCount() {
+    return localReader().unsentCount();
+}
 
 std::unique_ptr<ServerReader> Store::openServerReader() const {
     if (!options_.classroom)

@@ -24,7 +24,9 @@ QString storedHash(QSqlDatabase& db) {
 
 } // namespace
 
-bool hasTeacherPassword(QSqlDatabase& db) { return !storedHash(db).isEmpty(); }
+bool hasTeacherPassword(QSqlDatabase& db) {
+    return !storedHash(db).isEmpty();
+}
 
 bool setTeacherPassword(QSqlDatabase& db, const QString& password) {
     if (password.isEmpty())
@@ -32,9 +34,9 @@ bool setTeacherPassword(QSqlDatabase& db, const QString& password) {
     initSodium();
     QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES] = {};
-    const int hashed = crypto_pwhash_str(hash, utf8.constData(), utf8.size(),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                         crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    const int hashed =
+        crypto_pwhash_str(hash, utf8.constData(), utf8.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(utf8.data(), utf8.size());
     if (hashed != 0)
         throw rt::Exception("The teacher password could not be stored (out of memory)");
@@ -52,7 +54,8 @@ bool checkTeacherPassword(QSqlDatabase& db, const QString& password) {
         return false;
     initSodium();
     QByteArray utf8 = password.toUtf8();
-    const bool right = crypto_pwhash_str_verify(hash.constData(), utf8.constData(), utf8.size()) == 0;
+    const bool right =
+        crypto_pwhash_str_verify(hash.constData(), utf8.constData(), utf8.size()) == 0;
     sodium_memzero(utf8.data(), utf8.size());
     return right;
 }

@@ -156,8 +156,8 @@ TEST_P(Answers, TheFiguresCountSolvedLevelsFirstTriesMissedWordsAndMinutesPerDay
 }
 
 TEST_P(Answers, TheExportHasOneSpreadsheetSafeLinePerAnswer) {
-    progress::Answer hostile = answer(3, false, true, at("2026-06-30T08:00:00Z"),
-                                      "=HYPERLINK(\"http://x\",\"a, b\")");
+    progress::Answer hostile =
+        answer(3, false, true, at("2026-06-30T08:00:00Z"), "=HYPERLINK(\"http://x\",\"a, b\")");
     hostile.chosen = "@SUM(A1)\nline";
     hostile.type = progress::LevelType::Sentence;
     ASSERT_TRUE(store(hostile));

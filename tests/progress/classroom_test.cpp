@@ -45,7 +45,7 @@ protected:
         QElapsedTimer timer;
         timer.start();
         while (!done()) {
-            if (timer.elapsed() > seconds * 1000)
+            if (timer.elapsed() > seconds * qint64{1000})
                 return false;
             QThread::msleep(50);
         }
@@ -92,8 +92,8 @@ TEST_F(Classroom, AnswersArriveOnceAndASecondSendingChangesNothing) {
     auto store = seat(dir, "desk-1");
     const QDateTime t = at("2026-04-01T09:00:00Z");
     for (int i = 0; i < 30; ++i)
-        ASSERT_TRUE(store->record(answer(1 + i % 7, i % 4 == 0, i % 2 == 0, t.addSecs(i), "w",
-                                         1 + i % 2)));
+        ASSERT_TRUE(
+            store->record(answer(1 + i % 7, i % 4 == 0, i % 2 == 0, t.addSecs(i), "w", 1 + i % 2)));
     ASSERT_TRUE(waitFor([&] { return store->unsentCount() == 0; }))
         << store->senderStatus()->lastError;
     EXPECT_EQ(serverUuids(), localUuids(dir));
@@ -116,7 +116,8 @@ TEST_F(Classroom, AnswersArriveOnceAndASecondSendingChangesNothing) {
     auto teacher = store->openServerReader();
     for (int player : {1, 2}) {
         const progress::Stats here = store->stats(player, QDate(2026, 4, 1));
-        const progress::Stats there = teacher->reader().stats({"desk-1", player}, QDate(2026, 4, 1));
+        const progress::Stats there =
+            teacher->reader().stats({"desk-1", player}, QDate(2026, 4, 1));
         EXPECT_EQ(there.levelsSolved, here.levelsSolved);
         EXPECT_EQ(there.rightFirstTry, here.rightFirstTry);
         EXPECT_EQ(there.firstTries, here.firstTries);
@@ -158,8 +159,7 @@ TEST_F(Classroom, WhileTheServerIsDownTheGameGoesOnAndEveryAnswerArrivesOnceAfte
     EXPECT_EQ(QSet<QString>(there.begin(), there.end()).size(), 50);
     std::cout << "outage: 40 answers recorded while the server was down, longest record() "
               << longestNs / 1000 << " us, " << waiting << " waiting; the sender saw: " << seen
-              << "\nafter the restart the server holds " << there.size()
-              << " answers, each once\n";
+              << "\nafter the restart the server holds " << there.size() << " answers, each once\n";
 }
 
 TEST_F(Classroom, TheTeacherPasswordAndEverySeatsPlayersAreOnTheServer) {

@@ -21,10 +21,11 @@ TEST(CsvField, HostileAndAwkwardCellsStayTextInTheirOwnCell) {
         {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
         {"\tx", "'\tx"},
         {"\r=1", "\"'\r=1\""},
-        {"=HYPERLINK(\"http://evil\",\"click\")", "\"'=HYPERLINK(\"\"http://evil\"\",\"\"click\"\")\""},
+        {"=HYPERLINK(\"http://evil\",\"click\")",
+         "\"'=HYPERLINK(\"\"http://evil\"\",\"\"click\"\")\""},
         {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
-        {"a=b", "a=b"},          // only a leading sign counts
-        {" =1", "\" =1\""},      // a leading space is kept, in quotes
+        {"a=b", "a=b"},     // only a leading sign counts
+        {" =1", "\" =1\""}, // a leading space is kept, in quotes
         {"one, two", "\"one, two\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\nlines", "\"two\nlines\""},

@@ -81,7 +81,8 @@ TEST(StoreFaults, OneMessageThenRecordingGoesOnAndTheKeptAnswersAreWrittenLater)
 
         c.breakIt(folder, file);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(store.record(answer(2 + i, false, true, t.addSecs(i + 1))), c.writesWhileBroken);
+            EXPECT_EQ(store.record(answer(2 + i, false, true, t.addSecs(i + 1))),
+                      c.writesWhileBroken);
         EXPECT_EQ(errors.messages.size(), 1U);
         EXPECT_EQ(store.keptCount(), c.writesWhileBroken ? 0 : 3);
         // The practice button asks too; that adds no second message.
@@ -106,7 +107,8 @@ TEST(StoreFaults, OneMessageThenRecordingGoesOnAndTheKeptAnswersAreWrittenLater)
 void setWritable(const QString& folder, bool writable) {
     for (const QString& name : QDir(folder).entryList({"progress.sqlite*"}, QDir::Files))
         ASSERT_TRUE(QFile::setPermissions(
-            folder + "/" + name, QFile::ReadOwner | (writable ? QFile::WriteOwner : QFile::Permissions())));
+            folder + "/" + name,
+            QFile::ReadOwner | (writable ? QFile::WriteOwner : QFile::Permissions())));
 }
 
 void readOnlyScenario(const QString& folder) {

@@ -27,7 +27,8 @@ protected:
     QString path() const { return dir.filePath("progress.sqlite"); }
     // A connection of the test's own, as another program would read the file.
     QSqlDatabase look() {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("look"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("look"));
         db.setDatabaseName(path());
         EXPECT_TRUE(db.open());
         return db;
@@ -96,9 +97,9 @@ TEST_F(Store, AnAnswerCountsTheTimeSinceTheOneBeforeOrSinceItsLevelOpenedAtMostF
         a.secondsSinceOpen = sinceOpen;
         return store.record(a);
     };
-    ASSERT_TRUE(timed(0, 40));    // 40: the level opened 40 s before
-    ASSERT_TRUE(timed(10, 50));   // 10: the answer before, same visit
-    ASSERT_TRUE(timed(100, 6));   // 6: a new visit, opened 6 s before
+    ASSERT_TRUE(timed(0, 40));     // 40: the level opened 40 s before
+    ASSERT_TRUE(timed(10, 50));    // 10: the answer before, same visit
+    ASSERT_TRUE(timed(100, 6));    // 6: a new visit, opened 6 s before
     ASSERT_TRUE(timed(2000, 900)); // 300: a long pause counts five minutes
     const progress::Stats stats = store.stats(1, t.toLocalTime().date());
     EXPECT_DOUBLE_EQ(stats.minutesPerDay.back().minutes, (40 + 10 + 6 + 300) / 60.0);
@@ -144,7 +145,8 @@ TEST_F(Store, ADatabaseOfThePreviousVersionIsMigratedWithItsAnswersAndFiguresReb
     progress::Connection after;
     after.adopt(look());
     EXPECT_EQ(progress::schemaVersion(after.db()), progress::kSchemaVersion);
-    EXPECT_EQ(count(after.db(), "SELECT COUNT(DISTINCT uuid) FROM answers WHERE seat = 'desk-3'"), 4);
+    EXPECT_EQ(count(after.db(), "SELECT COUNT(DISTINCT uuid) FROM answers WHERE seat = 'desk-3'"),
+              4);
     EXPECT_EQ(count(after.db(), "SELECT COUNT(*) FROM answers WHERE sent = 0"), 4);
 
     const progress::Stats stats = store.stats(1, QDate(2026, 1, 5));
@@ -208,7 +210,8 @@ TEST(ClassroomSettings, TheFileNamesTheServerButNeverItsPassword) {
         const char* content;
         bool usable;
     } cases[] = {
-        {"[classroom]\nhost=db.school\nport=5433\ndatabase=quillory\nuser=seat\nsslmode=verify-full\n",
+        {"[classroom]\nhost=db.school\nport=5433\ndatabase=quillory\nuser=seat\nsslmode=verify-"
+         "full\n",
          true},
         {"[classroom]\nhost=db.school\npassword=Sekr1t\n", true},
         {"[classroom]\nport=5432\n", false},
