@@ -126,6 +126,12 @@ bool Store::record(const Answer& answer) {
     previousAnswerMs_[a.player] = ms;
 
     kept_.push_back(std::move(stored));
+    return saveKept();
+}
+
+bool Store::saveKept() {
+    if (kept_.empty())
+        return true;
     try {
         writeKept();
     } catch (const DatabaseError& error) {

@@ -83,6 +83,10 @@ public:
     bool record(const Answer& answer);
     // Answers kept in memory because the database failed.
     int keptCount() const { return static_cast<int>(kept_.size()); }
+    // Tries to write the kept answers without a new one (say, before the game
+    // closes); true when none are left. Failures are reported as record()
+    // reports them.
+    bool saveKept();
 
     // The player's levels due for practice at `now`, by level number. A level
     // whose first answer of a visit is wrong comes back 1 day later; missed on

@@ -124,7 +124,10 @@ void readOnlyScenario(const QString& folder) {
         EXPECT_FALSE(store.record(answer(2 + i, false, true, at("2026-03-03T10:01:00Z"))));
     EXPECT_EQ(errors.messages.size(), 1U);
     EXPECT_EQ(store.keptCount(), 3);
+    EXPECT_FALSE(store.saveKept());
     setWritable(folder, true);
+    EXPECT_TRUE(store.saveKept());
+    EXPECT_EQ(store.keptCount(), 0);
     EXPECT_TRUE(store.record(answer(9, true, true, at("2026-03-03T10:02:00Z"))))
         << (errors.messages.empty() ? "" : errors.messages.back());
     EXPECT_EQ(store.keptCount(), 0);
