@@ -8,6 +8,7 @@ build_pkgs=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
   libespeak-ng-dev espeak-ng-data
+  libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   fonts-noto-color-emoji
@@ -19,6 +20,7 @@ test_pkgs=(
   desktop-file-utils appstream
   util-linux procps
   dbus-daemon at-spi2-core python3-pyatspi
+  postgresql
 )
 
 want=("${build_pkgs[@]}")

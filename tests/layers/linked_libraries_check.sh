@@ -5,6 +5,9 @@
 #
 #   linked_libraries_check.sh WINDOWED_PROGRAM -- PROGRAM...
 #
+# PROGRAMs: the level tool and the tests of the layers without windows (the
+# rules, the state files, the progress store with its SQL drivers).
+#
 # WINDOWED_PROGRAM (the game) must show both libraries; that proves the check
 # itself can see them, so a pass on the others means something.
 set -eu

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/classroom.h"
+
+#include "progress/database.h"
+
+#include <QSettings>
+#include <QSqlError>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace progress {
+
+std::optional<ClassroomSettings> ClassroomSettings::read(const QString& iniPath) {
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("classroom"));
+    if (ini.contains(QStringLiteral("password")))
+        qWarning("%s: the password key is ignored; the password comes from PostgreSQL's "
+                 "password file (~/.pgpass or PGPASSFILE)",
+                 qUtf8Printable(iniPath));
+    ClassroomSettings settings;
+    settings.host = ini.value(QStringLiteral("host")).toString().trimmed();
+    if (settings.host.isEmpty())
+        return std::nullopt;
+    bool portOk = true;
+    if (ini.contains(QStringLiteral("port")))
+        settings.port = ini.value(QStringLiteral("port")).toString().toInt(&portOk);
+    settings.database = ini.value(QStringLiteral("database")).toString();
+    settings.user = ini.value(QStringLiteral("user")).toString();
+    settings.sslmode =
+        ini.value(QStringLiteral("sslmode"), QStringLiteral("prefer")).toString().trimmed();
+    // The mode goes into libpq's option string as it stands, so only the
+    // modes libpq knows are let through: no other option can ride along.
+    static const QStringList modes = {"disable", "allow",     "prefer",
+                                      "require", "verify-ca", "verify-full"};
+    if (!portOk || settings.port < 1 || settings.port > 65535 ||
+        !modes.contains(settings.sslmode)) {
+        qWarning("%s: the classroom settings are not usable (port or sslmode); answers stay on "
+                 "this computer",
+                 qUtf8Printable(iniPath));
+        return std::nullopt;
+    }
+    return settings;
+}
+
+QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connectionName,
+                        int connectTimeoutSeconds) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    // Qt quotes these into libpq's connection string; no password is set, so
+    // libpq looks in its password file.
+    db.setHostName(settings.host);
+    db.setPort(settings.port);
+    db.setDatabaseName(settings.database);
+    db.setUserName(settings.user);
+    db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=%2")
+                             .arg(settings.sslmode)
+                             .arg(qMax(1, connectTimeoutSeconds)));
+    if (!db.open())
+        throwDatabaseError("Connecting to the classroom's server", db.lastError());
+    return db;
+}
+
+} // namespace progress

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A classroom's PostgreSQL server, as progress.ini names it. The password is
+// never in that file: libpq reads it from PostgreSQL's own password file
+// (~/.pgpass, or the file PGPASSFILE names) when none is given.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace progress {
+
+struct ClassroomSettings {
+    QString host;
+    int port = 5432;
+    QString database;
+    QString user;
+    // One of libpq's modes: disable, allow, prefer, require, verify-ca,
+    // verify-full.
+    QString sslmode = QStringLiteral("prefer");
+
+    // The [classroom] group of the settings file (keys host, port, database,
+    // user, sslmode). Nothing when the file or its host is missing, or when a
+    // value is unusable, which a log line names. A password key is ignored,
+    // and the log line says so without its value.
+    static std::optional<ClassroomSettings> read(const QString& iniPath);
+};
+
+// Opens a connection to the server under `connectionName` in the calling
+// thread; Qt SQL connections belong to the thread that made them. Raises
+// DatabaseError when the server cannot be reached (after connectTimeoutSeconds).
+QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connectionName,
+                        int connectTimeoutSeconds = 5);
+
+} // namespace progress

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/database.h"
+
+#include <QSqlError>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+namespace progress {
+
+namespace {
+
+constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
+
+// Types both databases read alike: SQLite takes BIGINT and DOUBLE PRECISION
+// as its integer and real; true and false are the integers 1 and 0.
+const char* const kVersion2Schema[] = {
+    "CREATE TABLE answers ("
+    " uuid TEXT PRIMARY KEY,"
+    " seat TEXT NOT NULL,"
+    " player INTEGER NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " level_type TEXT NOT NULL,"
+    " prompt TEXT NOT NULL,"
+    " chosen TEXT NOT NULL,"
+    " correct INTEGER NOT NULL,"
+    " first_try INTEGER NOT NULL,"
+    " seconds_open DOUBLE PRECISION NOT NULL,"
+    " answered_ms BIGINT NOT NULL,"
+    " day TEXT NOT NULL,"
+    " counted_seconds DOUBLE PRECISION NOT NULL,"
+    " sent INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX answers_by_player ON answers (seat, player, answered_ms)",
+    "CREATE INDEX answers_by_time ON answers (answered_ms)",
+    "CREATE INDEX answers_unsent ON answers (sent, answered_ms)",
+    // Totals kept as answers arrive, so the grown-ups' page reads a few rows
+    // per player however many answers there are.
+    "CREATE TABLE level_results ("
+    " seat TEXT NOT NULL, player INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " solved INTEGER NOT NULL, first_right INTEGER NOT NULL, first_wrong INTEGER NOT NULL,"
+    " PRIMARY KEY (seat, player, level))",
+    "CREATE TABLE missed_words ("
+    " seat TEXT NOT NULL, player INTEGER NOT NULL, prompt TEXT NOT NULL,"
+    " misses INTEGER NOT NULL, PRIMARY KEY (seat, player, prompt))",
+    "CREATE INDEX missed_words_by_count ON missed_words (seat, player, misses)",
+    "CREATE TABLE daily_time ("
+    " seat TEXT NOT NULL, player INTEGER NOT NULL, day TEXT NOT NULL,"
+    " seconds DOUBLE PRECISION NOT NULL, PRIMARY KEY (seat, player, day))",
+    "CREATE TABLE practice ("
+    " seat TEXT NOT NULL, player INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " step INTEGER NOT NULL, due_ms BIGINT NOT NULL, PRIMARY KEY (seat, player, level))",
+    "CREATE TABLE teacher_password (id INTEGER PRIMARY KEY, hash TEXT NOT NULL)",
+};
+
+void execute(QSqlDatabase& db, const char* action, const char* sql) {
+    QSqlQuery query(db);
+    if (!query.exec(QString::fromUtf8(sql)))
+        throwDatabaseError(action, query.lastError());
+}
+
+bool hasTable(QSqlDatabase& db, const QString& name) {
+    // QSqlDatabase::tables() is the driver's own catalogue query on both.
+    return db.tables().contains(name, Qt::CaseInsensitive);
+}
+
+void setVersion(QSqlDatabase& db, int version) {
+    run(db, "Recording the schema version", "DELETE FROM schema_version");
+    run(db, "Recording the schema version",
+        "INSERT INTO schema_version (version) VALUES (:version)", {{":version", version}});
+}
+
+// Version 1 kept the answers only; they get UUIDs, this seat, their days and
+// counted time, and the totals and schedule are built by storing them again in
+// the order they were given.
+void migrateFrom1(QSqlDatabase& db, const QString& seat) {
+    std::vector<StoredAnswer> old;
+    {
+        QSqlQuery query = run(db, "Reading the answers to migrate",
+                              "SELECT player, level, level_type, prompt, chosen, correct,"
+                              " first_try, seconds_open, answered_at FROM answers"
+                              " ORDER BY answered_at");
+        while (query.next()) {
+            StoredAnswer stored;
+            Answer& a = stored.answer;
+            a.uuid = QUuid::createUuid();
+            a.seat = seat;
+            a.player = query.value(0).toInt();
+            a.level = query.value(1).toInt();
+            a.type = levelTypeFromName(query.value(2).toString());
+            a.prompt = query.value(3).toString();
+            a.chosen = query.value(4).toString();
+            a.correct = query.value(5).toInt() != 0;
+            a.firstTry = query.value(6).toInt() != 0;
+            a.secondsSinceOpen = query.value(7).toDouble();
+            a.answeredAt = QDateTime::fromString(query.value(8).toString(), Qt::ISODateWithMs);
+            a.answeredAt.setTimeZone(QTimeZone::utc());
+            stored.day = a.answeredAt.toLocalTime().date().toString(Qt::ISODate);
+            old.push_back(std::move(stored));
+        }
+    }
+    // Version 1 had no counted time: the time since the level opened stands
+    // in, capped as the store caps it.
+    for (StoredAnswer& stored : old)
+        stored.countedSeconds = std::clamp(stored.answer.secondsSinceOpen, 0.0, 300.0);
+
+    execute(db, "Migrating the answers", "DROP INDEX answers_by_player");
+    execute(db, "Migrating the answers", "ALTER TABLE answers RENAME TO answers_v1");
+    for (const char* sql : kVersion2Schema)
+        execute(db, "Creating the tables", sql);
+    for (const StoredAnswer& stored : old)
+        storeAnswer(db, stored, false);
+    execute(db, "Migrating the answers", "DROP TABLE answers_v1");
+}
+
+} // namespace
+
+DatabaseError::DatabaseError(const std::string& action, const std::string& driverMessage,
+                             std::string nativeCode)
+    : rt::Exception(action + ": " + driverMessage), driverMessage_(driverMessage),
+      nativeCode_(std::move(nativeCode)) {}
+
+void throwDatabaseError(const char* action, const QSqlError& error) {
+    QString text = error.text().trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("unknown database error");
+    throw DatabaseError(action, text.toStdString(), error.nativeErrorCode().toStdString());
+}
+
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql,
+              std::initializer_list<std::pair<const char*, QVariant>> values) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throwDatabaseError(action, query.lastError());
+    for (const auto& [name, value] : values)
+        query.bindValue(QString::fromLatin1(name), value);
+    if (!query.exec())
+        throwDatabaseError(action, query.lastError());
+    return query;
+}
+
+Transaction::Transaction(QSqlDatabase& db) : db_(db) {
+    if (!db_.transaction())
+        throwDatabaseError("Starting a transaction", db_.lastError());
+}
+
+Transaction::~Transaction() {
+    if (open_)
+        db_.rollback();
+}
+
+void Transaction::commit() {
+    if (!db_.commit())
+        throwDatabaseError("Saving", db_.lastError());
+    open_ = false;
+}
+
+QString uniqueConnectionName(const char* purpose) {
+    static std::atomic<int> next{0};
+    return QStringLiteral("quillory-%1-%2").arg(QLatin1String(purpose)).arg(++next);
+}
+
+void Connection::openLocal(const QString& path, const QString& seat) {
+    close();
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), uniqueConnectionName("local"));
+    db_.setDatabaseName(path);
+    // The sender's connection may hold the write lock for a moment.
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db_.open())
+        throwDatabaseError("Opening the answers database", db_.lastError());
+    run(db_, "Opening the answers database", "PRAGMA journal_mode=WAL");
+    run(db_, "Opening the answers database", "PRAGMA synchronous=NORMAL");
+    migrate(db_, seat);
+}
+
+void Connection::close() {
+    if (!db_.isValid())
+        return;
+    const QString name = db_.connectionName();
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+QString levelTypeName(LevelType type) {
+    return type == LevelType::Sentence ? QStringLiteral("sentence") : QStringLiteral("picture");
+}
+
+LevelType levelTypeFromName(const QString& name) {
+    return name == QLatin1String("sentence") ? LevelType::Sentence : LevelType::Picture;
+}
+
+int schemaVersion(QSqlDatabase& db) {
+    if (!hasTable(db, QStringLiteral("schema_version")))
+        return 0;
+    QSqlQuery query =
+        run(db, "Reading the schema version", "SELECT MAX(version) FROM schema_version");
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+void migrate(QSqlDatabase& db, const QString& seat) {
+    int version = schemaVersion(db);
+    if (version == kSchemaVersion)
+        return;
+    if (version > kSchemaVersion)
+        throw DatabaseError("Opening the answers database",
+                            "it was made by a newer version of the game (schema " +
+                                std::to_string(version) + ")");
+    Transaction transaction(db);
+    // Another seat may have migrated a shared server meanwhile.
+    version = schemaVersion(db);
+    if (version == 0) {
+        execute(db, "Creating the tables",
+                "CREATE TABLE schema_version (version INTEGER NOT NULL)");
+        for (const char* sql : kVersion2Schema)
+            execute(db, "Creating the tables", sql);
+    } else if (version == 1) {
+        migrateFrom1(db, seat);
+    }
+    if (version < kSchemaVersion)
+        setVersion(db, kSchemaVersion);
+    transaction.commit();
+}
+
+void createVersion1Schema(QSqlDatabase& db) {
+    Transaction transaction(db);
+    execute(db, "Creating the tables", "CREATE TABLE schema_version (version INTEGER NOT NULL)");
+    execute(db, "Creating the tables",
+            "CREATE TABLE answers ("
+            " player INTEGER NOT NULL, level INTEGER NOT NULL, level_type TEXT NOT NULL,"
+            " prompt TEXT NOT NULL, chosen TEXT NOT NULL, correct INTEGER NOT NULL,"
+            " first_try INTEGER NOT NULL, seconds_open DOUBLE PRECISION NOT NULL,"
+            " answered_at TEXT NOT NULL)");
+    execute(db, "Creating the tables",
+            "CREATE INDEX answers_by_player ON answers (player, answered_at)");
+    setVersion(db, 1);
+    transaction.commit();
+}
+
+// Qt binds a null string as NULL; an answer's texts may be empty, never
+// missing.
+QString text(const QString& value) {
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent) {
+    Answer a = stored.answer;
+    a.seat = text(a.seat);
+    a.prompt = text(a.prompt);
+    a.chosen = text(a.chosen);
+    const QString uuid = a.uuid.toString(QUuid::WithoutBraces);
+    const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
+    const QSqlQuery insert =
+        run(db, "Saving an answer",
+            "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
+            " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+            " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
+            " :first, :seconds, :ms, :day, :counted, :sent)"
+            " ON CONFLICT (uuid) DO NOTHING",
+            {{":uuid", uuid},
+             {":seat", a.seat},
+             {":player", a.player},
+             {":level", a.level},
+             {":type", levelTypeName(a.type)},
+             {":prompt", a.prompt},
+             {":chosen", a.chosen},
+             {":correct", a.correct ? 1 : 0},
+             {":first", a.firstTry ? 1 : 0},
+             {":seconds", a.secondsSinceOpen},
+             {":ms", ms},
+             {":day", text(stored.day)},
+             {":counted", stored.countedSeconds},
+             {":sent", sent ? 1 : 0}});
+    if (insert.numRowsAffected() != 1)
+        return false;
+
+    const int firstRight = a.firstTry && a.correct ? 1 : 0;
+    const int firstWrong = a.firstTry && !a.correct ? 1 : 0;
+    run(db, "Saving an answer",
+        "INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
+        " VALUES (:seat, :player, :level, :solved, :right, :wrong)"
+        " ON CONFLICT (seat, player, level) DO UPDATE SET"
+        " solved = CASE WHEN level_results.solved > excluded.solved"
+        " THEN level_results.solved ELSE excluded.solved END,"
+        " first_right = level_results.first_right + excluded.first_right,"
+        " first_wrong = level_results.first_wrong + excluded.first_wrong",
+        {{":seat", a.seat},
+         {":player", a.player},
+         {":level", a.level},
+         {":solved", a.correct ? 1 : 0},
+         {":right", firstRight},
+         {":wrong", firstWrong}});
+    if (!a.correct)
+        run(db, "Saving an answer",
+            "INSERT INTO missed_words (seat, player, prompt, misses)"
+            " VALUES (:seat, :player, :prompt, 1)"
+            " ON CONFLICT (seat, player, prompt) DO UPDATE SET"
+            " misses = missed_words.misses + 1",
+            {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
+    run(db, "Saving an answer",
+        "INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, "
+        ":seconds)"
+        " ON CONFLICT (seat, player, day) DO UPDATE SET"
+        " seconds = daily_time.seconds + excluded.seconds",
+        {{":seat", a.seat},
+         {":player", a.player},
+         {":day", text(stored.day)},
+         {":seconds", stored.countedSeconds}});
+
+    if (a.firstTry) {
+        std::initializer_list<std::pair<const char*, QVariant>> key = {
+            {":seat", a.seat}, {":player", a.player}, {":level", a.level}};
+        if (a.correct) {
+            run(db, "Saving an answer",
+                "DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level",
+                key);
+        } else {
+            QSqlQuery step = run(db, "Saving an answer",
+                                 "SELECT step FROM practice"
+                                 " WHERE seat = :seat AND player = :player AND level = :level",
+                                 key);
+            // Steps count from 1; each further miss moves one step on, up to
+            // the last interval, which then repeats.
+            const int previous = step.next() ? step.value(0).toInt() : 0;
+            const int next = std::min<int>(previous + 1, std::size(kPracticeDays));
+            const qint64 due = ms + kPracticeDays[next - 1] * kDayMs;
+            run(db, "Saving an answer",
+                "INSERT INTO practice (seat, player, level, step, due_ms)"
+                " VALUES (:seat, :player, :level, :step, :due)"
+                " ON CONFLICT (seat, player, level) DO UPDATE SET"
+                " step = excluded.step, due_ms = excluded.due_ms",
+                {{":seat", a.seat},
+                 {":player", a.player},
+                 {":level", a.level},
+                 {":step", next},
+                 {":due", due}});
+        }
+    }
+    return true;
+}
+
+} // namespace progress

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the local SQLite database and a classroom's PostgreSQL server share:
+// the schema and its migrations, and the statements that store an answer.
+// Every statement is the same text on both, with bound parameters only.
+#pragma once
+
+#include "progress/answer.h"
+#include "runtime/errors.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <utility>
+
+namespace progress {
+
+// A statement or a connection failed. The message names what was being done
+// and carries the driver's own words; never a password.
+class DatabaseError : public rt::Exception {
+public:
+    DatabaseError(const std::string& action, const std::string& driverMessage,
+                  std::string nativeCode = {});
+    const std::string& driverMessage() const { return driverMessage_; }
+    // The driver's own error code ("26" is SQLite's "file is not a database").
+    const std::string& nativeCode() const { return nativeCode_; }
+
+private:
+    std::string driverMessage_;
+    std::string nativeCode_;
+};
+
+// The schema this program writes. Version 1 was local only: one table of
+// answers without a UUID or a seat, so nothing could be sent to a server
+// without doubling it, and every figure was counted from the answers
+// themselves. Version 2 gives each answer its UUID, its seat, its day and the
+// time it counts for, adds the per-level, per-word and per-day totals the
+// grown-ups' page reads, the practice schedule and the teacher password.
+inline constexpr int kSchemaVersion = 2;
+
+// The version a database is at: 0 when it has no schema yet.
+int schemaVersion(QSqlDatabase& db);
+// Brings a database of any earlier version (or an empty one) to
+// kSchemaVersion in one transaction; `seat` is given to answers that were
+// recorded before answers had seats. A database of a later version than this
+// program knows raises DatabaseError and is left as it is.
+void migrate(QSqlDatabase& db, const QString& seat);
+// Writes the version 1 schema into an empty database, exactly as that version
+// made it; for the migration's tests.
+void createVersion1Schema(QSqlDatabase& db);
+
+// One recorded answer with what the store worked out when it was given.
+struct StoredAnswer {
+    Answer answer; // uuid, seat and answeredAt (UTC) set
+    // The seat's calendar day of the answer, "yyyy-MM-dd".
+    QString day;
+    // The playing time this answer adds to its day, in seconds.
+    double countedSeconds = 0;
+};
+
+// Inserts the answer unless one with its UUID is there already, and only when
+// it was new adds it to the totals and the practice schedule; so storing the
+// same answer twice changes nothing. Runs inside the caller's transaction.
+// Returns whether the answer was new.
+bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent);
+
+// Prepares and runs one statement with named values bound; raises
+// DatabaseError (naming `action`) when it fails.
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql,
+              std::initializer_list<std::pair<const char*, QVariant>> values = {});
+
+[[noreturn]] void throwDatabaseError(const char* action, const QSqlError& error);
+
+// A named Qt SQL connection of the calling thread, removed again when this
+// goes (after every query on it). Qt SQL connections belong to the thread
+// that made them, so each thread makes its own.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // A SQLite file with the write-ahead log and synchronous=NORMAL: a commit
+    // survives the program being killed; migrated to the current schema.
+    void openLocal(const QString& path, const QString& seat);
+    // Takes over a connection that was opened under a name from
+    // uniqueConnectionName().
+    void adopt(const QSqlDatabase& db) { db_ = db; }
+    bool isOpen() const { return db_.isOpen(); }
+    QSqlDatabase& db() { return db_; }
+    void close();
+
+private:
+    QSqlDatabase db_;
+};
+
+// A connection name no other connection of this process has.
+QString uniqueConnectionName(const char* purpose);
+
+// Transactions that roll back unless committed.
+class Transaction {
+public:
+    explicit Transaction(QSqlDatabase& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    QSqlDatabase& db_;
+    bool open_ = true;
+};
+
+// Days between a miss and the level coming back for practice: after the first
+// miss, then after each further miss on the first try.
+inline constexpr int kPracticeDays[] = {1, 3, 7};
+
+} // namespace progress

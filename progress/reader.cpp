@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/reader.h"
+
+#include "progress/csv.h"
+#include "progress/database.h"
+
+#include <QSqlQuery>
+
+#include <map>
+
+namespace progress {
+
+namespace {
+
+void write(QIODevice& out, const QByteArray& bytes) {
+    if (out.write(bytes) != bytes.size())
+        throw rt::Exception("The CSV file could not be written (" +
+                            out.errorString().toStdString() + ")");
+}
+
+} // namespace
+
+Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
+    Stats stats;
+    {
+        QSqlQuery query = run(db_, "Reading the figures",
+                              "SELECT COALESCE(SUM(solved), 0), COALESCE(SUM(first_right), 0),"
+                              " COALESCE(SUM(first_right + first_wrong), 0)"
+                              " FROM level_results WHERE seat = :seat AND player = :player",
+                              {{":seat", player.seat}, {":player", player.player}});
+        if (query.next()) {
+            stats.levelsSolved = query.value(0).toInt();
+            stats.rightFirstTry = query.value(1).toInt();
+            stats.firstTries = query.value(2).toInt();
+        }
+    }
+    {
+        QSqlQuery query = run(
+            db_, "Reading the figures",
+            "SELECT prompt, misses FROM missed_words"
+            " WHERE seat = :seat AND player = :player"
+            " ORDER BY misses DESC, prompt LIMIT :top",
+            {{":seat", player.seat}, {":player", player.player}, {":top", std::max(topWords, 0)}});
+        while (query.next())
+            stats.mostMissed.push_back({query.value(0).toString(), query.value(1).toInt()});
+    }
+    const QDate first = today.addDays(1 - kStatsDays);
+    std::map<QDate, double> seconds;
+    {
+        QSqlQuery query = run(db_, "Reading the figures",
+                              "SELECT day, seconds FROM daily_time"
+                              " WHERE seat = :seat AND player = :player"
+                              " AND day >= :first AND day <= :last",
+                              {{":seat", player.seat},
+                               {":player", player.player},
+                               {":first", first.toString(Qt::ISODate)},
+                               {":last", today.toString(Qt::ISODate)}});
+        while (query.next())
+            seconds[QDate::fromString(query.value(0).toString(), Qt::ISODate)] =
+                query.value(1).toDouble();
+    }
+    for (QDate day = first; day <= today; day = day.addDays(1)) {
+        const auto found = seconds.find(day);
+        stats.minutesPerDay.push_back({day, found == seconds.end() ? 0 : found->second / 60});
+    }
+    return stats;
+}
+
+std::vector<int> Reader::dueForPractice(const PlayerKey& player, const QDateTime& now) {
+    QSqlQuery query = run(
+        db_, "Reading the practice levels",
+        "SELECT level FROM practice"
+        " WHERE seat = :seat AND player = :player AND due_ms <= :now"
+        " ORDER BY level",
+        {{":seat", player.seat}, {":player", player.player}, {":now", now.toMSecsSinceEpoch()}});
+    std::vector<int> levels;
+    while (query.next())
+        levels.push_back(query.value(0).toInt());
+    return levels;
+}
+
+std::vector<PlayerKey> Reader::players() {
+    QSqlQuery query = run(db_, "Reading the players",
+                          "SELECT DISTINCT seat, player FROM level_results ORDER BY seat, player");
+    std::vector<PlayerKey> players;
+    while (query.next())
+        players.push_back({query.value(0).toString(), query.value(1).toInt()});
+    return players;
+}
+
+int Reader::unsentCount() {
+    QSqlQuery query =
+        run(db_, "Reading the answers to send", "SELECT COUNT(*) FROM answers WHERE sent = 0");
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+void Reader::exportCsv(QIODevice& out, const std::optional<PlayerKey>& player) {
+    const QString columns = QStringLiteral(
+        "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
+        " seconds_open, answered_ms FROM answers");
+    QSqlQuery query =
+        player
+            ? run(db_, "Reading the answers",
+                  columns + " WHERE seat = :seat AND player = :player ORDER BY answered_ms, uuid",
+                  {{":seat", player->seat}, {":player", player->player}})
+            : run(db_, "Reading the answers", columns + " ORDER BY answered_ms, uuid");
+    write(out, QByteArray(kUtf8ByteOrderMark));
+    write(out,
+          csvLine({"answer", "seat", "player", "level", "type", "word or sentence", "chosen",
+                   "right", "first try", "seconds since the level opened", "answered at (UTC)"}));
+    while (query.next()) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(query.value(10).toLongLong(), Qt::UTC);
+        write(out,
+              csvLine(
+                  {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                   query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                   query.value(6).toString(), query.value(7).toInt() != 0 ? "yes" : "no",
+                   query.value(8).toInt() != 0 ? "yes" : "no",
+                   QString::number(query.value(9).toDouble(), 'f', 1), at.toString(Qt::ISODate)}));
+    }
+}
+
+} // namespace progress

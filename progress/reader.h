@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading what the answers add up to, from the local database or a
+// classroom's server alike: the grown-ups' figures, the practice schedule,
+// the players there are, and the CSV export.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QIODevice>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace progress {
+
+// A player as the answers know them: player numbers are given per seat, so a
+// classroom's server tells players apart by seat and number.
+struct PlayerKey {
+    QString seat;
+    int player = 1;
+    bool operator==(const PlayerKey&) const = default;
+};
+
+struct MissedWord {
+    QString prompt; // the word, or the sentence of a sentence level
+    int misses = 0; // wrong answers given to it
+};
+
+struct DayMinutes {
+    QDate day;
+    double minutes = 0;
+};
+
+struct Stats {
+    // Levels answered right at least once.
+    int levelsSolved = 0;
+    // Visits whose first answer was right, and all visits with an answer.
+    int rightFirstTry = 0;
+    int firstTries = 0;
+    // Most wrong answers first; ties in the order of the words.
+    std::vector<MissedWord> mostMissed;
+    // The last 30 days, the oldest first, days without play included. A day
+    // counts the time of each answer: the seconds since the one before it or
+    // since its level opened, whichever is shorter, and at most five minutes,
+    // so a child who walks away does not count as playing.
+    std::vector<DayMinutes> minutesPerDay;
+};
+
+inline constexpr int kStatsDays = 30;
+
+// Every read raises DatabaseError when the database fails.
+class Reader {
+public:
+    // Reads through an open connection that outlives the reader.
+    explicit Reader(const QSqlDatabase& db) : db_(db) {}
+
+    // `today` is the last of the 30 days; `topWords` the most missed words kept.
+    Stats stats(const PlayerKey& player, const QDate& today, int topWords = 5);
+    // Levels that are due for practice at `now`, by level number.
+    std::vector<int> dueForPractice(const PlayerKey& player, const QDateTime& now);
+    // Every player with an answer, by seat and then number.
+    std::vector<PlayerKey> players();
+    // Answers not yet sent to a classroom's server.
+    int unsentCount();
+    // Writes the CSV file: a byte-order mark, a header line, then one line per
+    // answer in the order given, of one player or (nothing) of everyone here.
+    void exportCsv(QIODevice& out, const std::optional<PlayerKey>& player);
+
+private:
+    QSqlDatabase db_;
+};
+
+} // namespace progress

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/store.h"
+
+#include "progress/sender.h"
+#include "progress/teacherpassword.h"
+#include "runtime/guard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSysInfo>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace progress {
+
+namespace {
+
+// An answer counts at most this long towards its day: a longer pause is a
+// child who walked away.
+constexpr double kLongestCountedSeconds = 300;
+
+} // namespace
+
+StoreOptions StoreOptions::forDataDir(const QString& dataDir) {
+    StoreOptions options;
+    options.seat = QSysInfo::machineHostName();
+    const QString ini = dataDir + QStringLiteral("/progress.ini");
+    if (QFile::exists(ini))
+        options.classroom = ClassroomSettings::read(ini);
+    return options;
+}
+
+ServerReader::ServerReader(const ClassroomSettings& settings) {
+    connection_.adopt(openServer(settings, uniqueConnectionName("teacher")));
+    migrate(connection_.db(), QString());
+    reader_ = Reader(connection_.db());
+}
+
+Store::Store(const QString& dataDir) : Store(dataDir, StoreOptions::forDataDir(dataDir)) {}
+
+Store::Store(const QString& dataDir, StoreOptions options)
+    : path_(dataDir + QStringLiteral("/progress.sqlite")), options_(std::move(options)) {
+    try {
+        ensureOpen();
+    } catch (const DatabaseError& error) {
+        failed(error);
+    }
+    if (options_.classroom)
+        sender_ =
+            std::make_unique<Sender>(path_, options_.seat, *options_.classroom, options_.retry);
+}
+
+Store::~Store() = default;
+
+std::string Store::failureReport(const std::string& error) {
+    return "The answers could not be saved (" + error +
+           "). The game goes on, and the answers are kept to be saved as soon as that works "
+           "again.";
+}
+
+void Store::failed(const DatabaseError& error) {
+    // The next try opens the file afresh: it may have been fixed meanwhile.
+    local_.close();
+    if (!failing_)
+        rt::report(failureReport(error.message()));
+    failing_ = true;
+}
+
+void Store::ensureOpen() {
+    const QByteArray path = QFile::encodeName(path_);
+    struct stat seen {};
+    bool removed = false;
+    if (local_.isOpen()) {
+        // SQLite would go on writing into a file that was deleted or replaced
+        // under it, where nobody finds the answers again.
+        if (::stat(path.constData(), &seen) == 0 && seen.st_dev == device_ && seen.st_ino == inode_)
+            return;
+        local_.close();
+        if (!QFile::exists(path_)) {
+            // The log of the file that went would be replayed into the new one.
+            QFile::remove(path_ + QStringLiteral("-wal"));
+            QFile::remove(path_ + QStringLiteral("-shm"));
+            removed = true;
+        }
+    }
+    local_.openLocal(path_, options_.seat);
+    if (::stat(path.constData(), &seen) != 0) {
+        local_.close();
+        throw DatabaseError("Opening the answers database", "the file cannot be found");
+    }
+    device_ = seen.st_dev;
+    inode_ = seen.st_ino;
+    // Its answers went with it; a grown-up should know why the figures start
+    // again. (A failure to start the new one is reported as any other.)
+    if (removed && !failing_)
+        rt::report("The answers database " + QDir::toNativeSeparators(path_).toStdString() +
+                   " was removed while the game was running. A new one has been started.");
+}
+
+void Store::writeKept() {
+    ensureOpen();
+    Transaction transaction(local_.db());
+    for (const StoredAnswer& stored : kept_)
+        storeAnswer(local_.db(), stored, false);
+    transaction.commit();
+    kept_.clear();
+}
+
+bool Store::record(const Answer& answer) {
+    StoredAnswer stored;
+    Answer& a = stored.answer;
+    a = answer;
+    a.uuid = QUuid::createUuid();
+    a.seat = options_.seat;
+    a.answeredAt =
+        (answer.answeredAt.isValid() ? answer.answeredAt : QDateTime::currentDateTimeUtc()).toUTC();
+    stored.day = a.answeredAt.toLocalTime().date().toString(Qt::ISODate);
+    const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
+    double counted = a.secondsSinceOpen;
+    const auto previous = previousAnswerMs_.find(a.player);
+    if (previous != previousAnswerMs_.end())
+        counted = std::min(counted, static_cast<double>(ms - previous->second) / 1000);
+    stored.countedSeconds = std::clamp(counted, 0.0, kLongestCountedSeconds);
+    previousAnswerMs_[a.player] = ms;
+
+    kept_.push_back(std::move(stored));
+    return saveKept();
+}
+
+bool Store::saveKept() {
+    if (kept_.empty())
+        return true;
+    try {
+        writeKept();
+    } catch (const DatabaseError& error) {
+        failed(error);
+        return false;
+    }
+    failing_ = false;
+    if (sender_)
+        sender_->wake();
+    return true;
+}
+
+Reader Store::localReader() {
+    ensureOpen();
+    return Reader(local_.db());
+}
+
+std::vector<int> Store::dueForPractice(int player, const QDateTime& now) {
+    try {
+        return localReader().dueForPractice({options_.seat, player}, now);
+    } catch (const DatabaseError& error) {
+        failed(error);
+        return {};
+    }
+}
+
+bool Store::hasPractice(int player, const QDateTime& now) {
+    return !dueForPractice(player, now).empty();
+}
+
+Stats Store::stats(int player, const QDate& today, int topWords) {
+    return localReader().stats({options_.seat, player}, today, topWords);
+}
+
+std::vector<int> Store::players() {
+    std::vector<int> numbers;
+    for (const PlayerKey& key : localReader().players())
+        if (key.seat == options_.seat)
+            numbers.push_back(key.player);
+    return numbers;
+}
+
+void Store::exportCsv(QIODevice& out, std::optional<int> player) {
+    Reader reader = localReader();
+    if (player)
+        reader.exportCsv(out, PlayerKey{options_.seat, *player});
+    else
+        reader.exportCsv(out, std::nullopt);
+}
+
+std::optional<SenderStatus> Store::senderStatus() const {
+    if (!sender_)
+        return std::nullopt;
+    return sender_->status();
+}
+
+int Store::unsentCount() {
+    return localReader().unsentCount();
+}
+
+std::unique_ptr<ServerReader> Store::openServerReader() const {
+    if (!options_.classroom)
+        throw DatabaseError("Reading the classroom's answers", "no classroom server is set up");
+    return std::make_unique<ServerReader>(*options_.classroom);
+}
+
+bool Store::hasTeacherPassword() {
+    if (classroom())
+        return progress::hasTeacherPassword(openServerReader()->db());
+    ensureOpen();
+    return progress::hasTeacherPassword(local_.db());
+}
+
+bool Store::setTeacherPassword(const QString& password) {
+    if (classroom())
+        return progress::setTeacherPassword(openServerReader()->db(), password);
+    ensureOpen();
+    return progress::setTeacherPassword(local_.db(), password);
+}
+
+bool Store::checkTeacherPassword(const QString& password) {
+    if (classroom())
+        return progress::checkTeacherPassword(openServerReader()->db(), password);
+    ensureOpen();
+    return progress::checkTeacherPassword(local_.db(), password);
+}
+
+} // namespace progress

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress store: every answer the players give, kept in a SQLite file in
+// the game's data folder (progress.sqlite) and, in a classroom, sent on to
+// one PostgreSQL server in the background.
+//
+// Recording is as durable as a click allows: each answer is committed before
+// record() returns. A database that fails does not stop the game: the first
+// failure is reported (through rt::report), the answers are kept in memory,
+// and the next record() that can write saves them too. Nothing here uses
+// widgets; the game calls it from its handlers.
+#pragma once
+
+#include "progress/answer.h"
+#include "progress/classroom.h"
+#include "progress/database.h"
+#include "progress/reader.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QIODevice>
+#include <QString>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace progress {
+
+class Sender;
+
+struct SenderStatus {
+    long sent = 0;          // answers the server took during this run
+    bool reachable = false; // the last attempt reached the server
+    std::string lastError;  // why it did not, when it did not
+};
+
+struct StoreOptions {
+    // What every answer records as its seat.
+    QString seat;
+    // Set: the answers are sent to this server too.
+    std::optional<ClassroomSettings> classroom;
+    // How often the sender tries again while the server cannot be reached.
+    std::chrono::milliseconds retry{std::chrono::seconds(10)};
+
+    // This computer's host name as the seat, and the classroom of
+    // `<dataDir>/progress.ini` when it names one.
+    static StoreOptions forDataDir(const QString& dataDir);
+};
+
+// A connection to the classroom's server for the teacher's view, with a
+// reader over it; opened and used in one thread.
+class ServerReader {
+public:
+    explicit ServerReader(const ClassroomSettings& settings);
+    Reader& reader() { return reader_; }
+    QSqlDatabase& db() { return connection_.db(); }
+
+private:
+    Connection connection_;
+    Reader reader_{QSqlDatabase()};
+};
+
+class Store {
+public:
+    // `dataDir` holds progress.sqlite (and progress.ini); the game passes
+    // GameData/Data. Never throws for a database that cannot be opened: that
+    // is reported once, and recording tries again.
+    explicit Store(const QString& dataDir);
+    Store(const QString& dataDir, StoreOptions options);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Records an answer with a new UUID, this seat and (when the answer has
+    // none) the current time, together with any answers kept from earlier
+    // failures. True when they are all committed to the local file; false
+    // when the database failed: reported if it is the first failure since
+    // writing last worked, and the answers kept for the next call.
+    bool record(const Answer& answer);
+    // Answers kept in memory because the database failed.
+    int keptCount() const { return static_cast<int>(kept_.size()); }
+    // Tries to write the kept answers without a new one (say, before the game
+    // closes); true when none are left. Failures are reported as record()
+    // reports them.
+    bool saveKept();
+
+    // The player's levels due for practice at `now`, by level number. A level
+    // whose first answer of a visit is wrong comes back 1 day later; missed on
+    // the first try again, 3 days later, then 7 (and 7 from then on); right on
+    // the first try, it leaves the practice. Empty when the database fails
+    // (reported as record() reports).
+    std::vector<int> dueForPractice(int player, const QDateTime& now);
+    bool hasPractice(int player, const QDateTime& now);
+
+    // The grown-ups' figures of one of this seat's players; `today` is the
+    // last of the 30 days. Raises DatabaseError when the database fails.
+    Stats stats(int player, const QDate& today, int topWords = 5);
+    // This seat's players with at least one answer.
+    std::vector<int> players();
+    // The CSV export of one player's answers, or everyone's on this seat.
+    void exportCsv(QIODevice& out, std::optional<int> player);
+
+    // The teacher password lives where the classroom's seats share it: on the
+    // server in a classroom, in the local database otherwise. These open the
+    // server connection in the calling thread and may wait on the network.
+    bool hasTeacherPassword();
+    bool setTeacherPassword(const QString& password);
+    bool checkTeacherPassword(const QString& password);
+
+    // Classroom mode: every seat's players, their figures and answers, read
+    // from the server (opened now, in the calling thread). Raises
+    // DatabaseError when not in a classroom or the server cannot be reached.
+    std::unique_ptr<ServerReader> openServerReader() const;
+
+    bool classroom() const { return options_.classroom.has_value(); }
+    // How sending to the classroom's server goes; nothing without a classroom.
+    std::optional<SenderStatus> senderStatus() const;
+    // Local answers the server has not taken yet.
+    int unsentCount();
+    const QString& seat() const { return options_.seat; }
+    const QString& databasePath() const { return path_; }
+
+    // The one report of a failure to save.
+    static std::string failureReport(const std::string& error);
+
+private:
+    void ensureOpen();
+    void writeKept();
+    void failed(const DatabaseError& error);
+    Reader localReader();
+
+    QString path_;
+    StoreOptions options_;
+    Connection local_;
+    std::vector<StoredAnswer> kept_;
+    // When each player's previous answer of this run was given (ms since the
+    // epoch), for the playing time an answer counts.
+    std::map<int, qint64> previousAnswerMs_;
+    bool failing_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    std::unique_ptr<Sender> sender_;
+};
+
+} // namespace progress

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statements both databases share, run on each: the schema, storing an
+// answer once, the practice schedule over simulated days, the grown-ups'
+// figures, the CSV export and the teacher password. The PostgreSQL cases run
+// when the test script has started a server (tests/progress/postgres_check.sh)
+// and are skipped otherwise.
+#include "progress/database.h"
+#include "progress/reader.h"
+#include "progress/teacherpassword.h"
+#include "progress_support.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace progress_test;
+using progress::PlayerKey;
+
+class Answers : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (std::string(GetParam()) == "PostgreSQL") {
+            const auto server = testServer();
+            if (!server)
+                GTEST_SKIP() << "no test server; tests/progress/postgres_check.sh starts one";
+            connection.adopt(progress::openServer(*server, progress::uniqueConnectionName("test")));
+            clearServer(db());
+        } else {
+            ASSERT_TRUE(dir.isValid());
+            connection.adopt(
+                QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("test")));
+            db().setDatabaseName(dir.filePath("progress.sqlite"));
+            ASSERT_TRUE(db().open());
+        }
+        progress::migrate(db(), "seat-a");
+    }
+
+    QSqlDatabase& db() { return connection.db(); }
+    progress::Reader reader() { return progress::Reader(db()); }
+    bool store(const progress::Answer& a, const QString& seat = "seat-a", double counted = 4) {
+        return progress::storeAnswer(db(), stored(a, seat, counted), false);
+    }
+
+    QTemporaryDir dir;
+    progress::Connection connection;
+};
+
+const PlayerKey kPlayer{"seat-a", 1};
+
+TEST_P(Answers, AnEmptyDatabaseGetsTheCurrentSchemaAndMigratingAgainChangesNothing) {
+    EXPECT_EQ(progress::schemaVersion(db()), progress::kSchemaVersion);
+    ASSERT_TRUE(store(answer(1, true, true, at("2026-03-01T10:00:00Z"))));
+    progress::migrate(db(), "seat-a");
+    EXPECT_EQ(progress::schemaVersion(db()), progress::kSchemaVersion);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers"), 1);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM schema_version"), 1);
+}
+
+TEST_P(Answers, AnAnswerStoredTwiceIsKeptAndCountedOnce) {
+    const progress::StoredAnswer wrong = stored(answer(2, false, true, at("2026-03-01T10:00:00Z")));
+    EXPECT_TRUE(progress::storeAnswer(db(), wrong, true));
+    EXPECT_FALSE(progress::storeAnswer(db(), wrong, true));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers"), 1);
+    const progress::Stats stats = reader().stats(kPlayer, QDate(2026, 3, 1));
+    EXPECT_EQ(stats.firstTries, 1);
+    ASSERT_EQ(stats.mostMissed.size(), 1U);
+    EXPECT_EQ(stats.mostMissed[0].misses, 1);
+    EXPECT_DOUBLE_EQ(stats.minutesPerDay.back().minutes, 4.0 / 60);
+    EXPECT_EQ(reader().dueForPractice(kPlayer, at("2026-03-02T10:00:00Z")), std::vector<int>{2});
+}
+
+// First-try answers to level 7, each `day` days after the start, then whether
+// the level is due at given days after the start.
+struct ScheduleCase {
+    const char* name;
+    std::vector<std::pair<double, bool>> firstTries; // (day, right)
+    std::vector<std::pair<double, bool>> dueAt;      // (day, due)
+};
+
+TEST_P(Answers, AMissedLevelComesBackAfterOneThreeAndSevenDaysUntilRightOnTheFirstTry) {
+    const std::vector<ScheduleCase> cases = {
+        {"one miss: back after a day", {{0, false}}, {{0, false}, {0.99, false}, {1, true}}},
+        {"missed again: 3 days", {{0, false}, {1, false}}, {{3.9, false}, {4, true}}},
+        {"and again: 7 days", {{0, false}, {1, false}, {4, false}}, {{10.9, false}, {11, true}}},
+        {"7 days from then on",
+         {{0, false}, {1, false}, {4, false}, {11, false}},
+         {{17.9, false}, {18, true}}},
+        {"missed before it was due still moves on",
+         {{0, false}, {0.5, false}},
+         {{1, false}, {3.5, true}}},
+        {"right on the first try: no more practice",
+         {{0, false}, {1, true}},
+         {{2, false}, {30, false}}},
+        {"right, then missed: back after a day", {{0, true}, {2, false}}, {{3, true}}},
+        {"right at once: never practised", {{0, true}}, {{0, false}, {30, false}}},
+    };
+    const QDateTime start = at("2026-05-04T09:00:00Z");
+    auto after = [&](double days) { return start.addMSecs(static_cast<qint64>(days * 86400000)); };
+    for (const ScheduleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSqlQuery(db()).exec("DELETE FROM practice");
+        for (const auto& [day, right] : c.firstTries)
+            ASSERT_TRUE(store(answer(7, right, true, after(day))));
+        for (const auto& [day, due] : c.dueAt)
+            EXPECT_EQ(!reader().dueForPractice(kPlayer, after(day)).empty(), due) << "day " << day;
+    }
+}
+
+TEST_P(Answers, OnlyTheFirstAnswerOfAVisitSchedulesAndPracticeListsLevelsInOrder) {
+    const QDateTime t = at("2026-05-04T09:00:00Z");
+    ASSERT_TRUE(store(answer(9, false, true, t)));
+    ASSERT_TRUE(store(answer(4, true, true, t)));
+    ASSERT_TRUE(store(answer(4, false, false, t))); // a later answer of a visit
+    ASSERT_TRUE(store(answer(2, false, true, t)));
+    ASSERT_TRUE(store(answer(5, false, true, t, "dog", 2))); // another player
+    ASSERT_TRUE(store(answer(6, false, true, t), "seat-b")); // player 1 of another seat
+    EXPECT_EQ(reader().dueForPractice(kPlayer, t.addDays(1)), (std::vector<int>{2, 9}));
+    EXPECT_EQ(reader().dueForPractice({"seat-a", 2}, t.addDays(1)), std::vector<int>{5});
+    EXPECT_EQ(reader().players(),
+              (std::vector<PlayerKey>{{"seat-a", 1}, {"seat-a", 2}, {"seat-b", 1}}));
+}
+
+TEST_P(Answers, TheFiguresCountSolvedLevelsFirstTriesMissedWordsAndMinutesPerDay) {
+    const QDate today(2026, 6, 30);
+    auto on = [](const char* iso) { return at(iso); };
+    // Level 1 right at once; level 2 missed twice, then solved; level 3 never.
+    ASSERT_TRUE(store(answer(1, true, true, on("2026-06-30T08:00:00Z"), "cat"), "seat-a", 60));
+    ASSERT_TRUE(store(answer(2, false, true, on("2026-06-29T08:00:00Z"), "dog"), "seat-a", 30));
+    ASSERT_TRUE(store(answer(2, false, false, on("2026-06-29T08:01:00Z"), "dog"), "seat-a", 30));
+    ASSERT_TRUE(store(answer(2, true, false, on("2026-06-29T08:02:00Z"), "dog"), "seat-a", 60));
+    ASSERT_TRUE(store(answer(3, false, true, on("2026-06-01T08:00:00Z"), "ant"), "seat-a", 90));
+    // Outside the 30 days, and someone else's: not in the days.
+    ASSERT_TRUE(store(answer(3, false, true, on("2026-05-31T08:00:00Z"), "ant"), "seat-a", 600));
+    ASSERT_TRUE(store(answer(1, true, true, on("2026-06-30T08:00:00Z"), "cat", 2), "seat-a", 600));
+
+    const progress::Stats stats = reader().stats(kPlayer, today, 2);
+    EXPECT_EQ(stats.levelsSolved, 2);
+    EXPECT_EQ(stats.rightFirstTry, 1);
+    EXPECT_EQ(stats.firstTries, 4);
+    ASSERT_EQ(stats.mostMissed.size(), 2U);
+    EXPECT_EQ(stats.mostMissed[0].prompt, "ant"); // 2 misses, before "dog" by name
+    EXPECT_EQ(stats.mostMissed[0].misses, 2);
+    EXPECT_EQ(stats.mostMissed[1].prompt, "dog");
+    EXPECT_EQ(stats.mostMissed[1].misses, 2);
+    ASSERT_EQ(stats.minutesPerDay.size(), 30U);
+    EXPECT_EQ(stats.minutesPerDay.front().day, QDate(2026, 6, 1));
+    EXPECT_DOUBLE_EQ(stats.minutesPerDay.front().minutes, 1.5);
+    EXPECT_DOUBLE_EQ(stats.minutesPerDay[28].minutes, 2.0);
+    EXPECT_DOUBLE_EQ(stats.minutesPerDay.back().minutes, 1.0);
+    double total = 0;
+    for (const progress::DayMinutes& day : stats.minutesPerDay)
+        total += day.minutes;
+    EXPECT_DOUBLE_EQ(total, 4.5);
+}
+
+TEST_P(Answers, TheExportHasOneSpreadsheetSafeLinePerAnswer) {
+    progress::Answer hostile =
+        answer(3, false, true, at("2026-06-30T08:00:00Z"), "=HYPERLINK(\"http://x\",\"a, b\")");
+    hostile.chosen = "@SUM(A1)\nline";
+    hostile.type = progress::LevelType::Sentence;
+    ASSERT_TRUE(store(hostile));
+    ASSERT_TRUE(store(answer(1, true, true, at("2026-06-30T08:00:01Z"), "gâteau")));
+    ASSERT_TRUE(store(answer(1, true, true, at("2026-06-30T08:00:02Z"), "other", 2)));
+
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    reader().exportCsv(out, kPlayer);
+    const QByteArray csv = out.data();
+    ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
+    const QList<QByteArray> lines = csv.mid(3).split('\n');
+    // Header, the hostile answer (its chosen word spans two lines), the cake.
+    ASSERT_EQ(lines.size(), 5);
+    for (int i : {0, 2, 3})
+        EXPECT_TRUE(lines[i].endsWith('\r')) << i;
+    EXPECT_TRUE(lines[0].startsWith("answer,seat,player,level,type,word or sentence,chosen"));
+    EXPECT_TRUE(lines[1].contains(",3,sentence,\"'=HYPERLINK(\"\"http://x\"\",\"\"a, b\"\")\","
+                                  "\"'@SUM(A1)"));
+    EXPECT_TRUE(lines[2].startsWith("line\",no,yes,4.0,2026-06-30T08:00:00Z"));
+    EXPECT_TRUE(QString::fromUtf8(lines[3]).contains(",gâteau,1,yes,yes,4.0,"));
+    EXPECT_TRUE(lines[4].isEmpty());
+
+    QBuffer everyone;
+    everyone.open(QIODevice::WriteOnly);
+    reader().exportCsv(everyone, std::nullopt);
+    EXPECT_TRUE(everyone.data().contains(",other,"));
+}
+
+TEST_P(Answers, TheTeacherPasswordIsSetOnceAndKeptOnlyAsASlowHash) {
+    EXPECT_FALSE(progress::hasTeacherPassword(db()));
+    EXPECT_FALSE(progress::checkTeacherPassword(db(), ""));
+    EXPECT_FALSE(progress::setTeacherPassword(db(), ""));
+    EXPECT_TRUE(progress::setTeacherPassword(db(), "Owl 'n' \"Pussycat\""));
+    EXPECT_TRUE(progress::hasTeacherPassword(db()));
+    EXPECT_FALSE(progress::setTeacherPassword(db(), "child's try")); // not replaced
+    EXPECT_TRUE(progress::checkTeacherPassword(db(), "Owl 'n' \"Pussycat\""));
+    EXPECT_FALSE(progress::checkTeacherPassword(db(), "child's try"));
+    EXPECT_FALSE(progress::checkTeacherPassword(db(), "owl 'n' \"pussycat\""));
+    QSqlQuery query(db());
+    ASSERT_TRUE(query.exec("SELECT hash FROM teacher_password") && query.next());
+    const QString hash = query.value(0).toString();
+    EXPECT_TRUE(hash.startsWith("$argon2id$")) << hash.toStdString();
+    EXPECT_FALSE(hash.contains("Pussycat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, Answers, ::testing::Values("SQLite", "PostgreSQL"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace
