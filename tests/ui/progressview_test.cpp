@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grown-ups' progress section over a real answers database: the figures
+// of the chosen player in labels, charts and table, the CSV export through a
+// stand-in for the file dialog, and databases that cannot be read.
+#include "progress/store.h"
+#include "support/fixture.h"
+#include "ui/progressview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QDate kToday(2026, 3, 10); // a Tuesday
+
+QDateTime atLocal(int daysBefore, int hour, int minute) {
+    return QDateTime(kToday.addDays(-daysBefore), QTime(hour, minute));
+}
+
+progress::Answer answer(int player, int level, const char* word, bool correct, bool firstTry,
+                        const QDateTime& when, double secondsSinceOpen = 120) {
+    progress::Answer a;
+    a.player = player;
+    a.level = level;
+    a.prompt = QString::fromLatin1(word);
+    a.chosen = correct ? QStringLiteral("1") : QStringLiteral("2");
+    a.correct = correct;
+    a.firstTry = firstTry;
+    a.secondsSinceOpen = secondsSinceOpen;
+    a.answeredAt = when;
+    return a;
+}
+
+std::vector<std::pair<QString, QString>> tableRows(const QTableWidget& table) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < table.rowCount(); ++i)
+        rows.emplace_back(table.item(i, 0)->text(), table.item(i, 1)->text());
+    return rows;
+}
+
+class ProgressViewTest : public ::testing::Test {
+protected:
+    TempCwd cwd;
+    ErrorList errors;
+    const QString dataDir = QDir::current().filePath(QStringLiteral("GameData/Data"));
+    // The second name would climb out of the export's folder if it were used
+    // as it stands, and would be bold if it were read as markup.
+    const std::vector<PlayerEntry> roster{{1, QStringLiteral("Ann")},
+                                          {2, QStringLiteral("../<b>Ben</b>")}};
+
+    void SetUp() override {
+        rt::setErrorSink(&errors);
+        QDir().mkpath(dataDir);
+    }
+    void TearDown() override { rt::setErrorSink(nullptr); }
+
+    std::unique_ptr<progress::Store> openStore() {
+        progress::StoreOptions options;
+        options.seat = QStringLiteral("seat-a");
+        return std::make_unique<progress::Store>(dataDir, options);
+    }
+
+    // Two minutes of play per answer (the answers lie ten minutes apart).
+    void recordFixture(progress::Store& store) {
+        store.record(answer(1, 4, "old", true, true, atLocal(40, 12, 0)));
+        store.record(answer(1, 2, "dog", true, true, atLocal(2, 12, 0)));
+        store.record(answer(1, 3, "sun", false, true, atLocal(2, 12, 10)));
+        store.record(answer(1, 3, "sun", false, false, atLocal(2, 12, 20)));
+        store.record(answer(1, 3, "sun", true, false, atLocal(2, 12, 30)));
+        store.record(answer(1, 1, "cat", false, true, atLocal(0, 12, 0)));
+        store.record(answer(1, 1, "cat", true, false, atLocal(0, 12, 10)));
+        store.record(answer(2, 1, "bird", false, true, atLocal(0, 12, 0), 20));
+    }
+
+    std::unique_ptr<ProgressView> makeView(progress::Store* store) {
+        auto view = std::make_unique<ProgressView>(store);
+        view->setToday([] { return kToday; });
+        view->setSaveFileChooser([this](QWidget*, const QString& suggested) {
+            suggestions.push_back(suggested);
+            return chosenPath;
+        });
+        return view;
+    }
+
+    std::vector<QString> suggestions;
+    QString chosenPath;
+};
+
+// Both players' figures, the second chosen with the arrow key, and the roster
+// given again keeps the choice.
+TEST_F(ProgressViewTest, ShowsTheChosenPlayersFiguresInChartsAndTable) {
+    auto store = openStore();
+    recordFixture(*store);
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 4");
+    EXPECT_EQ(view->findChild<QLabel*>("rightfirsttry")->text(),
+              "Answers right on the first try: 2 of 4");
+    const auto& days = view->minutesChart()->days();
+    ASSERT_EQ(days.size(), 30U);
+    EXPECT_EQ(days.back().day, kToday);
+    EXPECT_DOUBLE_EQ(days[29].minutes, 4);
+    EXPECT_DOUBLE_EQ(days[27].minutes, 8);
+    EXPECT_EQ(view->minutesChart()->accessibleDescription(),
+              "Minutes played per day, last 30 days: 4 minutes today, 8 minutes on Sun 8 Mar; "
+              "no play on the other days.");
+    EXPECT_EQ(view->missedChart()->accessibleDescription(),
+              "Words most often missed: sun 2 times, cat 1 time.");
+
+    std::vector<std::pair<QString, QString>> rows = tableRows(*view->table());
+    ASSERT_EQ(rows.size(), 4U + 30U);
+    const std::vector<std::pair<QString, QString>> top{{"Levels solved", "4"},
+                                                       {"Answers right on the first try", "2 of 4"},
+                                                       {"Missed: sun", "2 times"},
+                                                       {"Missed: cat", "1 time"},
+                                                       {"Played today, Tue 10 Mar", "4 minutes"},
+                                                       {"Played yesterday, Mon 9 Mar", "0 minutes"},
+                                                       {"Played on Sun 8 Mar", "8 minutes"}};
+    EXPECT_EQ(std::vector(rows.begin(), rows.begin() + 7), top);
+    EXPECT_EQ(rows.back(), (std::pair<QString, QString>("Played on Mon 9 Feb", "0 minutes")));
+
+    QTest::keyClick(view->playerChooser(), Qt::Key_Down);
+    EXPECT_EQ(view->playerChooser()->currentText(), "../<b>Ben</b>");
+    rows = tableRows(*view->table());
+    ASSERT_EQ(rows.size(), 3U + 30U);
+    EXPECT_EQ(
+        std::vector(rows.begin(), rows.begin() + 4),
+        (std::vector<std::pair<QString, QString>>{{"Levels solved", "0"},
+                                                  {"Answers right on the first try", "0 of 1"},
+                                                  {"Missed: bird", "1 time"},
+                                                  {"Played today, Tue 10 Mar", "under 1 minute"}}));
+    EXPECT_EQ(view->findChild<QLabel*>("rightfirsttry")->text(),
+              "Answers right on the first try: 0 of 1");
+
+    view->setPlayers({roster[1], {3, QStringLiteral("Cy")}, roster[0]});
+    EXPECT_EQ(view->playerChooser()->currentIndex(), 0);
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 0");
+    EXPECT_TRUE(view->message().isEmpty());
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// One player's answers and everyone's, each a CSV file with a byte-order mark
+// at the path the chooser gave, under a name made only of the name's letters.
+TEST_F(ProgressViewTest, ExportsOnePlayerAndEveryoneThroughTheChooser) {
+    auto store = openStore();
+    recordFixture(*store);
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    view->playerChooser()->setCurrentIndex(1);
+
+    chosenPath = QDir::current().filePath(QStringLiteral("ben.csv"));
+    view->findChild<QPushButton*>("exportcsv")->click();
+    chosenPath = QDir::current().filePath(QStringLiteral("all.csv"));
+    view->findChild<QPushButton*>("exportall")->click();
+
+    ASSERT_EQ(suggestions.size(), 2U);
+    EXPECT_TRUE(suggestions[0].endsWith("/quillory-answers-b-Ben-b-2026-03-10.csv"))
+        << suggestions[0].toStdString();
+    EXPECT_TRUE(suggestions[1].endsWith("/quillory-answers-all-2026-03-10.csv"));
+    EXPECT_EQ(view->message(), "Every player's answers were saved to " + chosenPath + ".");
+
+    const std::string ben = readFile("ben.csv");
+    const std::string all = readFile("all.csv");
+    EXPECT_EQ(ben.rfind("\xEF\xBB\xBF"
+                        "answer,seat,player,",
+                        0),
+              0U);
+    EXPECT_EQ(all.rfind("\xEF\xBB\xBF"
+                        "answer,seat,player,",
+                        0),
+              0U);
+    EXPECT_EQ(std::count(ben.begin(), ben.end(), '\n'), 1 + 1);
+    EXPECT_NE(ben.find(",bird,"), std::string::npos);
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + 8);
+
+    // Cancelling the dialog writes nothing and says nothing.
+    chosenPath.clear();
+    view->findChild<QPushButton*>("exportcsv")->click();
+    EXPECT_EQ(view->message(), "Every player's answers were saved to " +
+                                   QDir::current().filePath(QStringLiteral("all.csv")) + ".");
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// A folder that cannot be written, and a database that fails during the
+// export: a message each, and no file (not even half of one) left behind.
+TEST_F(ProgressViewTest, AFailedExportSaysSoAndLeavesNoFile) {
+    auto store = openStore();
+    recordFixture(*store);
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+
+    writeFile("notafolder", "x");
+    chosenPath = QDir::current().filePath(QStringLiteral("notafolder/answers.csv"));
+    view->exportChosen();
+    EXPECT_TRUE(
+        view->message().startsWith("The CSV file could not be written to " + chosenPath + ": "))
+        << view->message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(chosenPath));
+
+    // Garbage in place of the database and its log: the store notices at the
+    // next read.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(QStringLiteral("GameData/Data/progress.sqlite") + QLatin1String(suffix));
+    writeFile("GameData/Data/progress.sqlite", std::string(4096, 'g'));
+    chosenPath = QDir::current().filePath(QStringLiteral("answers.csv"));
+    view->exportEveryone();
+    EXPECT_TRUE(view->message().startsWith("The answers could not be read: "))
+        << view->message().toStdString();
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("notafolder")});
+}
+
+// No database, then one replaced by garbage: the message in place of the
+// figures; once the file is fixed the same view shows the figures again.
+TEST_F(ProgressViewTest, AnUnreadableDatabaseShowsAMessageInsteadOfTheFigures) {
+    {
+        auto view = makeView(nullptr);
+        view->setPlayers(roster);
+        EXPECT_EQ(view->message(), "The answers could not be read: there is no answers database.");
+        EXPECT_FALSE(view->findChild<QPushButton*>("exportcsv")->isEnabled());
+        EXPECT_FALSE(view->findChild<QPushButton*>("exportall")->isEnabled());
+        EXPECT_EQ(view->table()->rowCount(), 0);
+    }
+
+    writeFile("GameData/Data/progress.sqlite", std::string(4096, 'g'));
+    auto store = openStore();
+    errors.messages.clear(); // the store's own report that it cannot save
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    EXPECT_TRUE(view->message().startsWith("The answers could not be read: "))
+        << view->message().toStdString();
+    EXPECT_TRUE(view->findChild<QWidget*>("progressfigures")->isHidden());
+    EXPECT_EQ(view->table()->rowCount(), 0);
+
+    QFile::remove(QStringLiteral("GameData/Data/progress.sqlite"));
+    view->refresh();
+    EXPECT_TRUE(view->message().isEmpty()) << view->message().toStdString();
+    EXPECT_FALSE(view->findChild<QWidget*>("progressfigures")->isHidden());
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 0");
+}
+
+// Tab goes from the player through the charts and the table to the buttons,
+// and every one of them has a name a screen reader can say.
+TEST_F(ProgressViewTest, EveryControlIsReachedByTabAndNamed) {
+    auto store = openStore();
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->playerChooser()->setFocus();
+
+    QStringList reached{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        reached << focus->objectName();
+        EXPECT_FALSE(focus->accessibleName().isEmpty()) << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(reached, (QStringList{"progressplayer", "minuteschart", "missedchart",
+                                    "progresstable", "exportcsv", "exportall"}));
+}
+
+} // namespace

@@ -1,0 +1,595 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progressview.h"
+
+#include "progress/store.h"
+#include "ui/guardedconnect.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStyleOptionFocusRect>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTopWords = 5;
+
+QString dayName(const QDate& day) {
+    return QLocale(QLocale::English).toString(day, QStringLiteral("ddd d MMM"));
+}
+
+// "today", "yesterday" or "on Mon 14 Dec", as a sentence says it.
+QString whenSaid(const QDate& day, const QDate& today) {
+    if (day == today)
+        return QStringLiteral("today");
+    if (day == today.addDays(-1))
+        return QStringLiteral("yesterday");
+    return QStringLiteral("on ") + dayName(day);
+}
+
+// Playing time is counted in seconds; a few seconds of play still show as
+// play rather than as "0 minutes".
+QString minutesText(double minutes) {
+    if (minutes <= 0)
+        return QStringLiteral("0 minutes");
+    if (minutes < 0.5)
+        return QStringLiteral("under 1 minute");
+    const long whole = std::lround(minutes);
+    return whole == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(whole);
+}
+
+QString timesText(int count) {
+    return count == 1 ? QStringLiteral("1 time") : QStringLiteral("%1 times").arg(count);
+}
+
+// The top of the minutes axis: a round figure at or above the longest day.
+int axisTop(double longest) {
+    const int step = longest <= 60 ? 5 : 30;
+    return std::max(step, static_cast<int>(std::ceil(longest / step)) * step);
+}
+
+void drawFocus(QWidget* widget, QPainter& painter) {
+    if (!widget->hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.rect = widget->rect().adjusted(1, 1, -1, -1);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+}
+
+// A file name part made of the player's name: letters and digits only, so a
+// name can never change the folder the suggestion points at.
+QString fileNamePart(const QString& name, int number) {
+    QString part;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber())
+            part += c;
+        else if (!part.isEmpty() && !part.endsWith(QLatin1Char('-')))
+            part += QLatin1Char('-');
+        if (part.size() >= 40)
+            break;
+    }
+    while (part.endsWith(QLatin1Char('-')))
+        part.chop(1);
+    return part.isEmpty() ? QStringLiteral("player-%1").arg(number) : part;
+}
+
+QString fileDialog(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
+                                        QStringLiteral("CSV files (*.csv)"));
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* heading(const QString& text, QWidget* parent) {
+    QLabel* label = plainLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+MinutesChart::MinutesChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("minuteschart"));
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(QStringLiteral("Minutes played per day, last 30 days"));
+    setDays({});
+}
+
+void MinutesChart::setDays(std::vector<progress::DayMinutes> days) {
+    days_ = std::move(days);
+    QString description = accessibleName() + QStringLiteral(": ");
+    QStringList played;
+    const QDate today = days_.empty() ? QDate() : days_.back().day;
+    for (auto day = days_.rbegin(); day != days_.rend(); ++day)
+        if (day->minutes > 0)
+            played << minutesText(day->minutes) + QLatin1Char(' ') + whenSaid(day->day, today);
+    if (played.isEmpty())
+        description += QStringLiteral("no play.");
+    else if (played.size() == static_cast<int>(days_.size()))
+        description += played.join(QStringLiteral(", ")) + QLatin1Char('.');
+    else
+        description +=
+            played.join(QStringLiteral(", ")) + QStringLiteral("; no play on the other days.");
+    setAccessibleDescription(description);
+    update();
+}
+
+QSize MinutesChart::sizeHint() const {
+    return {fontMetrics().height() * 24, fontMetrics().height() * 10};
+}
+
+QSize MinutesChart::minimumSizeHint() const {
+    return {fontMetrics().height() * 12, fontMetrics().height() * 6};
+}
+
+void MinutesChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFontMetrics metrics = fontMetrics();
+    const int pad = metrics.height() / 2;
+    double longest = 0;
+    for (const progress::DayMinutes& day : days_)
+        longest = std::max(longest, day.minutes);
+    const int top = axisTop(longest);
+
+    const QString topLabel = QString::number(top);
+    const int axisLabelWidth = metrics.horizontalAdvance(topLabel);
+    const QRect plot = rect().adjusted(pad + axisLabelWidth + pad, pad + metrics.height() / 2, -pad,
+                                       -(pad + metrics.height() + pad / 2));
+    if (plot.width() <= 0 || plot.height() <= 0)
+        return;
+
+    const QColor text = palette().color(QPalette::WindowText);
+    QColor grid = text;
+    grid.setAlpha(60);
+    const QColor bar = palette().color(QPalette::Highlight);
+
+    // The axis labels: 0, half way and the top, with faint lines across.
+    for (const int value : {0, top / 2, top}) {
+        const int y =
+            plot.bottom() -
+            static_cast<int>(std::lround(static_cast<double>(value) / top * plot.height()));
+        painter.setPen(value == 0 ? text : grid);
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(text);
+        painter.drawText(QRect(pad, y - metrics.height() / 2, axisLabelWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+
+    const int count = std::max<int>(static_cast<int>(days_.size()), 1);
+    const double slot = static_cast<double>(plot.width()) / count;
+    const double barWidth = std::max(1.0, slot * 0.7);
+    for (int i = 0; i < static_cast<int>(days_.size()); ++i) {
+        const double minutes = days_[static_cast<size_t>(i)].minutes;
+        if (minutes <= 0)
+            continue;
+        // At least a sliver, so a few seconds of play still show.
+        const double height = std::max(2.0, minutes / top * plot.height());
+        const QRectF barRect(plot.left() + i * slot + (slot - barWidth) / 2,
+                             plot.bottom() + 1 - height, barWidth, height);
+        painter.fillRect(barRect, bar);
+    }
+
+    // Day labels under the first bar, the middle one and today's.
+    if (!days_.empty()) {
+        painter.setPen(text);
+        const int labelTop = plot.bottom() + pad / 2;
+        const auto labelAt = [&](int index, const QString& label, Qt::Alignment align) {
+            const int centre = plot.left() + static_cast<int>((index + 0.5) * slot);
+            const int width = metrics.horizontalAdvance(label);
+            int left = centre - width / 2;
+            if (align == Qt::AlignLeft)
+                left = plot.left();
+            else if (align == Qt::AlignRight)
+                left = plot.right() - width;
+            painter.drawText(QRect(left, labelTop, width, metrics.height()), Qt::AlignCenter,
+                             label);
+            return QRect(left, labelTop, width, metrics.height());
+        };
+        const int last = static_cast<int>(days_.size()) - 1;
+        const QRect first = labelAt(0, dayName(days_.front().day), Qt::AlignLeft);
+        const QString todayLabel = QStringLiteral("today");
+        const int todayLeft = plot.right() - metrics.horizontalAdvance(todayLabel);
+        labelAt(last, todayLabel, Qt::AlignRight);
+        const int middle = last / 2;
+        const QString middleLabel = dayName(days_[static_cast<size_t>(middle)].day);
+        const int middleWidth = metrics.horizontalAdvance(middleLabel);
+        const int middleLeft =
+            plot.left() + static_cast<int>((middle + 0.5) * slot) - middleWidth / 2;
+        if (middleLeft > first.right() + pad && middleLeft + middleWidth + pad < todayLeft)
+            labelAt(middle, middleLabel, Qt::AlignHCenter);
+    }
+    drawFocus(this, painter);
+}
+
+MissedWordsChart::MissedWordsChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("missedchart"));
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setAccessibleName(QStringLiteral("Words most often missed"));
+    setWords({});
+}
+
+void MissedWordsChart::setWords(std::vector<progress::MissedWord> words) {
+    words_ = std::move(words);
+    QStringList parts;
+    for (const progress::MissedWord& word : words_)
+        parts << word.prompt + QLatin1Char(' ') + timesText(word.misses);
+    setAccessibleDescription(accessibleName() + QStringLiteral(": ") +
+                             (parts.isEmpty()
+                                  ? QStringLiteral("none yet.")
+                                  : parts.join(QStringLiteral(", ")) + QLatin1Char('.')));
+    updateGeometry();
+    update();
+}
+
+QSize MissedWordsChart::sizeHint() const {
+    const int rows = std::max<int>(static_cast<int>(words_.size()), 1);
+    const int rowHeight = fontMetrics().height() * 3 / 2;
+    return {fontMetrics().height() * 24, rows * rowHeight + fontMetrics().height()};
+}
+
+QSize MissedWordsChart::minimumSizeHint() const {
+    return {fontMetrics().height() * 12, sizeHint().height()};
+}
+
+void MissedWordsChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const int pad = metrics.height() / 2;
+    const QRect area = rect().adjusted(pad, pad, -pad, -pad);
+    const QColor text = palette().color(QPalette::WindowText);
+    painter.setPen(text);
+    if (words_.empty()) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("No word missed yet."));
+        drawFocus(this, painter);
+        return;
+    }
+    int most = 1;
+    int countWidth = 0;
+    int wordWidth = 0;
+    for (const progress::MissedWord& word : words_) {
+        most = std::max(most, word.misses);
+        countWidth = std::max(countWidth, metrics.horizontalAdvance(QString::number(word.misses)));
+        wordWidth = std::max(wordWidth, metrics.horizontalAdvance(word.prompt));
+    }
+    // A long sentence gets at most two fifths of the width, shortened with "…".
+    wordWidth = std::min(wordWidth, area.width() * 2 / 5);
+    const int barLeft = area.left() + wordWidth + pad;
+    const int barSpace = area.right() - barLeft - pad - countWidth;
+    const int rowHeight = metrics.height() * 3 / 2;
+    const int barHeight = metrics.height();
+    for (int i = 0; i < static_cast<int>(words_.size()); ++i) {
+        const progress::MissedWord& word = words_[static_cast<size_t>(i)];
+        const int y = area.top() + i * rowHeight;
+        painter.setPen(text);
+        painter.drawText(QRect(area.left(), y, wordWidth, rowHeight),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         metrics.elidedText(word.prompt, Qt::ElideRight, wordWidth));
+        const int length =
+            barSpace <= 0 ? 0
+                          : std::max(2, static_cast<int>(std::lround(
+                                            static_cast<double>(word.misses) / most * barSpace)));
+        painter.fillRect(QRect(barLeft, y + (rowHeight - barHeight) / 2, length, barHeight),
+                         palette().color(QPalette::Highlight));
+        painter.drawText(QRect(barLeft + length + pad, y, countWidth + pad, rowHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, QString::number(word.misses));
+    }
+    drawFocus(this, painter);
+}
+
+ProgressView::ProgressView(progress::Store* store, QWidget* parent)
+    : QWidget(parent), store_(store), chooseSaveFile_(fileDialog),
+      today_([] { return QDate::currentDate(); }) {
+    setObjectName(QStringLiteral("progressview"));
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* chooserRow = new QHBoxLayout;
+    QLabel* chooserLabel = plainLabel(QStringLiteral("Player:"), this);
+    chooser_ = new QComboBox(this);
+    chooser_->setObjectName(QStringLiteral("progressplayer"));
+    chooser_->setAccessibleName(QStringLiteral("Player"));
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    chooserLabel->setBuddy(chooser_);
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(chooser_);
+    chooserRow->addStretch();
+    layout->addLayout(chooserRow);
+
+    message_ = plainLabel(QString(), this);
+    message_->setObjectName(QStringLiteral("progressmessage"));
+    message_->setWordWrap(true);
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->hide();
+    layout->addWidget(message_);
+
+    figures_ = new QWidget(this);
+    figures_->setObjectName(QStringLiteral("progressfigures"));
+    auto* columns = new QHBoxLayout(figures_);
+    columns->setContentsMargins(0, 0, 0, 0);
+
+    auto* charts = new QVBoxLayout;
+    solved_ = plainLabel(QString(), figures_);
+    solved_->setObjectName(QStringLiteral("levelssolved"));
+    firstTry_ = plainLabel(QString(), figures_);
+    firstTry_->setObjectName(QStringLiteral("rightfirsttry"));
+    charts->addWidget(solved_);
+    charts->addWidget(firstTry_);
+    charts->addSpacing(fontMetrics().height() / 2);
+    charts->addWidget(heading(QStringLiteral("Minutes played per day, last 30 days"), figures_));
+    minutes_ = new MinutesChart(figures_);
+    charts->addWidget(minutes_, 1);
+    charts->addWidget(heading(QStringLiteral("Words most often missed"), figures_));
+    missed_ = new MissedWordsChart(figures_);
+    charts->addWidget(missed_);
+    columns->addLayout(charts, 3);
+
+    table_ = new QTableWidget(0, 2, figures_);
+    table_->setObjectName(QStringLiteral("progresstable"));
+    table_->setAccessibleName(QStringLiteral("Figures as a table"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows move inside it.
+    table_->setTabKeyNavigation(false);
+    table_->setWordWrap(false);
+    columns->addWidget(table_, 2);
+    layout->addWidget(figures_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    exportChosen_ = new QPushButton(QStringLiteral("Export CSV"), this);
+    exportChosen_->setObjectName(QStringLiteral("exportcsv"));
+    exportChosen_->setAccessibleName(QStringLiteral("Export CSV"));
+    exportChosen_->setAccessibleDescription(
+        QStringLiteral("Saves the chosen player's answers as a CSV file"));
+    exportEveryone_ = new QPushButton(QStringLiteral("Export all players"), this);
+    exportEveryone_->setObjectName(QStringLiteral("exportall"));
+    exportEveryone_->setAccessibleName(QStringLiteral("Export all players"));
+    exportEveryone_->setAccessibleDescription(
+        QStringLiteral("Saves every player's answers as one CSV file"));
+    for (QPushButton* button : {exportChosen_, exportEveryone_}) {
+        button->setAutoDefault(true); // Enter presses the focused button
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    setTabOrder(chooser_, minutes_);
+    setTabOrder(minutes_, missed_);
+    setTabOrder(missed_, table_);
+    setTabOrder(table_, exportChosen_);
+    setTabOrder(exportChosen_, exportEveryone_);
+
+    connectGuarded(chooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connectGuarded(exportChosen_, &QPushButton::clicked, this, [this] { exportChosen(); });
+    connectGuarded(exportEveryone_, &QPushButton::clicked, this, [this] { exportEveryone(); });
+
+    refresh();
+}
+
+ProgressView::~ProgressView() = default;
+
+void ProgressView::setPlayers(const std::vector<PlayerEntry>& players) {
+    players_ = players;
+    if (!server_)
+        fillChooser();
+    refresh();
+}
+
+void ProgressView::showClassroom(std::unique_ptr<progress::ServerReader> server) {
+    server_ = std::move(server);
+    fillChooser();
+    refresh();
+}
+
+void ProgressView::fillChooser() {
+    const std::optional<Choice> before = chosen();
+    std::vector<Choice> choices;
+    if (server_) {
+        try {
+            for (const progress::PlayerKey& key : server_->reader().players()) {
+                QString label = QStringLiteral("Player %1").arg(key.player);
+                if (store_ != nullptr && key.seat == store_->seat())
+                    for (const PlayerEntry& entry : players_)
+                        if (entry.number == key.player)
+                            label = entry.name;
+                choices.push_back(
+                    {key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
+            }
+        } catch (const rt::Exception& error) {
+            showMessage(QStringLiteral("The answers could not be read: ") +
+                        QString::fromStdString(error.message()));
+        }
+    } else {
+        const QString seat = store_ != nullptr ? store_->seat() : QString();
+        for (const PlayerEntry& entry : players_)
+            choices.push_back({{seat, entry.number}, entry.name, entry.name});
+    }
+    choices_ = std::move(choices);
+
+    const QSignalBlocker blocker(chooser_);
+    chooser_->clear();
+    int keep = 0;
+    for (int i = 0; i < static_cast<int>(choices_.size()); ++i) {
+        chooser_->addItem(choices_[static_cast<size_t>(i)].label);
+        if (before && choices_[static_cast<size_t>(i)].key == before->key)
+            keep = i;
+    }
+    chooser_->setCurrentIndex(choices_.empty() ? -1 : keep);
+}
+
+std::optional<ProgressView::Choice> ProgressView::chosen() const {
+    const int index = chooser_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(choices_.size()))
+        return std::nullopt;
+    return choices_[static_cast<size_t>(index)];
+}
+
+QString ProgressView::message() const {
+    return message_->isHidden() ? QString() : message_->text();
+}
+
+void ProgressView::showMessage(const QString& text) {
+    message_->setText(text);
+    message_->setAccessibleName(text);
+    message_->setVisible(!text.isEmpty());
+}
+
+progress::Stats ProgressView::readStats(const progress::PlayerKey& key, const QDate& today) {
+    if (server_)
+        return server_->reader().stats(key, today, kTopWords);
+    return store_->stats(key.player, today, kTopWords);
+}
+
+void ProgressView::refresh() {
+    const bool readable = store_ != nullptr || server_ != nullptr;
+    const std::optional<Choice> choice = chosen();
+    exportChosen_->setEnabled(readable && choice.has_value());
+    exportEveryone_->setEnabled(readable);
+    if (!readable) {
+        clearFigures();
+        showMessage(QStringLiteral("The answers could not be read: there is no answers database."));
+        return;
+    }
+    showMessage(QString());
+    if (!choice) {
+        clearFigures();
+        showMessage(QStringLiteral("There is no player to show yet."));
+        return;
+    }
+    try {
+        showFigures(readStats(choice->key, today_()));
+    } catch (const rt::Exception& error) {
+        clearFigures();
+        showMessage(QStringLiteral("The answers could not be read: ") +
+                    QString::fromStdString(error.message()));
+    }
+}
+
+void ProgressView::clearFigures() {
+    figures_->hide();
+    solved_->clear();
+    firstTry_->clear();
+    minutes_->setDays({});
+    missed_->setWords({});
+    table_->setRowCount(0);
+}
+
+void ProgressView::showFigures(const progress::Stats& stats) {
+    const QString solved = QString::number(stats.levelsSolved);
+    const QString firstTry =
+        QStringLiteral("%1 of %2").arg(stats.rightFirstTry).arg(stats.firstTries);
+    solved_->setText(QStringLiteral("Levels solved: ") + solved);
+    firstTry_->setText(QStringLiteral("Answers right on the first try: ") + firstTry);
+    minutes_->setDays(stats.minutesPerDay);
+    missed_->setWords(stats.mostMissed);
+
+    std::vector<std::pair<QString, QString>> rows;
+    rows.emplace_back(QStringLiteral("Levels solved"), solved);
+    rows.emplace_back(QStringLiteral("Answers right on the first try"), firstTry);
+    if (stats.mostMissed.empty())
+        rows.emplace_back(QStringLiteral("Words most often missed"), QStringLiteral("none yet"));
+    for (const progress::MissedWord& word : stats.mostMissed)
+        rows.emplace_back(QStringLiteral("Missed: ") + word.prompt, timesText(word.misses));
+    // The newest day first: that is what a grown-up asks about most.
+    const QDate today = stats.minutesPerDay.empty() ? QDate() : stats.minutesPerDay.back().day;
+    for (auto day = stats.minutesPerDay.rbegin(); day != stats.minutesPerDay.rend(); ++day) {
+        QString when = whenSaid(day->day, today);
+        if (day->day == today || day->day == today.addDays(-1))
+            when += QStringLiteral(", ") + dayName(day->day);
+        rows.emplace_back(QStringLiteral("Played ") + when, minutesText(day->minutes));
+    }
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        table_->setItem(i, 0, new QTableWidgetItem(rows[static_cast<size_t>(i)].first));
+        table_->setItem(i, 1, new QTableWidgetItem(rows[static_cast<size_t>(i)].second));
+    }
+    figures_->show();
+}
+
+void ProgressView::exportChosen() {
+    exportAnswers(false);
+}
+
+void ProgressView::exportEveryone() {
+    exportAnswers(true);
+}
+
+void ProgressView::exportAnswers(bool everyone) {
+    const std::optional<Choice> choice = chosen();
+    if ((store_ == nullptr && !server_) || (!everyone && !choice))
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString who =
+        everyone ? QStringLiteral("all") : fileNamePart(choice->name, choice->key.player);
+    const QString suggested = QDir(folder).filePath(
+        QStringLiteral("quillory-answers-%1-%2.csv").arg(who, today_().toString(Qt::ISODate)));
+    const QString path = chooseSaveFile_(this, suggested);
+    if (path.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(path);
+
+    // Written beside the chosen file and renamed over it at the end, so a
+    // failed export never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        showMessage(QStringLiteral("The CSV file could not be written to %1: %2.")
+                        .arg(shown, file.errorString()));
+        return;
+    }
+    try {
+        std::optional<progress::PlayerKey> key;
+        if (!everyone)
+            key = choice->key;
+        if (server_)
+            server_->reader().exportCsv(file, key);
+        else
+            store_->exportCsv(file, key ? std::optional<int>(key->player) : std::nullopt);
+    } catch (const progress::DatabaseError& error) {
+        file.cancelWriting();
+        showMessage(QStringLiteral("The answers could not be read: ") +
+                    QString::fromStdString(error.message()));
+        return;
+    } catch (const rt::Exception& error) {
+        file.cancelWriting();
+        showMessage(QString::fromStdString(error.message()));
+        return;
+    }
+    if (!file.commit()) {
+        showMessage(QStringLiteral("The CSV file could not be written to %1: %2.")
+                        .arg(shown, file.errorString()));
+        return;
+    }
+    showMessage((everyone ? QStringLiteral("Every player's answers were saved to ")
+                          : choice->name + QStringLiteral("'s answers were saved to ")) +
+                shown + QLatin1Char('.'));
+}

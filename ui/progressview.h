@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Progress section of the grown-ups' page: for one player at a time, the
+// levels solved, the answers right on the first try, the words most often
+// missed and the minutes played on each of the last 30 days, drawn as bar
+// charts and given again as a table, so a screen reader hears every figure;
+// and the CSV export of one player's answers or everyone's.
+//
+// A database that cannot be read shows a message in place of the figures and
+// the section goes on working; nothing it reads is ever shown as markup.
+#pragma once
+
+#include "progress/reader.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace progress {
+class Store;
+class ServerReader;
+} // namespace progress
+
+// A player of this seat as the roster names them; the name is plain text.
+struct PlayerEntry {
+    int number = 1;
+    QString name;
+};
+
+// The minutes played on each day, one bar a day, the oldest on the left.
+class MinutesChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit MinutesChart(QWidget* parent = nullptr);
+    void setDays(std::vector<progress::DayMinutes> days);
+    const std::vector<progress::DayMinutes>& days() const { return days_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<progress::DayMinutes> days_;
+};
+
+// The most missed words, one horizontal bar each with its count.
+class MissedWordsChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit MissedWordsChart(QWidget* parent = nullptr);
+    void setWords(std::vector<progress::MissedWord> words);
+    const std::vector<progress::MissedWord>& words() const { return words_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<progress::MissedWord> words_;
+};
+
+class ProgressView : public QWidget {
+    Q_OBJECT
+public:
+    // `store` may be null (no answers database): the section then says the
+    // answers cannot be read. It must outlive the view.
+    explicit ProgressView(progress::Store* store, QWidget* parent = nullptr);
+    ~ProgressView() override;
+
+    // The roster, in the order to offer it. The chosen player stays chosen
+    // while they are still in it. Reads their figures.
+    void setPlayers(const std::vector<PlayerEntry>& players);
+    // Reads the chosen player's figures again (the page calls it when shown).
+    void refresh();
+    // Shows every player of every seat from a classroom's server, read
+    // through `server`, in place of this seat's players; null goes back to
+    // this seat's. The caller has checked the teacher password.
+    void showClassroom(std::unique_ptr<progress::ServerReader> server);
+
+    // Asks where to save an export, suggesting a path; empty when the
+    // grown-up cancels. A file dialog unless a test puts something else here.
+    using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
+    // The last of the 30 days; today's date unless a test fixes it.
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+
+    // Export the chosen player's answers, or everyone's.
+    void exportChosen();
+    void exportEveryone();
+
+    // The shown message (an error, or where an export went); empty when none.
+    QString message() const;
+    QComboBox* playerChooser() const { return chooser_; }
+    QTableWidget* table() const { return table_; }
+    MinutesChart* minutesChart() const { return minutes_; }
+    MissedWordsChart* missedChart() const { return missed_; }
+
+private:
+    struct Choice {
+        progress::PlayerKey key;
+        QString name;  // as the roster gives it, or "Player 2" for another seat's
+        QString label; // as the chooser shows it
+    };
+
+    void fillChooser();
+    void showFigures(const progress::Stats& stats);
+    void clearFigures();
+    void showMessage(const QString& text);
+    void exportAnswers(bool everyone);
+    std::optional<Choice> chosen() const;
+    progress::Stats readStats(const progress::PlayerKey& key, const QDate& today);
+
+    progress::Store* store_;
+    std::unique_ptr<progress::ServerReader> server_;
+    std::vector<PlayerEntry> players_;
+    std::vector<Choice> choices_;
+    SaveFileChooser chooseSaveFile_;
+    std::function<QDate()> today_;
+
+    QComboBox* chooser_ = nullptr;
+    QLabel* message_ = nullptr;
+    QWidget* figures_ = nullptr;
+    QLabel* solved_ = nullptr;
+    QLabel* firstTry_ = nullptr;
+    MinutesChart* minutes_ = nullptr;
+    MissedWordsChart* missed_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* exportChosen_ = nullptr;
+    QPushButton* exportEveryone_ = nullptr;
+};
