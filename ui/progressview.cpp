@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStyleOptionFocusRect>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -61,13 +60,14 @@ int axisTop(double longest) {
     return std::max(step, static_cast<int>(std::ceil(longest / step)) * step);
 }
 
+// A chart takes the focus so that a screen reader reads its description; the
+// ring shows where the focus is, in the colour the style marks selections in.
 void drawFocus(QWidget* widget, QPainter& painter) {
     if (!widget->hasFocus())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(widget);
-    option.rect = widget->rect().adjusted(1, 1, -1, -1);
-    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
+    painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
 }
 
 // A file name part made of the player's name: letters and digits only, so a
@@ -121,9 +121,10 @@ void MinutesChart::setDays(std::vector<progress::DayMinutes> days) {
     QString description = accessibleName() + QStringLiteral(": ");
     QStringList played;
     const QDate today = days_.empty() ? QDate() : days_.back().day;
-    for (auto day = days_.rbegin(); day != days_.rend(); ++day)
-        if (day->minutes > 0)
-            played << minutesText(day->minutes) + QLatin1Char(' ') + whenSaid(day->day, today);
+    for (size_t i = days_.size(); i-- > 0;)
+        if (days_[i].minutes > 0)
+            played << minutesText(days_[i].minutes) + QLatin1Char(' ') +
+                          whenSaid(days_[i].day, today);
     if (played.isEmpty())
         description += QStringLiteral("no play.");
     else if (played.size() == static_cast<int>(days_.size()))
@@ -323,6 +324,7 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     message_->setObjectName(QStringLiteral("progressmessage"));
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     message_->hide();
     layout->addWidget(message_);
 
@@ -352,8 +354,11 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     table_->setAccessibleName(QStringLiteral("Figures as a table"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The values stay whole; a long sentence in the first column is cut short
+    // on screen (a screen reader still reads it all).
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -362,6 +367,9 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     table_->setWordWrap(false);
     columns->addWidget(table_, 2);
     layout->addWidget(figures_, 1);
+    // Takes the room of the figures while they are hidden, so a message
+    // stays at the top.
+    layout->addStretch(0);
 
     auto* buttons = new QHBoxLayout;
     exportChosen_ = new QPushButton(QStringLiteral("Export CSV"), this);
@@ -520,11 +528,12 @@ void ProgressView::showFigures(const progress::Stats& stats) {
         rows.emplace_back(QStringLiteral("Missed: ") + word.prompt, timesText(word.misses));
     // The newest day first: that is what a grown-up asks about most.
     const QDate today = stats.minutesPerDay.empty() ? QDate() : stats.minutesPerDay.back().day;
-    for (auto day = stats.minutesPerDay.rbegin(); day != stats.minutesPerDay.rend(); ++day) {
-        QString when = whenSaid(day->day, today);
-        if (day->day == today || day->day == today.addDays(-1))
-            when += QStringLiteral(", ") + dayName(day->day);
-        rows.emplace_back(QStringLiteral("Played ") + when, minutesText(day->minutes));
+    for (size_t i = stats.minutesPerDay.size(); i-- > 0;) {
+        const progress::DayMinutes& day = stats.minutesPerDay[i];
+        QString when = whenSaid(day.day, today);
+        if (day.day == today || day.day == today.addDays(-1))
+            when += QStringLiteral(", ") + dayName(day.day);
+        rows.emplace_back(QStringLiteral("Played ") + when, minutesText(day.minutes));
     }
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {

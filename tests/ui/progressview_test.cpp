@@ -42,6 +42,7 @@ progress::Answer answer(int player, int level, const char* word, bool correct, b
 
 std::vector<std::pair<QString, QString>> tableRows(const QTableWidget& table) {
     std::vector<std::pair<QString, QString>> rows;
+    rows.reserve(static_cast<size_t>(table.rowCount()));
     for (int i = 0; i < table.rowCount(); ++i)
         rows.emplace_back(table.item(i, 0)->text(), table.item(i, 1)->text());
     return rows;
