@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
@@ -90,6 +92,15 @@ QString fileNamePart(const QString& name, int number) {
 QString fileDialog(QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
                                         QStringLiteral("CSV files (*.csv)"));
+}
+
+std::optional<QString> passwordDialog(QWidget* parent, const QString& prompt) {
+    bool ok = false;
+    const QString password = QInputDialog::getText(parent, QStringLiteral("Teacher password"),
+                                                   prompt, QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return password;
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
@@ -303,7 +314,7 @@ void MissedWordsChart::paintEvent(QPaintEvent* /*event*/) {
 
 ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     : QWidget(parent), store_(store), chooseSaveFile_(fileDialog),
-      today_([] { return QDate::currentDate(); }) {
+      today_([] { return QDate::currentDate(); }), askPassword_(passwordDialog) {
     setObjectName(QStringLiteral("progressview"));
 
     auto* layout = new QVBoxLayout(this);
@@ -318,6 +329,12 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(chooser_);
     chooserRow->addStretch();
+    // Only a classroom's server knows the other seats' players.
+    wholeClass_ = new QPushButton(this);
+    wholeClass_->setObjectName(QStringLiteral("wholeclass"));
+    wholeClass_->setAutoDefault(true);
+    wholeClass_->setVisible(store_ != nullptr && store_->classroom());
+    chooserRow->addWidget(wholeClass_);
     layout->addLayout(chooserRow);
 
     message_ = plainLabel(QString(), this);
@@ -389,7 +406,8 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     buttons->addStretch();
     layout->addLayout(buttons);
 
-    setTabOrder(chooser_, minutes_);
+    setTabOrder(chooser_, wholeClass_);
+    setTabOrder(wholeClass_, minutes_);
     setTabOrder(minutes_, missed_);
     setTabOrder(missed_, table_);
     setTabOrder(table_, exportChosen_);
@@ -398,6 +416,13 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     connectGuarded(chooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connectGuarded(exportChosen_, &QPushButton::clicked, this, [this] { exportChosen(); });
     connectGuarded(exportEveryone_, &QPushButton::clicked, this, [this] { exportEveryone(); });
+    connectGuarded(wholeClass_, &QPushButton::clicked, this, [this] {
+        if (server_)
+            showClassroom(nullptr);
+        else
+            openWholeClass();
+    });
+    showClassroomState();
 
     refresh();
 }
@@ -406,18 +431,85 @@ ProgressView::~ProgressView() = default;
 
 void ProgressView::setPlayers(const std::vector<PlayerEntry>& players) {
     players_ = players;
-    if (!server_)
-        fillChooser();
+    // In a classroom this seat's players take their new names too.
+    const QString error = fillChooser();
     refresh();
+    if (!error.isEmpty())
+        showMessage(error);
 }
 
 void ProgressView::showClassroom(std::unique_ptr<progress::ServerReader> server) {
     server_ = std::move(server);
-    fillChooser();
+    showClassroomState();
+    const QString error = fillChooser();
     refresh();
+    if (!error.isEmpty())
+        showMessage(error);
 }
 
-void ProgressView::fillChooser() {
+void ProgressView::showClassroomState() {
+    const QString caption =
+        server_ ? QStringLiteral("This computer only") : QStringLiteral("Whole class");
+    wholeClass_->setText(caption);
+    wholeClass_->setAccessibleName(caption);
+    wholeClass_->setAccessibleDescription(
+        server_ ? QStringLiteral("Shows only this computer's players again")
+                : QStringLiteral("Shows the players of every computer in the classroom; asks "
+                                 "for the teacher password"));
+}
+
+bool ProgressView::passTeacherPassword() {
+    if (!store_->hasTeacherPassword()) {
+        const std::optional<QString> first =
+            askPassword_(this, QStringLiteral("No teacher password is set yet. Choose one:"));
+        if (!first)
+            return false;
+        if (first->isEmpty()) {
+            showMessage(QStringLiteral("The teacher password cannot be empty."));
+            return false;
+        }
+        const std::optional<QString> again =
+            askPassword_(this, QStringLiteral("Type the same teacher password again:"));
+        if (!again)
+            return false;
+        if (*again != *first) {
+            showMessage(QStringLiteral(
+                "The two passwords were not the same. No teacher password has been set."));
+            return false;
+        }
+        // False when a teacher on another seat set one meanwhile: theirs holds.
+        if (!store_->setTeacherPassword(*first)) {
+            showMessage(QStringLiteral("The teacher password could not be set: another "
+                                       "computer has just set one. Please use that one."));
+            return false;
+        }
+        return true;
+    }
+    const std::optional<QString> password = askPassword_(this, QStringLiteral("Teacher password:"));
+    if (!password)
+        return false;
+    if (!store_->checkTeacherPassword(*password)) {
+        showMessage(QStringLiteral("That is not the teacher password."));
+        return false;
+    }
+    return true;
+}
+
+void ProgressView::openWholeClass() {
+    if (store_ == nullptr)
+        return;
+    try {
+        if (!passTeacherPassword())
+            return;
+        showClassroom(store_->openServerReader());
+    } catch (const rt::Exception& error) {
+        showMessage(QStringLiteral("The classroom's answers could not be read: ") +
+                    QString::fromStdString(error.message()));
+    }
+}
+
+QString ProgressView::fillChooser() {
+    QString error;
     const std::optional<Choice> before = chosen();
     std::vector<Choice> choices;
     if (server_) {
@@ -431,9 +523,9 @@ void ProgressView::fillChooser() {
                 choices.push_back(
                     {key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
             }
-        } catch (const rt::Exception& error) {
-            showMessage(QStringLiteral("The answers could not be read: ") +
-                        QString::fromStdString(error.message()));
+        } catch (const rt::Exception& failure) {
+            error = QStringLiteral("The classroom's answers could not be read: ") +
+                    QString::fromStdString(failure.message());
         }
     } else {
         const QString seat = store_ != nullptr ? store_->seat() : QString();
@@ -451,6 +543,7 @@ void ProgressView::fillChooser() {
             keep = i;
     }
     chooser_->setCurrentIndex(choices_.empty() ? -1 : keep);
+    return error;
 }
 
 std::optional<ProgressView::Choice> ProgressView::chosen() const {

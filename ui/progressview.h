@@ -94,6 +94,16 @@ public:
     void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
     // The last of the 30 days; today's date unless a test fixes it.
     void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    // Asks for the teacher password with `prompt`; nothing when the grown-up
+    // cancels. A password dialog unless a test puts something else here.
+    using PasswordAsker =
+        std::function<std::optional<QString>(QWidget* parent, const QString& prompt)>;
+    void setPasswordAsker(PasswordAsker asker) { askPassword_ = std::move(asker); }
+
+    // "Whole class" (offered in a classroom): asks for the teacher password,
+    // or on first use has one chosen and typed twice, then shows every seat's
+    // players. "This computer only" goes back.
+    void openWholeClass();
 
     // Export the chosen player's answers, or everyone's.
     void exportChosen();
@@ -113,11 +123,14 @@ private:
         QString label; // as the chooser shows it
     };
 
-    void fillChooser();
+    // The chooser's players; a message when they could not be read.
+    QString fillChooser();
     void showFigures(const progress::Stats& stats);
     void clearFigures();
     void showMessage(const QString& text);
     void exportAnswers(bool everyone);
+    bool passTeacherPassword();
+    void showClassroomState();
     std::optional<Choice> chosen() const;
     progress::Stats readStats(const progress::PlayerKey& key, const QDate& today);
 
@@ -127,6 +140,7 @@ private:
     std::vector<Choice> choices_;
     SaveFileChooser chooseSaveFile_;
     std::function<QDate()> today_;
+    PasswordAsker askPassword_;
 
     QComboBox* chooser_ = nullptr;
     QLabel* message_ = nullptr;
@@ -138,4 +152,5 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* exportChosen_ = nullptr;
     QPushButton* exportEveryone_ = nullptr;
+    QPushButton* wholeClass_ = nullptr;
 };

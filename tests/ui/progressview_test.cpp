@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -248,6 +250,51 @@ TEST_F(ProgressViewTest, AnUnreadableDatabaseShowsAMessageInsteadOfTheFigures) {
     EXPECT_TRUE(view->message().isEmpty()) << view->message().toStdString();
     EXPECT_FALSE(view->findChild<QWidget*>("progressfigures")->isHidden());
     EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 0");
+}
+
+// The teacher password before the whole class: chosen and typed twice on
+// first use (two different ones set nothing), then asked each time. Past
+// it, a store without a classroom server says it cannot read the class.
+TEST_F(ProgressViewTest, TheWholeClassNeedsTheTeacherPassword) {
+    auto store = openStore();
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    std::deque<std::optional<QString>> typed;
+    std::vector<QString> prompts;
+    view->setPasswordAsker([&](QWidget*, const QString& prompt) {
+        prompts.push_back(prompt);
+        std::optional<QString> answer = typed.front();
+        typed.pop_front();
+        return answer;
+    });
+    const QString noServer = "The classroom's answers could not be read: ";
+    struct Case {
+        std::vector<std::optional<QString>> typed;
+        int prompts;
+        QString message; // the beginning of it
+        bool passwordSet;
+    };
+    const Case cases[] = {
+        {{std::nullopt}, 1, "", false},
+        {{"secret", "Secret"}, 2, "The two passwords were not the same.", false},
+        {{"secret", "secret"}, 2, noServer, true},
+        {{"nope"}, 1, "That is not the teacher password.", true},
+        {{"secret"}, 1, noServer, true},
+    };
+    for (const Case& c : cases) {
+        typed.assign(c.typed.begin(), c.typed.end());
+        prompts.clear();
+        view->refresh(); // clears the last message
+        view->openWholeClass();
+        EXPECT_EQ(static_cast<int>(prompts.size()), c.prompts) << c.typed.size();
+        EXPECT_TRUE(typed.empty());
+        EXPECT_TRUE(c.message.isEmpty() ? view->message().isEmpty()
+                                        : view->message().startsWith(c.message))
+            << view->message().toStdString();
+        EXPECT_EQ(store->hasTeacherPassword(), c.passwordSet);
+    }
+    EXPECT_EQ(prompts, std::vector<QString>{"Teacher password:"});
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 // Tab goes from the player through the charts and the table to the buttons,
