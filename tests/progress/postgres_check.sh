@@ -7,7 +7,7 @@
 # as a classroom's seats get it. The server is stopped by its process id at
 # the end.
 #
-#   postgres_check.sh SHARED_TEST CLASSROOM_TEST
+#   postgres_check.sh SHARED_TEST CLASSROOM_TEST [WINDOW_TEST]
 #
 # The classroom test stops and starts the server through a control script
 # (QUILLORY_TEST_SERVER_CONTROL) to check that answers recorded during an
@@ -15,6 +15,8 @@
 set -euo pipefail
 shared_test=$1
 classroom_test=$2
+# The grown-ups' progress section, whose whole-class view reads the server.
+window_test=${3:-}
 pg_bin=${QUILLORY_PG_BIN:-/usr/lib/postgresql/15/bin}
 if [ ! -x "$pg_bin/initdb" ] || [ ! -x "$pg_bin/postgres" ]; then
     echo "PostgreSQL is not installed in $pg_bin: skipped"
@@ -114,3 +116,6 @@ echo "without the password file: refused, as it should be"
 
 "$shared_test" --gtest_filter='Databases/Answers.*/PostgreSQL'
 "$classroom_test"
+if [ -n "$window_test" ]; then
+    "$window_test" --gtest_filter='*TheWholeClassShows*'
+fi

@@ -2,6 +2,7 @@
 // The grown-ups' progress section over a real answers database: the figures
 // of the chosen player in labels, charts and table, the CSV export through a
 // stand-in for the file dialog, and databases that cannot be read.
+#include "progress/progress_support.h"
 #include "progress/store.h"
 #include "support/fixture.h"
 #include "ui/progressview.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -294,6 +296,64 @@ TEST_F(ProgressViewTest, TheWholeClassNeedsTheTeacherPassword) {
         EXPECT_EQ(store->hasTeacherPassword(), c.passwordSet);
     }
     EXPECT_EQ(prompts, std::vector<QString>{"Teacher password:"});
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// Past the teacher password, every seat's players from the classroom's
+// server: this seat's by their roster names, another seat's by number; their
+// own figures; "Export all players" holds every seat's answers. Runs where
+// tests/progress/postgres_check.sh has started a server.
+TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
+    const auto server = progress_test::testServer();
+    if (!server)
+        GTEST_SKIP() << "no test server; tests/progress/postgres_check.sh starts one";
+    {
+        progress::Connection c;
+        c.adopt(progress::openServer(*server, progress::uniqueConnectionName("test")));
+        progress_test::clearServer(c.db());
+    }
+    const QTemporaryDir otherDir;
+    std::unique_ptr<progress::Store> seats[2];
+    for (int i = 0; i < 2; ++i) {
+        progress::StoreOptions options;
+        options.seat = i == 0 ? QStringLiteral("seat-a") : QStringLiteral("seat-b");
+        options.classroom = *server;
+        options.retry = std::chrono::milliseconds(100);
+        seats[i] = std::make_unique<progress::Store>(i == 0 ? dataDir : otherDir.path(), options);
+    }
+    recordFixture(*seats[0]);
+    seats[1]->record(answer(1, 5, "moon", false, true, atLocal(1, 9, 0)));
+    seats[1]->record(answer(1, 5, "moon", true, false, atLocal(1, 9, 10)));
+    for (auto& seat : seats)
+        for (int tries = 0; seat->unsentCount() > 0 && tries < 600; ++tries)
+            QThread::msleep(50);
+    ASSERT_EQ(seats[0]->unsentCount() + seats[1]->unsentCount(), 0);
+
+    auto view = makeView(seats[0].get());
+    view->setPlayers(roster);
+    view->setPasswordAsker([](QWidget*, const QString&) { return QStringLiteral("secret"); });
+    QPushButton* wholeClass = view->findChild<QPushButton*>("wholeclass");
+    ASSERT_FALSE(wholeClass->isHidden());
+    wholeClass->click();
+    EXPECT_EQ(wholeClass->text(), "This computer only");
+    QStringList shown;
+    for (int i = 0; i < view->playerChooser()->count(); ++i)
+        shown << view->playerChooser()->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"Ann (seat-a)", "../<b>Ben</b> (seat-a)", "Player 1 (seat-b)"}));
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 4");
+    view->playerChooser()->setCurrentIndex(2);
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 1");
+    EXPECT_EQ(view->missedChart()->accessibleDescription(),
+              "Words most often missed: moon 1 time.");
+
+    chosenPath = QDir::current().filePath(QStringLiteral("class.csv"));
+    view->exportEveryone();
+    const std::string all = readFile("class.csv");
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + 8 + 2) << view->message().toStdString();
+
+    wholeClass->click();
+    EXPECT_EQ(view->playerChooser()->count(), 2);
+    EXPECT_EQ(wholeClass->text(), "Whole class");
     EXPECT_TRUE(errors.messages.empty());
 }
 
