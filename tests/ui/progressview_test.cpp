@@ -358,7 +358,8 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
 }
 
 // Tab goes from the player through the charts and the table to the buttons,
-// and every one of them has a name a screen reader can say.
+// every one of them has a name a screen reader can say, and the keys press
+// the buttons.
 TEST_F(ProgressViewTest, EveryControlIsReachedByTabAndNamed) {
     auto store = openStore();
     auto view = makeView(store.get());
@@ -377,6 +378,12 @@ TEST_F(ProgressViewTest, EveryControlIsReachedByTabAndNamed) {
     }
     EXPECT_EQ(reached, (QStringList{"progressplayer", "minuteschart", "missedchart",
                                     "progresstable", "exportcsv", "exportall"}));
+    // Enter and Space press the focused button (the chooser is cancelled).
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(view->findChild<QPushButton*>("exportcsv"), Qt::Key_Space);
+    ASSERT_EQ(suggestions.size(), 2U);
+    EXPECT_TRUE(suggestions[0].endsWith("-all-2026-03-10.csv"));
+    EXPECT_TRUE(suggestions[1].endsWith("-Ann-2026-03-10.csv"));
 }
 
 } // namespace
