@@ -324,7 +324,10 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     chooser_ = new QComboBox(this);
     chooser_->setObjectName(QStringLiteral("progressplayer"));
     chooser_->setAccessibleName(QStringLiteral("Player"));
-    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Wide enough for a usual name; a name of hundreds of characters must not
+    // push the page off the screen (the list shows it whole).
+    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chooser_->setMinimumContentsLength(24);
     chooserLabel->setBuddy(chooser_);
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(chooser_);
@@ -692,6 +695,6 @@ void ProgressView::exportAnswers(bool everyone) {
         return;
     }
     showMessage((everyone ? QStringLiteral("Every player's answers were saved to ")
-                          : choice->name + QStringLiteral("'s answers were saved to ")) +
+                          : QStringLiteral("The answers were saved to ")) +
                 shown + QLatin1Char('.'));
 }

@@ -152,6 +152,10 @@ TEST_F(ProgressViewTest, ShowsTheChosenPlayersFiguresInChartsAndTable) {
     EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 0");
     EXPECT_TRUE(view->message().isEmpty());
     EXPECT_TRUE(errors.messages.empty());
+
+    // A name of 500 characters does not ask for a section wider than a screen.
+    view->setPlayers({{4, QString(500, QLatin1Char('W'))}});
+    EXPECT_LT(view->sizeHint().width(), 1024);
 }
 
 // One player's answers and everyone's, each a CSV file with a byte-order mark
