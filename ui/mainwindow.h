@@ -6,6 +6,7 @@
 // control's 1-based index, as the layout numbers them (level_button_3 is 3).
 #pragma once
 
+#include "game/players.h"
 #include "game/session.h"
 #include "speech/speaker.h"
 #include "speech/voice.h"
@@ -30,6 +31,7 @@ class TextLabel;
 class FlatButton;
 class SettingsDialog;
 class AboutDialog;
+class GrownUpsDialog;
 
 namespace Ui {
 class MainWindow;
@@ -88,6 +90,22 @@ public:
     void openSettings();
     void openAbout();
 
+    // ---- Players -------------------------------------------------------------
+    // The players as last loaded or changed on the grown-ups' page.
+    const game::Roster& roster() const { return roster_; }
+    // "Who is playing?": a large button for each player (player_1 ...).
+    void showPlayerChooser();
+    // Player button k (1-based, in the roster's order) was chosen: its name is
+    // spoken and that player plays, from the home screen.
+    void choosePlayer(int k);
+    // Leaves the level on screen as "Return Home" would, then shows the game
+    // as it stands for player `number`: their tokens, purchases and
+    // wallpaper, nothing of the previous player's.
+    void switchToPlayer(int number);
+    // The grown-ups' page, created on first use; it opens at its gate.
+    void openGrownUps();
+    GrownUpsDialog* grownUpsDialog() const { return grownUpsDialog_; }
+
     bool muted() const { return muted_; }
     int selectorPage() const { return selectorPage_; }
 
@@ -142,6 +160,11 @@ private:
     void loadCellPictures();
     void say(const QString& text);
     void showSoundState();
+    void loadRoster();
+    void rosterChanged();
+    void arrangeMenu();
+    void showPlayerButtons();
+    void showPlayerState();
 
     void wordPressed(int k, QMouseEvent* event);
     void wordMoved(int k, QMouseEvent* event);
@@ -153,6 +176,8 @@ private:
     rt::RepeatGuard pollGuard_;
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
+    GrownUpsDialog* grownUpsDialog_ = nullptr;
+    game::Roster roster_;
 
     QTimer* pollTimer_;
     QTimer* startupTimer_;
@@ -179,4 +204,5 @@ private:
     std::array<TextLabel*, game::kWordOptionCount> wordOptions_{};
     std::array<FlatButton*, game::kShopItemCount> buyButtons_{};
     std::array<PictureBox*, game::kWallpaperItemCount> boughtMarks_{};
+    std::array<FlatButton*, game::kMaxPlayers> playerButtons_{};
 };
