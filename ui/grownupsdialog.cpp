@@ -277,7 +277,7 @@ void GrownUpsDialog::removePlayer() {
     // by a failed delete costs nothing, a listed player without one would
     // start over.
     game::deletePlayerFolder(number);
-    ui_->nameedit->clear();
+    fillFields();
     emit playerRemoved(number);
     showMessage(QStringLiteral("Removed ") + name + QLatin1Char('.'));
 }
