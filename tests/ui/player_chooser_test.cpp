@@ -10,8 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,11 +69,15 @@ TEST_F(Players, SeveralPlayersAreAskedWhoIsPlayingAndEachNameIsSpoken) {
     EXPECT_EQ(g.ui().player_2->text(), "Ben");
     EXPECT_EQ(g.ui().player_2->accessibleName(), "Ben");
     EXPECT_FALSE(g.ui().player_3->isVisible());
-    const auto reachable = g.form->keyboard()->reachable();
-    EXPECT_NE(std::find(reachable.begin(), reachable.end(), g.ui().player_2), reachable.end());
 
+    // Chosen with the keyboard: the focus lands on the first player, the
+    // arrow keys move between players and Enter chooses.
     g.voices.spoken.clear();
-    g.clickName("player_2");
+    g.form->keyboard()->land();
+    ASSERT_EQ(g.form->focusWidget(), g.ui().player_1);
+    QTest::keyClick(g.ui().player_1, Qt::Key_Right);
+    ASSERT_EQ(g.form->focusWidget(), g.ui().player_2);
+    QTest::keyClick(g.ui().player_2, Qt::Key_Return);
     EXPECT_EQ(g.voices.spoken, std::vector<std::string>{"Ben"});
     EXPECT_EQ(g.form->session().player(), 3);
     EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
