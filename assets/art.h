@@ -51,8 +51,8 @@ inline constexpr const char* kIconGrownups = ":/art/icon_grownups.png";
 // 512 x 512: the shop's three, a square cut of the free wallpaper, the book
 // and the coins.
 inline constexpr const char* kPlayerMeadow = ":/art/player_meadow.png";
-inline constexpr const char* kPlayerPictures[6] = {kShopCat, kShopForest, kShopCastle,
-                                                   kPlayerMeadow, kBook, kCoins};
+inline constexpr const char* kPlayerPictures[6] = {kShopCat,      kShopForest, kShopCastle,
+                                                   kPlayerMeadow, kBook,       kCoins};
 
 // PNG 40 x 40: the level buttons' icon.
 inline constexpr const char* kLevelStar = ":/art/levelstar.png";

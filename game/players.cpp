@@ -89,9 +89,9 @@ Roster Roster::load() {
     while (!reader.atEnd()) {
         line = reader.readLine(kLineKeep);
         const std::optional<Player> player = parsePlayer(line);
-        const bool seen = player && std::any_of(players.begin(), players.end(), [&](const Player& p) {
-                              return p.number == player->number;
-                          });
+        const bool seen =
+            player && std::any_of(players.begin(), players.end(),
+                                  [&](const Player& p) { return p.number == player->number; });
         if (player && !seen && static_cast<int>(players.size()) < kMaxPlayers)
             players.push_back(*player);
     }
@@ -99,7 +99,8 @@ Roster Roster::load() {
     if (players.empty())
         return roster; // nothing readable: the game as it was before
     for (const Player& p : players)
-        next = std::max(next, p.number == std::numeric_limits<int>::max() ? p.number : p.number + 1);
+        next =
+            std::max(next, p.number == std::numeric_limits<int>::max() ? p.number : p.number + 1);
     roster.players_ = std::move(players);
     roster.nextNumber_ = next;
     return roster;

@@ -121,6 +121,5 @@ void HoldButton::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(bar, 4, 4);
     painter.setBrush(palette().color(QPalette::Highlight));
     painter.drawRoundedRect(
-        QRect(bar.topLeft(), QSize(static_cast<int>(bar.width() * progress_), bar.height())), 4,
-        4);
+        QRect(bar.topLeft(), QSize(static_cast<int>(bar.width() * progress_), bar.height())), 4, 4);
 }

@@ -837,13 +837,12 @@ void MainWindow::showPlayerButtons() {
         button->setShortcut(QKeySequence());
         button->setAccessibleName(name);
         button->setIcon(QIcon(QPixmap::fromImage(designPicture(QString::fromLatin1(
-            art::kPlayerPictures[std::clamp(player.picture, 1, game::kPlayerPictureCount) -
-                                 1])))));
+            art::kPlayerPictures[std::clamp(player.picture, 1, game::kPlayerPictureCount) - 1])))));
         const int row = k / kPlayersPerRow;
         const int inRow = std::min(kPlayersPerRow, count - row * kPlayersPerRow);
         const int rowWidth = inRow * button->width() + (inRow - 1) * kPlayerButtonGap;
-        const int left =
-            (panelWidth - rowWidth) / 2 + (k % kPlayersPerRow) * (button->width() + kPlayerButtonGap);
+        const int left = (panelWidth - rowWidth) / 2 +
+                         (k % kPlayersPerRow) * (button->width() + kPlayerButtonGap);
         button->move(left, kPlayerButtonGap + row * (button->height() + kPlayerButtonGap));
         button->show();
     }

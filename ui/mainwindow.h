@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: four screens (home, level selector, game, shop) on a
-// full-screen wallpaper, and the drop-down menu. It is the view of a
+// The main window: four screens (home, level selector, game, shop), and
+// "Who is playing?" when several players share the game, on a full-screen
+// wallpaper, and the drop-down menu. It is the view of a
 // game::Session: it shows what the session says and hands it the player's
 // actions. Controls of a kind sit in arrays and share one slot that takes the
 // control's 1-based index, as the layout numbers them (level_button_3 is 3).

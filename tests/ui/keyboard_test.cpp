@@ -231,9 +231,9 @@ TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
         key(g, Qt::Key_Right);
         seen.push_back(focused(g));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"sysicon_settings", "sysicon_about",
-                                              "sysicon_grownups", "systemicon_minimise",
-                                              "sysicon_exit"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"sysicon_settings", "sysicon_about", "sysicon_grownups",
+                                        "systemicon_minimise", "sysicon_exit"}));
     key(g, Qt::Key_Right);
     EXPECT_EQ(focused(g), "sysicon_exit") << "Exit comes last";
 

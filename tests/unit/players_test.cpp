@@ -118,11 +118,11 @@ TEST_F(RosterTest, NamesAreCleanedAndNeverReachAPath) {
 
 TEST_F(RosterTest, ADamagedFileKeepsTheLinesThatReadAsPlayers) {
     writeBytes("GameData/Data/players.txt", "Next number: x\r\n"
-                                             "2\t3\tAnna\r\n"
-                                             "garbage\r\n"
-                                             "02\t1\tLeading zero\r\n"
-                                             "2\t1\tAnna again\r\n"
-                                             "5\t9\tBen\n");
+                                            "2\t3\tAnna\r\n"
+                                            "garbage\r\n"
+                                            "02\t1\tLeading zero\r\n"
+                                            "2\t1\tAnna again\r\n"
+                                            "5\t9\tBen\n");
     const game::Roster roster = game::Roster::load();
     ASSERT_EQ(roster.count(), 2);
     EXPECT_EQ(roster.players()[0], (game::Player{2, "Anna", 3}));
