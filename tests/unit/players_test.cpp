@@ -79,7 +79,7 @@ TEST_F(RosterTest, NamesAreCleanedAndNeverReachAPath) {
         std::string kept;
     };
     const std::string longName(500, 'x');
-    const std::string fortyEmoji = [] {
+    const std::string manyCats = [] {
         std::string s;
         for (int i = 0; i < 45; ++i)
             s += "\xF0\x9F\x90\xB1"; // a cat face, outside the 16-bit plane
@@ -94,7 +94,7 @@ TEST_F(RosterTest, NamesAreCleanedAndNeverReachAPath) {
         {"Tab\there\r\nand\x01line", "Tab here and line"},
         {"  spaced   out  ", "spaced out"},
         {longName, std::string(game::kMaxNameLength, 'x')},
-        {fortyEmoji, fortyEmoji.substr(0, 4 * game::kMaxNameLength)},
+        {manyCats, manyCats.substr(0, std::size_t{4} * game::kMaxNameLength)},
     };
     game::Roster roster;
     for (const Case& c : cases) {
