@@ -31,10 +31,12 @@ bool HoldButton::isHoldKey(const QKeyEvent* event) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-void HoldButton::startHold() {
+void HoldButton::startHold(bool byKey) {
     if (holding_ || !isEnabled())
         return;
     holding_ = true;
+    byKey_ = byKey;
+    keyReleasePending_ = false;
     startedAt_ = clock_();
     progress_ = 0.0;
     setDown(true);
@@ -46,6 +48,7 @@ void HoldButton::cancelHold() {
     if (!holding_ && progress_ == 0.0)
         return;
     holding_ = false;
+    keyReleasePending_ = false;
     progress_ = 0.0;
     setDown(false);
     timer_->stop();
@@ -55,10 +58,18 @@ void HoldButton::cancelHold() {
 void HoldButton::step() {
     if (!holding_)
         return;
+    const qint64 now = clock_();
+    if (keyReleasePending_ && now - releasedAt_ >= kReleaseGrace.count()) {
+        const bool heldLongEnough = releasedAt_ - startedAt_ >= kHoldTime.count();
+        cancelHold();
+        if (heldLongEnough)
+            emit held();
+        return;
+    }
     const auto hold = static_cast<double>(kHoldTime.count());
-    progress_ = std::clamp(static_cast<double>(clock_() - startedAt_) / hold, 0.0, 1.0);
+    progress_ = std::clamp(static_cast<double>(now - startedAt_) / hold, 0.0, 1.0);
     update();
-    if (progress_ < 1.0)
+    if (progress_ < 1.0 || byKey_)
         return;
     cancelHold();
     emit held();
@@ -67,7 +78,7 @@ void HoldButton::step() {
 // A click alone does nothing: only the hold counts.
 void HoldButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        startHold();
+        startHold(false);
     event->accept();
 }
 
@@ -77,15 +88,17 @@ void HoldButton::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// A held key repeats as press and release pairs marked auto-repeat; only the
-// first press and the real release count.
+// A held key repeats as release and press pairs; a press soon after a
+// release keeps the hold going, and a repeat never starts a new one.
 void HoldButton::keyPressEvent(QKeyEvent* event) {
     if (!isHoldKey(event)) {
         QPushButton::keyPressEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
-        startHold();
+    if (holding_)
+        keyReleasePending_ = false;
+    else if (!event->isAutoRepeat())
+        startHold(true);
     event->accept();
 }
 
@@ -94,8 +107,10 @@ void HoldButton::keyReleaseEvent(QKeyEvent* event) {
         QPushButton::keyReleaseEvent(event);
         return;
     }
-    if (!event->isAutoRepeat())
-        cancelHold();
+    if (holding_ && byKey_ && !event->isAutoRepeat()) {
+        keyReleasePending_ = true;
+        releasedAt_ = clock_();
+    }
     event->accept();
 }
 

@@ -65,18 +65,37 @@ TEST_F(GrownUps, TheGateOpensOnlyAfterThreeSecondsHeldByMouseOrKey) {
     holdFor(hold, 1000);
     EXPECT_FALSE(page->pageOpen()) << "let go early: nothing opens";
 
-    // A held key repeats; only its first press and its real release count.
+    // A held key repeats as release-press pairs, not always marked as
+    // repeats: a press right after a release keeps the hold. A release with
+    // no press after it ends the hold, even at the last moment.
     sendKey(hold, QEvent::KeyPress, Qt::Key_Space);
     holdFor(hold, 1000);
     sendKey(hold, QEvent::KeyRelease, Qt::Key_Space, true);
     sendKey(hold, QEvent::KeyPress, Qt::Key_Space, true);
     holdFor(hold, 1000);
+    sendKey(hold, QEvent::KeyRelease, Qt::Key_Space);
+    holdFor(hold, 2);
+    sendKey(hold, QEvent::KeyPress, Qt::Key_Space);
+    holdFor(hold, 900);
     EXPECT_TRUE(hold->holding());
     sendKey(hold, QEvent::KeyRelease, Qt::Key_Space);
+    holdFor(hold, 100);
+    EXPECT_TRUE(hold->holding()) << "a release waits to see whether a press follows";
+    holdFor(hold, 100);
+    EXPECT_FALSE(hold->holding()) << "let go before three seconds were up";
     EXPECT_FALSE(page->pageOpen());
+    sendKey(hold, QEvent::KeyPress, Qt::Key_Space, true);
+    holdFor(hold, 3000);
+    EXPECT_FALSE(page->pageOpen()) << "a repeat starts no hold";
+    sendKey(hold, QEvent::KeyRelease, Qt::Key_Space);
 
+    // Held long enough, a key opens the page once it is let go.
     sendKey(hold, QEvent::KeyPress, Qt::Key_Return);
     holdFor(hold, 3000);
+    EXPECT_FALSE(page->pageOpen());
+    EXPECT_EQ(hold->progress(), 1.0);
+    sendKey(hold, QEvent::KeyRelease, Qt::Key_Return);
+    holdFor(hold, 200);
     EXPECT_TRUE(page->pageOpen());
 
     // Escape closes the page; the next showing starts at the gate again.
