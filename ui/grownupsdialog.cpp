@@ -86,6 +86,7 @@ void GrownUpsDialog::build() {
     connectGuarded(ui_->closebt, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(ui_->playerlist, &QListWidget::currentRowChanged, this, [this] {
         keepPlayer();
+        ui_->messagetxt->clear();
         fillFields();
     });
     // Enter in the name field adds the player when none is selected and
@@ -197,6 +198,10 @@ void GrownUpsDialog::commit(const game::Roster& changed) {
 void GrownUpsDialog::addPlayer() {
     if (roster_ == nullptr)
         return;
+    if (roster_->full()) {
+        showMessage(QStringLiteral("There can be at most %1 players.").arg(game::kMaxPlayers));
+        return;
+    }
     const std::string typed = ui()->nameedit->text().toStdString();
     if (game::cleanName(typed).empty()) {
         showMessage(QStringLiteral("Please type the new player's name first."));
@@ -205,10 +210,8 @@ void GrownUpsDialog::addPlayer() {
     }
     game::Roster changed = *roster_;
     int number = 0;
-    if (!changed.add(typed, chosenPicture(), &number)) {
-        showMessage(QStringLiteral("There can be at most %1 players.").arg(game::kMaxPlayers));
+    if (!changed.add(typed, chosenPicture(), &number))
         return;
-    }
     commit(changed);
     selectPlayer(number);
     showMessage(QStringLiteral("Added ") + playerName(number, changed.find(number)->name) +
@@ -243,6 +246,7 @@ void GrownUpsDialog::askToRemove() {
         return;
     }
     pendingRemoval_ = number;
+    ui_->messagetxt->clear();
     const QString what = number == game::kFirstPlayer
                              ? QStringLiteral(" Their tokens and purchases stay on this computer.")
                              : QStringLiteral(" Their tokens and purchases will be deleted.");
