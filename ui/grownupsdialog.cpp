@@ -125,6 +125,9 @@ void GrownUpsDialog::openPage() {
     ui_->playerlist->setCurrentRow(-1);
     showPlayers();
     fillFields();
+    if (roster_ == nullptr)
+        showMessage(QStringLiteral(
+            "The list of players could not be read, so players cannot be changed now."));
     // The first thing to do is type a new player's name, or pick one to change.
     ui_->nameedit->setFocus(Qt::OtherFocusReason);
 }

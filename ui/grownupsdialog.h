@@ -26,6 +26,8 @@ public:
     ~GrownUpsDialog() override;
 
     // The roster the page edits; each change is saved before it is kept.
+    // Null when the roster file could not be read: the page then says so
+    // and changes nothing.
     void setRoster(game::Roster* roster);
     // Fills the Progress tab; its build() runs when the page is built.
     void setProgressSection(ProgressSection* section);

@@ -809,8 +809,9 @@ void MainWindow::openSettings() {
 
 void MainWindow::loadRoster() {
     // A roster file that cannot be read is reported, and the game goes on
-    // as a single-player game rather than not at all.
-    rt::guarded([this] { roster_ = game::Roster::load(); });
+    // as a single-player game rather than not at all; the grown-ups' page
+    // then leaves the file alone instead of replacing it with that one player.
+    rosterReadable_ = rt::guarded([this] { roster_ = game::Roster::load(); });
     // The first player listed plays until someone chooses: player 1 unless a
     // grown-up removed them.
     const int first = roster_.players().front().number;
@@ -923,7 +924,7 @@ void MainWindow::rosterChanged() {
 void MainWindow::openGrownUps() {
     if (grownUpsDialog_ == nullptr) {
         grownUpsDialog_ = new GrownUpsDialog(this);
-        grownUpsDialog_->setRoster(&roster_);
+        grownUpsDialog_->setRoster(rosterReadable_ ? &roster_ : nullptr);
         connectGuarded(grownUpsDialog_, &GrownUpsDialog::rosterChanged, this,
                        [this] { rosterChanged(); });
     }

@@ -179,6 +179,7 @@ private:
     SettingsDialog* settingsDialog_ = nullptr;
     GrownUpsDialog* grownUpsDialog_ = nullptr;
     game::Roster roster_;
+    bool rosterReadable_ = true;
 
     QTimer* pollTimer_;
     QTimer* startupTimer_;

@@ -10,8 +10,11 @@
 #include "ui_mainwindow.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +92,28 @@ TEST(PlayerNames, HostileNamesStayTextAndNeverBecomePaths) {
     EXPECT_EQ(made.filter(QRegularExpression(QStringLiteral("/tks\\.dat$"))).size(),
               static_cast<qsizetype>(std::size(names)));
     EXPECT_TRUE(g.errors.messages.empty());
+}
+
+// A roster that cannot be read is reported once; the game goes on with one
+// player, and the page changes nothing, so the file is not replaced by a
+// roster of one.
+TEST(PlayerNames, AnUnreadableRosterIsReportedAndLeftAlone) {
+    TempCwd cwd;
+    makePictureLevel(1, 1);
+    ASSERT_EQ(::mkfifo("GameData/Data/players.txt", 0600), 0);
+    Game g;
+    EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
+    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    g.form->openGrownUps();
+    GrownUpsDialog* page = g.form->grownUpsDialog();
+    page->openPage();
+    EXPECT_EQ(page->ui()->messagetxt->text(),
+              "The list of players could not be read, so players cannot be changed now.");
+    EXPECT_FALSE(page->ui()->addbt->isEnabled());
+    page->ui()->nameedit->setText(QStringLiteral("Ben"));
+    page->addPlayer();
+    EXPECT_TRUE(QFileInfo(QStringLiteral("GameData/Data/players.txt")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("GameData/Data/players.txt")).isFile());
 }
 
 } // namespace
