@@ -5,6 +5,7 @@
 #include "support/fixture.h"
 #include "ui/grownupsdialog.h"
 #include "ui/holdbutton.h"
+#include "ui/progresssection.h"
 #include "ui_grownupsdialog.h"
 #include "ui_mainwindow.h"
 
@@ -181,6 +182,35 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     EXPECT_EQ(readFile("GameData/Data/players.txt"), "Next number: 4\r\n3\t1\tCarla\r\n");
     EXPECT_FALSE(ui->removebt->isEnabled()) << "the last player stays";
     EXPECT_TRUE(g.errors.messages.empty());
+}
+
+// What will show each player's progress fills the Progress tab and hears of
+// the players each time the page opens and whenever they change.
+TEST_F(GrownUps, TheProgressSectionIsBuiltInItsTabAndToldThePlayers) {
+    struct RecordingSection : ProgressSection {
+        QWidget* builtIn = nullptr;
+        std::vector<std::vector<int>> told;
+        void build(QWidget* section) override { builtIn = section; }
+        void showPlayers(const std::vector<game::Player>& players) override {
+            std::vector<int> numbers;
+            numbers.reserve(players.size());
+            for (const game::Player& p : players)
+                numbers.push_back(p.number);
+            told.push_back(numbers);
+        }
+    } section;
+    Game g;
+    g.form->openGrownUps();
+    GrownUpsDialog* page = g.form->grownUpsDialog();
+    page->setProgressSection(&section);
+    EXPECT_EQ(section.builtIn, page->ui()->progresstab);
+    EXPECT_EQ(page->ui()->progressplaceholder, nullptr);
+    section.told.clear();
+    page->openPage();
+    page->ui()->nameedit->setText(QStringLiteral("Ben"));
+    page->addPlayer();
+    EXPECT_EQ(section.told, (std::vector<std::vector<int>>{{1}, {1, 2}}));
+    page->setProgressSection(nullptr); // the section goes before the page
 }
 
 } // namespace
