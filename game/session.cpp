@@ -38,13 +38,23 @@ private:
 
 } // namespace
 
+bool Session::switchPlayer(int player, bool levelOnScreen) {
+    const bool earned = levelOnScreen && returnHome();
+    // Nothing of one player's turn carries over to the next: a missing file
+    // keeps the value of this player's own turn only.
+    *this = Session();
+    player_ = player;
+    loadPurchases();
+    return earned;
+}
+
 void Session::loadPurchases() {
-    if (auto marks = readShop())
+    if (auto marks = readShop(player_))
         shopMarks_ = *marks;
 }
 
 std::optional<std::string> Session::refreshTokens() {
-    std::optional<std::string> line = readTokenLine();
+    std::optional<std::string> line = readTokenLine(player_);
     if (line)
         tokens_ = rt::strToInt(*line);
     return line;
@@ -83,7 +93,7 @@ std::optional<std::string> Session::nextLevel() const {
 
 void Session::earnToken() {
     tokens_ = addTokensSaturating(tokens_, 1);
-    writeTokens(tokens_);
+    writeTokens(tokens_, player_);
 }
 
 bool Session::returnHome() {
@@ -110,35 +120,35 @@ bool Session::buy(int item) {
     if (tokens_ < price)
         return false;
     tokens_ = addTokensSaturating(tokens_, -price);
-    writeTokens(tokens_);
+    writeTokens(tokens_, player_);
     shopMarks_.at(static_cast<std::size_t>(item - 1)) = "1";
-    writeShop(shopMarks_);
+    writeShop(shopMarks_, player_);
     return true;
 }
 
 void Session::pollWallpaper(const std::function<void(const std::string&)>& apply) {
-    std::optional<std::string> line = readWallpaperLine();
+    std::optional<std::string> line = readWallpaperLine(player_);
     if (!line)
         return;
     bool removeFile = false;
     if (*line != lastWallpaper_) {
         apply(*line);
-        removeFile = *line == "1" && rt::fileExists(wallpaperFile());
+        removeFile = *line == "1" && rt::fileExists(wallpaperFile(player_));
     }
     lastWallpaper_ = *line;
     if (removeFile)
-        rt::deleteFile(wallpaperFile());
+        rt::deleteFile(wallpaperFile(player_));
 }
 
 std::optional<std::string> Session::startupWallpaper() const {
-    std::optional<std::string> line = readWallpaperLine();
+    std::optional<std::string> line = readWallpaperLine(player_);
     if (line && *line != lastWallpaper_)
         return line;
     return std::nullopt;
 }
 
 void Session::chooseWallpaper(const std::string& id) {
-    writeWallpaper(id);
+    writeWallpaper(id, player_);
 }
 
 std::optional<int> levelAfter(int n) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/level.h"
+#include "game/paths.h"
 #include "game/sentence.h"
 #include "game/shop.h"
 #include "game/state.h"
@@ -36,6 +37,19 @@ public:
 
 class Session {
 public:
+    // ---- Players -------------------------------------------------------------
+
+    // Whose state files the session reads and writes: the player's number
+    // (kFirstPlayer unless another was chosen).
+    int player() const { return player_; }
+    // Choosing a player starts clean. First the level on screen, when there
+    // is one, is left as "Return Home" leaves it, so its token goes to the
+    // player who was playing. Then the tokens, purchase marks, the open level
+    // and the remembered wallpaper choice are forgotten and the new player's
+    // purchases loaded; the poll reads their tokens and wallpaper. Returns
+    // whether leaving the level earned a token.
+    bool switchPlayer(int player, bool levelOnScreen);
+
     // ---- The player's state files -------------------------------------------
 
     // At start-up: the purchase marks as saved, when the file is there.
@@ -109,6 +123,7 @@ public:
     const std::string& lastWallpaper() const { return lastWallpaper_; }
 
 private:
+    int player_ = kFirstPlayer;
     int tokens_ = 0;
     ShopMarks shopMarks_{};
     std::string levelFolder_;

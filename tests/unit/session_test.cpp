@@ -204,4 +204,47 @@ TEST_F(SessionTest, TheWallpaperPollAppliesEachNewChoiceOnceAndForgetsTheFreeOne
     EXPECT_EQ(session.startupWallpaper(), std::nullopt);
 }
 
+// Each player's turn starts clean: nothing the last player had (tokens, marks,
+// the wallpaper seen) survives into a player whose files are missing.
+TEST_F(SessionTest, SwitchingPlayerStartsCleanAndUsesThePlayersOwnFolder) {
+    writeBytes("GameData/Data/tks.dat", "30\r\n");
+    writeBytes("GameData/Data/shpdata.dat", "1\r\n");
+    writeBytes("GameData/Data/wlpset.dat", "2\r\n");
+    session.loadPurchases();
+    session.refreshTokens();
+    session.pollWallpaper([](const std::string&) {});
+    ASSERT_EQ(session.tokens(), 30);
+
+    session.switchPlayer(3, false);
+    EXPECT_EQ(session.player(), 3);
+    EXPECT_EQ(session.refreshTokens(), std::nullopt);
+    EXPECT_EQ(session.tokens(), 0) << "no token file: 0, not the last player's count";
+    EXPECT_FALSE(session.isBought(1));
+    EXPECT_EQ(session.lastWallpaper(), "");
+    EXPECT_EQ(session.startupWallpaper(), std::nullopt);
+    EXPECT_FALSE(fileExists("GameData/Players/3")) << "nothing written before a change";
+
+    session.openLevel("1", view);
+    session.answerPicture(4);
+    session.chooseWallpaper("4");
+    EXPECT_EQ(readBytes("GameData/Players/3/wlpset.dat"), "4\r\n");
+
+    // The level on screen is left as "Return Home" leaves it, for player 3.
+    EXPECT_TRUE(session.switchPlayer(game::kFirstPlayer, true));
+    EXPECT_EQ(readBytes("GameData/Players/3/tks.dat"), "1\r\n");
+    EXPECT_EQ(tokenFile(), "30\r\n");
+    EXPECT_EQ(session.levelFolder(), "");
+    EXPECT_FALSE(session.rightAnswerShown());
+    EXPECT_TRUE(session.isBought(1));
+    EXPECT_EQ(session.refreshTokens(), "30");
+    EXPECT_EQ(session.startupWallpaper(), "2");
+
+    // Home already: the shown answer earns nothing a second time.
+    session.openLevel("1", view);
+    session.answerPicture(4);
+    session.returnHome();
+    EXPECT_FALSE(session.switchPlayer(3, false));
+    EXPECT_EQ(tokenFile(), "31\r\n");
+}
+
 } // namespace
