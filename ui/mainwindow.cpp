@@ -7,6 +7,7 @@
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "game/sentence.h"
+#include "progress/store.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
@@ -196,6 +197,30 @@ void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDi
         settingsDialog_->setSession(&session_);
 }
 
+void MainWindow::setProgressStore(progress::Store* store) {
+    store_ = store;
+    if (store_ == nullptr)
+        session_.setAnswerObserver(nullptr);
+    else
+        session_.setAnswerObserver([this](const game::GivenAnswer& given) { recordAnswer(given); });
+}
+
+void MainWindow::recordAnswer(const game::GivenAnswer& given) {
+    progress::Answer answer;
+    answer.player = given.player;
+    answer.level = rt::strToInt(given.level);
+    answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
+                                                             : progress::LevelType::Picture;
+    answer.prompt = QString::fromStdString(given.prompt);
+    answer.chosen = QString::fromStdString(given.chosen);
+    answer.correct = given.correct;
+    answer.firstTry = given.firstTry;
+    answer.secondsSinceOpen = given.secondsSinceOpen;
+    // Committed before the click's handler goes on; a database that fails is
+    // reported once by the store, which keeps the answer for later.
+    store_->record(answer);
+}
+
 void MainWindow::connectControls() {
     // The poll guards each of its steps itself.
     connect(pollTimer_, &QTimer::timeout, this, [this] { pollState(); });
@@ -214,6 +239,7 @@ void MainWindow::connectControls() {
     onClick(ui->returnhome, [this] { returnHome(); });
     onClick(ui->nextlv, [this] { goToNextLevel(); });
     onClick(ui->page_nx, [this] { nextPage(); });
+    onClick(ui->practise, [this] { practise(); });
     onClick(ui->page_pr, [this] { previousPage(); });
     onClick(ui->verify_bt, [this] { verifyAnswer(); });
     onClick(ui->sound, [this] { speakLevelText(); });
@@ -347,6 +373,7 @@ void MainWindow::previousPage() {
 // ---- Screens -----------------------------------------------------------------
 
 void MainWindow::showHome() {
+    session_.endPractice();
     ui->players->hide();
     ui->Shop->hide();
     ui->gamepn->hide();
@@ -377,8 +404,26 @@ void MainWindow::showPlayerChooser() {
 
 void MainWindow::openLevelSelector() {
     ui->titletxt->setText(QStringLiteral("Select a Level!"));
+    showPracticeButton();
     ui->levels->show();
     hideHome();
+}
+
+void MainWindow::showPracticeButton() {
+    ui->practise->setVisible(
+        store_ != nullptr &&
+        store_->hasPractice(session_.player(), QDateTime::currentDateTimeUtc()));
+}
+
+void MainWindow::practise() {
+    if (store_ == nullptr)
+        return;
+    const std::vector<int> due =
+        store_->dueForPractice(session_.player(), QDateTime::currentDateTimeUtc());
+    if (std::optional<std::string> first = session_.startPractice(due))
+        openLevel(*first);
+    else
+        showPracticeButton();
 }
 
 void MainWindow::openShop() {

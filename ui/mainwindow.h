@@ -37,6 +37,9 @@ class GrownUpsDialog;
 namespace Ui {
 class MainWindow;
 }
+namespace progress {
+class Store;
+}
 
 class MainWindow : public QWidget, private game::LevelView {
     Q_OBJECT
@@ -56,6 +59,10 @@ public:
 
     // The other two windows, created after this one.
     void setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog);
+    // Where every answer is kept, opened once the game's data folder is
+    // there; without one the game records nothing and offers no practice.
+    void setProgressStore(progress::Store* store);
+    progress::Store* progressStore() const { return store_; }
 
     Ui::MainWindow* ui;
 
@@ -81,6 +88,8 @@ public:
     void unmute();
     void nextPage();
     void previousPage();
+    // "Practise my mistakes": the levels due for practice, one after another.
+    void practise();
     void reloadLevels();
     void toggleMenu();
     // The keys' way into and out of the menu: it turns round even mid-slide.
@@ -162,6 +171,9 @@ private:
     void say(const QString& text);
     void showSoundState();
     void loadRoster();
+    // The practice button shows when the player has a level due.
+    void showPracticeButton();
+    void recordAnswer(const game::GivenAnswer& given);
     void rosterChanged();
     void arrangeMenu();
     void showPlayerButtons();
@@ -178,6 +190,7 @@ private:
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
     GrownUpsDialog* grownUpsDialog_ = nullptr;
+    progress::Store* store_ = nullptr;
     game::Roster roster_;
     bool rosterReadable_ = true;
 
