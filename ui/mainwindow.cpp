@@ -907,6 +907,7 @@ void MainWindow::switchToPlayer(int number) {
     const bool levelShown = ui->gamepn->isVisible();
     showHome();
     session_.switchPlayer(number, levelShown);
+    game::removeInterruptedSaves(number);
     showPlayerState();
 }
 

@@ -124,8 +124,14 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     EXPECT_EQ(ui->nameedit->text(), "   ");
     EXPECT_FALSE(exists("GameData/Data/players.txt"));
 
+    // The pictures are one group: the arrow keys move and choose.
     ui->nameedit->setText(QStringLiteral("Ben"));
-    g.click(ui->picture_3);
+    QApplication::setActiveWindow(page); // as a click on the page would
+    ui->picture_1->setFocus();
+    QTest::keyClick(ui->picture_1, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), ui->picture_2);
+    QTest::keyClick(ui->picture_2, Qt::Key_Right);
+    EXPECT_TRUE(ui->picture_3->isChecked());
     g.click(ui->addbt);
     ASSERT_EQ(g.form->roster().count(), 2);
     EXPECT_EQ(g.form->roster().players()[1], (game::Player{2, "Ben", 3}));
