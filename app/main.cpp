@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quillory: creates the three windows in their order, shows the main window
 // and runs the message loop until the main window closes.
+#include "game/paths.h"
+#include "progress/store.h"
 #include "speech/voice.h"
 #include "ui/aboutdialog.h"
 #include "ui/errorbox.h"
@@ -25,12 +27,19 @@ int main(int argc, char** argv) {
     rt::setErrorSink(&errorBox);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
 
+    // Opened once the window has made the game's data folder; declared first
+    // so that it outlives the windows that use it.
+    std::unique_ptr<progress::Store> store;
+
     MainWindow::Options options;
     options.voices = voices.get();
     MainWindow mainWindow(options);
     AboutDialog aboutDialog(&mainWindow);
     SettingsDialog settingsDialog(&mainWindow);
     mainWindow.setWindows(&aboutDialog, &settingsDialog);
+    store = std::make_unique<progress::Store>(
+        QString::fromUtf8(game::kData.data(), qsizetype(game::kData.size())));
+    mainWindow.setProgressStore(store.get());
     // Start-up benchmark hook (bench/startup.sh): prints the time of the
     // first painted frame and quits.
     FirstPaintProbe probe(&mainWindow);

@@ -43,6 +43,16 @@ inline constexpr const char* kIconReload = ":/art/icon_reload.png";
 inline constexpr const char* kIconSettings = ":/art/icon_settings.png";
 inline constexpr const char* kIconAbout = ":/art/icon_about.png";
 inline constexpr const char* kIconMinimise = ":/art/icon_minimise.png";
+// Two children: "Change player". A grown-up beside a child: the grown-ups' page.
+inline constexpr const char* kIconPlayers = ":/art/icon_players.png";
+inline constexpr const char* kIconGrownups = ":/art/icon_grownups.png";
+
+// The pictures a player can have (game::kPlayerPictureCount of them), PNG
+// 512 x 512: the shop's three, a square cut of the free wallpaper, the book
+// and the coins.
+inline constexpr const char* kPlayerMeadow = ":/art/player_meadow.png";
+inline constexpr const char* kPlayerPictures[6] = {kShopCat,      kShopForest, kShopCastle,
+                                                   kPlayerMeadow, kBook,       kCoins};
 
 // PNG 40 x 40: the level buttons' icon.
 inline constexpr const char* kLevelStar = ":/art/levelstar.png";

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-std::string dataFile(std::string_view name) {
-    return std::string(kData) + "/" + std::string(name);
+std::string stateFile(int player, std::string_view name) {
+    return playerFolder(player) + "/" + std::string(name);
 }
 
 } // namespace
@@ -47,14 +47,30 @@ std::string picturePath(const std::string& n, int k) {
     return levelFolder(n) + "/image" + rt::intToStr(k) + ".png";
 }
 
-std::string tokenFile() {
-    return dataFile("tks.dat");
+std::string playerFolder(int player) {
+    if (player < kFirstPlayer)
+        throw rt::FileError(rt::FileErrorCode::InvalidName);
+    if (player == kFirstPlayer)
+        return std::string(kData);
+    return std::string(kPlayers) + "/" + rt::intToStr(player);
 }
-std::string shopFile() {
-    return dataFile("shpdata.dat");
+
+void createPlayerFolder(int player) {
+    if (player == kFirstPlayer)
+        return;
+    for (const std::string& folder : {std::string(kPlayers), playerFolder(player)})
+        if (!rt::directoryExists(folder))
+            rt::createDir(folder);
 }
-std::string wallpaperFile() {
-    return dataFile("wlpset.dat");
+
+std::string tokenFile(int player) {
+    return stateFile(player, "tks.dat");
+}
+std::string shopFile(int player) {
+    return stateFile(player, "shpdata.dat");
+}
+std::string wallpaperFile(int player) {
+    return stateFile(player, "wlpset.dat");
 }
 
 bool levelExists(int n) {

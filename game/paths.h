@@ -12,6 +12,13 @@ namespace game {
 inline constexpr std::string_view kGameData = "./GameData";
 inline constexpr std::string_view kLevels = "./GameData/Levels";
 inline constexpr std::string_view kData = "./GameData/Data";
+// Every player but the first keeps the three state files in a folder of its
+// own under this one, named by the player's number.
+inline constexpr std::string_view kPlayers = "./GameData/Players";
+
+// The player every installation starts with; keeps its files in kData, as a
+// single-player game always has.
+inline constexpr int kFirstPlayer = 1;
 
 // Decimal digits only, at least one: all a level folder's name may hold.
 bool isDigits(const std::string& text);
@@ -27,9 +34,18 @@ std::string descriptionPath(const std::string& n);
 // Picture k (1-15) of level n.
 std::string picturePath(const std::string& n, int k);
 
-std::string tokenFile();
-std::string shopFile();
-std::string wallpaperFile();
+// The folder of player `player`'s three state files: kData for the first
+// player, kPlayers/<number> for every other. Built from the number alone, so
+// a player's name can never steer it. A number below 1 raises the "Invalid
+// filename" I/O error.
+std::string playerFolder(int player);
+// Makes the player's folder (and kPlayers) when it is missing; nothing for
+// the first player, whose folder is the shared Data folder.
+void createPlayerFolder(int player);
+
+std::string tokenFile(int player = kFirstPlayer);
+std::string shopFile(int player = kFirstPlayer);
+std::string wallpaperFile(int player = kFirstPlayer);
 
 // True when the level's folder exists as a folder (links followed). Only the
 // unpadded decimal name counts: a folder "07" is not level 7.

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "game/level.h"
+#include "game/paths.h"
 #include "game/sentence.h"
 #include "game/shop.h"
 #include "game/state.h"
 
 #include <array>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,8 +37,52 @@ public:
     virtual void exerciseReady(ExerciseType type) = 0;
 };
 
+// An answer as the player gives it: a picture picked or "Verify" pressed.
+struct GivenAnswer {
+    int player = 0;
+    std::string level; // the level's folder, its number as text
+    ExerciseType type = ExerciseType::Other;
+    std::string prompt; // the word to find or the sentence, as UTF-8
+    std::string chosen; // the picture's number, or the word in the blank ("" for none)
+    bool correct = false;
+    bool firstTry = false; // the first answer since the level opened
+    double secondsSinceOpen = 0;
+};
+
 class Session {
 public:
+    using Clock = std::chrono::steady_clock;
+
+    // ---- Answers ---------------------------------------------------------------
+
+    // Told of every answer as it is judged, before the judgement is returned;
+    // kept when the player changes.
+    void setAnswerObserver(std::function<void(const GivenAnswer&)> observer);
+    // Where the time since a level opened comes from (tests set their own).
+    void setClock(std::function<Clock::time_point()> now);
+
+    // ---- Practice ----------------------------------------------------------------
+
+    // Plays `levels` one after another: "Next Level" goes to the next of them
+    // that exists rather than to the next number. Returns the first to open.
+    std::optional<std::string> startPractice(const std::vector<int>& levels);
+    // Back to the usual order, as when the player goes home.
+    void endPractice();
+    bool practising() const { return practising_; }
+
+    // ---- Players -------------------------------------------------------------
+
+    // Whose state files the session reads and writes: the player's number
+    // (kFirstPlayer unless another was chosen).
+    int player() const { return player_; }
+    // Choosing a player starts clean. First the level on screen, when there
+    // is one, is left as "Return Home" leaves it, so its token goes to the
+    // player who was playing. Then the tokens, purchase marks, the open level
+    // and the remembered wallpaper choice are forgotten and the new player's
+    // purchases loaded; the poll reads their tokens and wallpaper. Returns
+    // whether leaving the level earned a token.
+    bool switchPlayer(int player, bool levelOnScreen);
+
     // ---- The player's state files -------------------------------------------
 
     // At start-up: the purchase marks as saved, when the file is there.
@@ -68,7 +115,8 @@ public:
     // clears it, which is what "Return Home" rewards.
     bool rightAnswerShown() const { return rightAnswerShown_; }
 
-    // The level after the open one, when its folder exists.
+    // The level after the open one, when its folder exists; while practising,
+    // the next level due for practice.
     std::optional<std::string> nextLevel() const;
     // A solved level's token, saved at once.
     void earnToken();
@@ -109,6 +157,7 @@ public:
     const std::string& lastWallpaper() const { return lastWallpaper_; }
 
 private:
+    int player_ = kFirstPlayer;
     int tokens_ = 0;
     ShopMarks shopMarks_{};
     std::string levelFolder_;
@@ -119,6 +168,17 @@ private:
     int wordInBlank_ = 0;
     bool blankFree_ = true;
     std::string lastWallpaper_;
+    // The eight word options of a sentence level, as read.
+    std::array<std::string, kWordOptionCount> words_{};
+    Clock::time_point openedAt_{};
+    int answersSinceOpen_ = 0;
+    bool practising_ = false;
+    std::deque<int> practiceQueue_;
+    std::function<void(const GivenAnswer&)> answerObserver_;
+    std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+
+    // Tells the observer of the answer just judged.
+    void given(std::string chosen);
 };
 
 // The number after level `n`, or nothing past the largest a folder name holds.

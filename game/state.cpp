@@ -25,16 +25,17 @@ std::optional<std::string> readFirstLine(const std::string& path) {
 
 } // namespace
 
-std::optional<std::string> readTokenLine() {
-    return readFirstLine(tokenFile());
+std::optional<std::string> readTokenLine(int player) {
+    return readFirstLine(tokenFile(player));
 }
 
-void writeTokens(int tokens) {
-    rt::writeTextFile(tokenFile(), {rt::intToStr(tokens)});
+void writeTokens(int tokens, int player) {
+    createPlayerFolder(player);
+    rt::writeTextFile(tokenFile(player), {rt::intToStr(tokens)});
 }
 
-std::optional<ShopMarks> readShop() {
-    const std::string path = shopFile();
+std::optional<ShopMarks> readShop(int player) {
+    const std::string path = shopFile(player);
     if (!rt::fileExists(path))
         return std::nullopt;
     const auto lines = rt::readTextLines(path, kShopItemCount, kLineKeep);
@@ -43,23 +44,27 @@ std::optional<ShopMarks> readShop() {
     return marks;
 }
 
-void writeShop(const ShopMarks& marks) {
-    rt::writeTextFile(shopFile(), {marks.begin(), marks.end()});
+void writeShop(const ShopMarks& marks, int player) {
+    createPlayerFolder(player);
+    rt::writeTextFile(shopFile(player), {marks.begin(), marks.end()});
 }
 
-std::optional<std::string> readWallpaperLine() {
-    return readFirstLine(wallpaperFile());
+std::optional<std::string> readWallpaperLine(int player) {
+    return readFirstLine(wallpaperFile(player));
 }
 
-void writeWallpaper(const std::string& id) {
-    rt::writeTextFile(wallpaperFile(), {id});
+void writeWallpaper(const std::string& id, int player) {
+    createPlayerFolder(player);
+    rt::writeTextFile(wallpaperFile(player), {id});
 }
 
-void removeInterruptedSaves() {
+void removeInterruptedSaves(int player) {
     // Old enough that no save of a game started in the same folder can still
     // be writing it: a save takes milliseconds.
     constexpr std::chrono::minutes kStale{10};
     rt::removeStaleSaveFiles(std::string(kData), kStale);
+    if (player != kFirstPlayer && rt::directoryExists(playerFolder(player)))
+        rt::removeStaleSaveFiles(playerFolder(player), kStale);
 }
 
 } // namespace game

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's three state files in GameData/Data: the token count, the shop
-// purchases and the wallpaper choice. Readers give nothing when the file is
+// A player's three state files in the player's folder (GameData/Data for the
+// first player, see playerFolder): the token count, the shop purchases and
+// the wallpaper choice. Readers give nothing when the file is
 // not there (the caller then keeps what it has); writers replace the file
 // whole, so an interrupted save leaves the previous one.
 #pragma once
 
+#include "game/paths.h"
 #include "game/shop.h"
 
 #include <array>
@@ -15,19 +17,21 @@ namespace game {
 
 // The first line as written, not converted: the caller shows it as it is and
 // converts it separately, which is where a bad count must fail.
-std::optional<std::string> readTokenLine();
-void writeTokens(int tokens);
+std::optional<std::string> readTokenLine(int player = kFirstPlayer);
+// Writers make a player's own folder on first use.
+void writeTokens(int tokens, int player = kFirstPlayer);
 
 // Line i is the mark of item i: "1" when bought, otherwise kept as found.
 using ShopMarks = std::array<std::string, kShopItemCount>;
 // Missing lines read as empty marks; lines after the seventh are ignored.
-std::optional<ShopMarks> readShop();
-void writeShop(const ShopMarks& marks);
+std::optional<ShopMarks> readShop(int player = kFirstPlayer);
+void writeShop(const ShopMarks& marks, int player = kFirstPlayer);
 
-std::optional<std::string> readWallpaperLine();
-void writeWallpaper(const std::string& id);
+std::optional<std::string> readWallpaperLine(int player = kFirstPlayer);
+void writeWallpaper(const std::string& id, int player = kFirstPlayer);
 
-// Clears out what saves killed part-way left in the Data folder; never fails.
-void removeInterruptedSaves();
+// Clears out what saves killed part-way left in the Data folder and in the
+// player's folder; never fails.
+void removeInterruptedSaves(int player = kFirstPlayer);
 
 } // namespace game

@@ -128,8 +128,24 @@ void throwDatabaseError(const char* action, const QSqlError& error) {
     throw DatabaseError(action, text.toStdString(), error.nativeErrorCode().toStdString());
 }
 
-QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql,
-              std::initializer_list<std::pair<const char*, QVariant>> values) {
+QSqlQuery& StatementCache::run(const char* action, const QString& sql, BoundValues values) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end()) {
+        QSqlQuery query(db_);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throwDatabaseError(action, query.lastError());
+        found = statements_.emplace(sql, std::move(query)).first;
+    }
+    QSqlQuery& query = found->second;
+    for (const auto& [name, value] : values)
+        query.bindValue(QString::fromLatin1(name), value);
+    if (!query.exec())
+        throwDatabaseError(action, query.lastError());
+    return query;
+}
+
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
@@ -170,12 +186,15 @@ void Connection::openLocal(const QString& path, const QString& seat) {
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     if (!db_.open())
         throwDatabaseError("Opening the answers database", db_.lastError());
+    statements_ = std::make_unique<StatementCache>(db_);
     run(db_, "Opening the answers database", "PRAGMA journal_mode=WAL");
     run(db_, "Opening the answers database", "PRAGMA synchronous=NORMAL");
     migrate(db_, seat);
 }
 
 void Connection::close() {
+    // The prepared statements go before the connection they run on.
+    statements_.reset();
     if (!db_.isValid())
         return;
     const QString name = db_.connectionName();
@@ -245,97 +264,101 @@ QString text(const QString& value) {
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent) {
+bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, StatementCache* cache) {
+    // Results are read before the next statement runs: a cached statement's
+    // query is run again in place.
+    QSqlQuery uncached;
+    const auto exec = [&](const QString& sql, BoundValues values) -> QSqlQuery& {
+        if (cache != nullptr)
+            return cache->run("Saving an answer", sql, values);
+        uncached = run(db, "Saving an answer", sql, values);
+        return uncached;
+    };
     Answer a = stored.answer;
     a.seat = text(a.seat);
     a.prompt = text(a.prompt);
     a.chosen = text(a.chosen);
     const QString uuid = a.uuid.toString(QUuid::WithoutBraces);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
-    const QSqlQuery insert =
-        run(db, "Saving an answer",
-            "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
-            " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
-            " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
-            " :first, :seconds, :ms, :day, :counted, :sent)"
-            " ON CONFLICT (uuid) DO NOTHING",
-            {{":uuid", uuid},
-             {":seat", a.seat},
-             {":player", a.player},
-             {":level", a.level},
-             {":type", levelTypeName(a.type)},
-             {":prompt", a.prompt},
-             {":chosen", a.chosen},
-             {":correct", a.correct ? 1 : 0},
-             {":first", a.firstTry ? 1 : 0},
-             {":seconds", a.secondsSinceOpen},
-             {":ms", ms},
-             {":day", text(stored.day)},
-             {":counted", stored.countedSeconds},
-             {":sent", sent ? 1 : 0}});
-    if (insert.numRowsAffected() != 1)
+    const int inserted =
+        exec("INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
+             " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+             " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
+             " :first, :seconds, :ms, :day, :counted, :sent)"
+             " ON CONFLICT (uuid) DO NOTHING",
+             {{":uuid", uuid},
+              {":seat", a.seat},
+              {":player", a.player},
+              {":level", a.level},
+              {":type", levelTypeName(a.type)},
+              {":prompt", a.prompt},
+              {":chosen", a.chosen},
+              {":correct", a.correct ? 1 : 0},
+              {":first", a.firstTry ? 1 : 0},
+              {":seconds", a.secondsSinceOpen},
+              {":ms", ms},
+              {":day", text(stored.day)},
+              {":counted", stored.countedSeconds},
+              {":sent", sent ? 1 : 0}})
+            .numRowsAffected();
+    if (inserted != 1)
         return false;
 
     const int firstRight = a.firstTry && a.correct ? 1 : 0;
     const int firstWrong = a.firstTry && !a.correct ? 1 : 0;
-    run(db, "Saving an answer",
-        "INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
-        " VALUES (:seat, :player, :level, :solved, :right, :wrong)"
-        " ON CONFLICT (seat, player, level) DO UPDATE SET"
-        " solved = CASE WHEN level_results.solved > excluded.solved"
-        " THEN level_results.solved ELSE excluded.solved END,"
-        " first_right = level_results.first_right + excluded.first_right,"
-        " first_wrong = level_results.first_wrong + excluded.first_wrong",
-        {{":seat", a.seat},
-         {":player", a.player},
-         {":level", a.level},
-         {":solved", a.correct ? 1 : 0},
-         {":right", firstRight},
-         {":wrong", firstWrong}});
+    exec("INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
+         " VALUES (:seat, :player, :level, :solved, :right, :wrong)"
+         " ON CONFLICT (seat, player, level) DO UPDATE SET"
+         " solved = CASE WHEN level_results.solved > excluded.solved"
+         " THEN level_results.solved ELSE excluded.solved END,"
+         " first_right = level_results.first_right + excluded.first_right,"
+         " first_wrong = level_results.first_wrong + excluded.first_wrong",
+         {{":seat", a.seat},
+          {":player", a.player},
+          {":level", a.level},
+          {":solved", a.correct ? 1 : 0},
+          {":right", firstRight},
+          {":wrong", firstWrong}});
     if (!a.correct)
-        run(db, "Saving an answer",
-            "INSERT INTO missed_words (seat, player, prompt, misses)"
-            " VALUES (:seat, :player, :prompt, 1)"
-            " ON CONFLICT (seat, player, prompt) DO UPDATE SET"
-            " misses = missed_words.misses + 1",
-            {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
-    run(db, "Saving an answer",
-        "INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, "
-        ":seconds)"
-        " ON CONFLICT (seat, player, day) DO UPDATE SET"
-        " seconds = daily_time.seconds + excluded.seconds",
-        {{":seat", a.seat},
-         {":player", a.player},
-         {":day", text(stored.day)},
-         {":seconds", stored.countedSeconds}});
+        exec("INSERT INTO missed_words (seat, player, prompt, misses)"
+             " VALUES (:seat, :player, :prompt, 1)"
+             " ON CONFLICT (seat, player, prompt) DO UPDATE SET"
+             " misses = missed_words.misses + 1",
+             {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
+    exec("INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, "
+         ":seconds)"
+         " ON CONFLICT (seat, player, day) DO UPDATE SET"
+         " seconds = daily_time.seconds + excluded.seconds",
+         {{":seat", a.seat},
+          {":player", a.player},
+          {":day", text(stored.day)},
+          {":seconds", stored.countedSeconds}});
 
     if (a.firstTry) {
         std::initializer_list<std::pair<const char*, QVariant>> key = {
             {":seat", a.seat}, {":player", a.player}, {":level", a.level}};
         if (a.correct) {
-            run(db, "Saving an answer",
-                "DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level",
-                key);
+            exec("DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level",
+                 key);
         } else {
-            QSqlQuery step = run(db, "Saving an answer",
-                                 "SELECT step FROM practice"
-                                 " WHERE seat = :seat AND player = :player AND level = :level",
-                                 key);
+            QSqlQuery& step = exec("SELECT step FROM practice"
+                                   " WHERE seat = :seat AND player = :player AND level = :level",
+                                   key);
             // Steps count from 1; each further miss moves one step on, up to
             // the last interval, which then repeats.
             const int previous = step.next() ? step.value(0).toInt() : 0;
+            step.finish();
             const int next = std::min<int>(previous + 1, std::size(kPracticeDays));
             const qint64 due = ms + kPracticeDays[next - 1] * kDayMs;
-            run(db, "Saving an answer",
-                "INSERT INTO practice (seat, player, level, step, due_ms)"
-                " VALUES (:seat, :player, :level, :step, :due)"
-                " ON CONFLICT (seat, player, level) DO UPDATE SET"
-                " step = excluded.step, due_ms = excluded.due_ms",
-                {{":seat", a.seat},
-                 {":player", a.player},
-                 {":level", a.level},
-                 {":step", next},
-                 {":due", due}});
+            exec("INSERT INTO practice (seat, player, level, step, due_ms)"
+                 " VALUES (:seat, :player, :level, :step, :due)"
+                 " ON CONFLICT (seat, player, level) DO UPDATE SET"
+                 " step = excluded.step, due_ms = excluded.due_ms",
+                 {{":seat", a.seat},
+                  {":player", a.player},
+                  {":level", a.level},
+                  {":step", next},
+                  {":due", due}});
         }
     }
     return true;

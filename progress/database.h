@@ -13,6 +13,8 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <utility>
 
 namespace progress {
@@ -60,16 +62,36 @@ struct StoredAnswer {
     double countedSeconds = 0;
 };
 
+using BoundValues = std::initializer_list<std::pair<const char*, QVariant>>;
+
+// Statements prepared once and run many times on one connection: preparing
+// costs more than running the short statements that store an answer, and
+// the game stores one in every click's handler. Cleared before the
+// connection closes.
+class StatementCache {
+public:
+    explicit StatementCache(const QSqlDatabase& db) : db_(db) {}
+    // Runs `sql` with `values` bound, preparing it on first use; raises
+    // DatabaseError (naming `action`) when it fails. The query stays valid
+    // until the next run of the same text.
+    QSqlQuery& run(const char* action, const QString& sql, BoundValues values);
+    void clear() { statements_.clear(); }
+
+private:
+    QSqlDatabase db_;
+    std::map<QString, QSqlQuery> statements_;
+};
+
 // Inserts the answer unless one with its UUID is there already, and only when
 // it was new adds it to the totals and the practice schedule; so storing the
-// same answer twice changes nothing. Runs inside the caller's transaction.
-// Returns whether the answer was new.
-bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent);
+// same answer twice changes nothing. Runs inside the caller's transaction,
+// through `cache` when given one for `db`. Returns whether the answer was new.
+bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent,
+                 StatementCache* cache = nullptr);
 
 // Prepares and runs one statement with named values bound; raises
 // DatabaseError (naming `action`) when it fails.
-QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql,
-              std::initializer_list<std::pair<const char*, QVariant>> values = {});
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values = {});
 
 [[noreturn]] void throwDatabaseError(const char* action, const QSqlError& error);
 
@@ -91,10 +113,13 @@ public:
     void adopt(const QSqlDatabase& db) { db_ = db; }
     bool isOpen() const { return db_.isOpen(); }
     QSqlDatabase& db() { return db_; }
+    // The statements kept prepared on this connection.
+    StatementCache& statements() { return *statements_; }
     void close();
 
 private:
     QSqlDatabase db_;
+    std::unique_ptr<StatementCache> statements_;
 };
 
 // A connection name no other connection of this process has.

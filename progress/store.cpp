@@ -103,7 +103,7 @@ void Store::writeKept() {
     ensureOpen();
     Transaction transaction(local_.db());
     for (const StoredAnswer& stored : kept_)
-        storeAnswer(local_.db(), stored, false);
+        storeAnswer(local_.db(), stored, false, &local_.statements());
     transaction.commit();
     kept_.clear();
 }

@@ -7,10 +7,12 @@
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "game/sentence.h"
+#include "progress/store.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
 #include "ui/accessibility.h"
+#include "ui/grownupsdialog.h"
 #include "ui/guardedconnect.h"
 #include "ui/keyboardnavigator.h"
 #include "ui/reach.h"
@@ -48,6 +50,16 @@ constexpr int kMenuClosedTop = -58;
 constexpr int kMenuTravel = 32;
 constexpr int kMenuOpenTop = kMenuClosedTop + kMenuTravel;
 constexpr int kMenuStep = 2;
+// The menu's icons sit at these Lefts in their order, as many as show; the
+// menu is as wide as its icons need, with the margin the first layout had.
+constexpr std::array<int, 7> kMenuIconLefts = {48, 104, 168, 232, 292, 352, 412};
+constexpr int kMenuIconSize = 28;
+constexpr int kMenuRightMargin = 43;
+constexpr int kMenuTrayInset = 8;
+
+// The chooser's buttons: rows of up to four, each row centred.
+constexpr int kPlayersPerRow = 4;
+constexpr int kPlayerButtonGap = 16;
 
 // The token label is at least this wide and grows with a long count.
 constexpr int kTokenLabelMinWidth = 112;
@@ -122,6 +134,8 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
                     ui->wordoption_5, ui->wordoption_6, ui->wordoption_7, ui->wordoption_8};
     buyButtons_ = {ui->buy1, ui->buy2, ui->buy3, ui->buy4, ui->buy5, ui->buy6, ui->buy7};
     boughtMarks_ = {ui->bought_1, ui->bought_2, ui->bought_3};
+    playerButtons_ = {ui->player_1, ui->player_2, ui->player_3, ui->player_4,
+                      ui->player_5, ui->player_6, ui->player_7, ui->player_8};
 
     pollTimer_ = new QTimer(this);
     pollTimer_->setInterval(kPollInterval);
@@ -149,8 +163,10 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     keyboard_->addGroup(group(pictureCells_));
     keyboard_->addGroup(group(wordOptions_));
     keyboard_->addGroup(group(buyButtons_));
+    keyboard_->addGroup(group(playerButtons_));
     keyboard_->addGroup({ui->dropdown, ui->sysicon_reload, ui->sysicon_settings, ui->sysicon_about,
-                         ui->systemicon_minimise, ui->sysicon_exit});
+                         ui->sysicon_grownups, ui->sysicon_players, ui->systemicon_minimise,
+                         ui->sysicon_exit});
 
     if (options_.startTimers) {
         pollTimer_->start();
@@ -181,6 +197,30 @@ void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDi
         settingsDialog_->setSession(&session_);
 }
 
+void MainWindow::setProgressStore(progress::Store* store) {
+    store_ = store;
+    if (store_ == nullptr)
+        session_.setAnswerObserver(nullptr);
+    else
+        session_.setAnswerObserver([this](const game::GivenAnswer& given) { recordAnswer(given); });
+}
+
+void MainWindow::recordAnswer(const game::GivenAnswer& given) {
+    progress::Answer answer;
+    answer.player = given.player;
+    answer.level = rt::strToInt(given.level);
+    answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
+                                                             : progress::LevelType::Picture;
+    answer.prompt = QString::fromStdString(given.prompt);
+    answer.chosen = QString::fromStdString(given.chosen);
+    answer.correct = given.correct;
+    answer.firstTry = given.firstTry;
+    answer.secondsSinceOpen = given.secondsSinceOpen;
+    // Committed before the click's handler goes on; a database that fails is
+    // reported once by the store, which keeps the answer for later.
+    store_->record(answer);
+}
+
 void MainWindow::connectControls() {
     // The poll guards each of its steps itself.
     connect(pollTimer_, &QTimer::timeout, this, [this] { pollState(); });
@@ -199,6 +239,7 @@ void MainWindow::connectControls() {
     onClick(ui->returnhome, [this] { returnHome(); });
     onClick(ui->nextlv, [this] { goToNextLevel(); });
     onClick(ui->page_nx, [this] { nextPage(); });
+    onClick(ui->practise, [this] { practise(); });
     onClick(ui->page_pr, [this] { previousPage(); });
     onClick(ui->verify_bt, [this] { verifyAnswer(); });
     onClick(ui->sound, [this] { speakLevelText(); });
@@ -236,11 +277,16 @@ void MainWindow::connectControls() {
     onClick(ui->sysicon_settings, [this] { openSettings(); });
     onClick(ui->sysicon_reload, [this] { reloadLevels(); });
     onClick(ui->systemicon_minimise, [this] { showMinimized(); });
+    onClick(ui->sysicon_grownups, [this] { openGrownUps(); });
+    onClick(ui->sysicon_players, [this] { showPlayerChooser(); });
+    for (int k = 1; k <= static_cast<int>(playerButtons_.size()); ++k)
+        onClick(playerButtons_[k - 1], [this, k] { choosePlayer(k); });
 }
 
 // ---- Creation, reload, pages -------------------------------------------------
 
 void MainWindow::create() {
+    loadRoster();
     session_.loadPurchases();
     for (int item = 1; item <= game::kWallpaperItemCount; ++item)
         if (session_.isBought(item))
@@ -248,8 +294,11 @@ void MainWindow::create() {
     game::createTree(true);
     game::removeInterruptedSaves();
     placePanels(true);
+    arrangeMenu();
     fitScreen();
     showLevelPage();
+    if (roster_.shared())
+        showPlayerChooser();
 }
 
 void MainWindow::reloadLevels() {
@@ -324,6 +373,8 @@ void MainWindow::previousPage() {
 // ---- Screens -----------------------------------------------------------------
 
 void MainWindow::showHome() {
+    session_.endPractice();
+    ui->players->hide();
     ui->Shop->hide();
     ui->gamepn->hide();
     ui->levels->hide();
@@ -341,10 +392,38 @@ void MainWindow::hideHome() {
     ui->tokenshop->hide();
 }
 
+void MainWindow::showPlayerChooser() {
+    if (ui->gamepn->isVisible())
+        returnHome(); // a level on screen is left as "Return Home" leaves it
+    showHome();
+    hideHome();
+    showPlayerButtons();
+    ui->players->show();
+    ui->titletxt->setText(QStringLiteral("Who is playing?"));
+}
+
 void MainWindow::openLevelSelector() {
     ui->titletxt->setText(QStringLiteral("Select a Level!"));
+    showPracticeButton();
     ui->levels->show();
     hideHome();
+}
+
+void MainWindow::showPracticeButton() {
+    ui->practise->setVisible(
+        store_ != nullptr &&
+        store_->hasPractice(session_.player(), QDateTime::currentDateTimeUtc()));
+}
+
+void MainWindow::practise() {
+    if (store_ == nullptr)
+        return;
+    const std::vector<int> due =
+        store_->dueForPractice(session_.player(), QDateTime::currentDateTimeUtc());
+    if (std::optional<std::string> first = session_.startPractice(due))
+        openLevel(*first);
+    else
+        showPracticeButton();
 }
 
 void MainWindow::openShop() {
@@ -737,6 +816,8 @@ QWidget* MainWindow::landingControl() const {
                 return control;
         return nullptr;
     };
+    if (ui->players->isVisible())
+        return first(playerButtons_);
     if (ui->levels->isVisible())
         return first(levelButtons_);
     if (ui->gamepn->isVisible()) {
@@ -767,6 +848,135 @@ void MainWindow::openSettings() {
         settingsDialog_->raise();
         settingsDialog_->activateWindow();
     }
+}
+
+// ---- Players -------------------------------------------------------------------
+
+void MainWindow::loadRoster() {
+    // A roster file that cannot be read is reported, and the game goes on
+    // as a single-player game rather than not at all; the grown-ups' page
+    // then leaves the file alone instead of replacing it with that one player.
+    rosterReadable_ = rt::guarded([this] { roster_ = game::Roster::load(); });
+    // The first player listed plays until someone chooses: player 1 unless a
+    // grown-up removed them.
+    const int first = roster_.players().front().number;
+    if (first != session_.player())
+        session_.switchPlayer(first, false);
+}
+
+// Names show as they were typed: a button's caption is plain text, and an
+// "&" in it is a letter, not a keyboard shortcut.
+void MainWindow::showPlayerButtons() {
+    const auto& players = roster_.players();
+    const int count = static_cast<int>(players.size());
+    const int panelWidth = ui->players->width();
+    for (int k = 0; k < static_cast<int>(playerButtons_.size()); ++k) {
+        FlatButton* button = playerButtons_[k];
+        if (k >= count) {
+            button->hide();
+            continue;
+        }
+        const game::Player& player = players[k];
+        const QString name = playerName(player.number, player.name);
+        const QFontMetrics metrics(button->font());
+        button->setText(metrics.elidedText(name, Qt::ElideRight, button->width() - 12));
+        button->setShortcut(QKeySequence());
+        button->setAccessibleName(name);
+        button->setIcon(QIcon(QPixmap::fromImage(designPicture(QString::fromLatin1(
+            art::kPlayerPictures[std::clamp(player.picture, 1, game::kPlayerPictureCount) - 1])))));
+        const int row = k / kPlayersPerRow;
+        const int inRow = std::min(kPlayersPerRow, count - row * kPlayersPerRow);
+        const int rowWidth = inRow * button->width() + (inRow - 1) * kPlayerButtonGap;
+        const int left = (panelWidth - rowWidth) / 2 +
+                         (k % kPlayersPerRow) * (button->width() + kPlayerButtonGap);
+        button->move(left, kPlayerButtonGap + row * (button->height() + kPlayerButtonGap));
+        button->show();
+    }
+}
+
+void MainWindow::choosePlayer(int k) {
+    const auto& players = roster_.players();
+    if (k < 1 || k > static_cast<int>(players.size()))
+        return;
+    const game::Player player = players[static_cast<std::size_t>(k - 1)];
+    say(playerName(player.number, player.name));
+    switchToPlayer(player.number);
+}
+
+void MainWindow::switchToPlayer(int number) {
+    const bool levelShown = ui->gamepn->isVisible();
+    showHome();
+    session_.switchPlayer(number, levelShown);
+    game::removeInterruptedSaves(number);
+    showPlayerState();
+}
+
+// Everything that shows a player's state goes back to how the window was
+// laid out, and then shows what the session loaded for the new player.
+void MainWindow::showPlayerState() {
+    for (FlatButton* button : buyButtons_)
+        button->setEnabled(true);
+    for (PictureBox* mark : boughtMarks_)
+        mark->hide();
+    for (int item = 1; item <= game::kWallpaperItemCount; ++item)
+        if (session_.isBought(item)) {
+            buyButtons_[item - 1]->setEnabled(false);
+            boughtMarks_[item - 1]->show();
+        }
+    nameShopItems();
+    showTokenCount("0");
+    applyWallpaper("1");
+    if (settingsDialog_ != nullptr)
+        settingsDialog_->relockForNewPlayer();
+    pollState();
+}
+
+void MainWindow::arrangeMenu() {
+    std::vector<PictureBox*> icons = {ui->sysicon_reload, ui->sysicon_settings, ui->sysicon_about,
+                                      ui->sysicon_grownups};
+    ui->sysicon_players->setVisible(roster_.shared());
+    if (roster_.shared())
+        icons.push_back(ui->sysicon_players);
+    icons.push_back(ui->systemicon_minimise);
+    icons.push_back(ui->sysicon_exit);
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        icons[i]->move(kMenuIconLefts.at(i), icons[i]->y());
+    const int width = icons.back()->x() + kMenuIconSize + kMenuRightMargin;
+    ui->menusys->resize(width, ui->menusys->height());
+    ui->dropdown->resize(width - 2 * kMenuTrayInset, ui->dropdown->height());
+    ui->menusys->move(centred(screenSize().width(), width), ui->menusys->y());
+}
+
+void MainWindow::rosterChanged() {
+    arrangeMenu();
+    const bool current = roster_.find(session_.player()) != nullptr;
+    if (!current) {
+        // The player who was playing is gone: the next one is chosen, or
+        // plays at once when only one is left.
+        if (roster_.shared())
+            showPlayerChooser();
+        else
+            switchToPlayer(roster_.players().front().number);
+        return;
+    }
+    if (ui->players->isVisible()) {
+        if (roster_.shared())
+            showPlayerButtons();
+        else
+            showHome();
+    }
+}
+
+void MainWindow::openGrownUps() {
+    if (grownUpsDialog_ == nullptr) {
+        grownUpsDialog_ = new GrownUpsDialog(this);
+        grownUpsDialog_->setRoster(rosterReadable_ ? &roster_ : nullptr);
+        connectGuarded(grownUpsDialog_, &GrownUpsDialog::rosterChanged, this,
+                       [this] { rosterChanged(); });
+    }
+    grownUpsDialog_->show();
+    grownUpsDialog_->raise();
+    grownUpsDialog_->activateWindow();
 }
 
 // ---- Timers ------------------------------------------------------------------

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: four screens (home, level selector, game, shop) on a
-// full-screen wallpaper, and the drop-down menu. It is the view of a
+// The main window: four screens (home, level selector, game, shop), and
+// "Who is playing?" when several players share the game, on a full-screen
+// wallpaper, and the drop-down menu. It is the view of a
 // game::Session: it shows what the session says and hands it the player's
 // actions. Controls of a kind sit in arrays and share one slot that takes the
 // control's 1-based index, as the layout numbers them (level_button_3 is 3).
 #pragma once
 
+#include "game/players.h"
 #include "game/session.h"
 #include "speech/speaker.h"
 #include "speech/voice.h"
@@ -30,9 +32,13 @@ class TextLabel;
 class FlatButton;
 class SettingsDialog;
 class AboutDialog;
+class GrownUpsDialog;
 
 namespace Ui {
 class MainWindow;
+}
+namespace progress {
+class Store;
 }
 
 class MainWindow : public QWidget, private game::LevelView {
@@ -53,6 +59,10 @@ public:
 
     // The other two windows, created after this one.
     void setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog);
+    // Where every answer is kept, opened once the game's data folder is
+    // there; without one the game records nothing and offers no practice.
+    void setProgressStore(progress::Store* store);
+    progress::Store* progressStore() const { return store_; }
 
     Ui::MainWindow* ui;
 
@@ -78,6 +88,8 @@ public:
     void unmute();
     void nextPage();
     void previousPage();
+    // "Practise my mistakes": the levels due for practice, one after another.
+    void practise();
     void reloadLevels();
     void toggleMenu();
     // The keys' way into and out of the menu: it turns round even mid-slide.
@@ -87,6 +99,22 @@ public:
     void goBack();
     void openSettings();
     void openAbout();
+
+    // ---- Players -------------------------------------------------------------
+    // The players as last loaded or changed on the grown-ups' page.
+    const game::Roster& roster() const { return roster_; }
+    // "Who is playing?": a large button for each player (player_1 ...).
+    void showPlayerChooser();
+    // Player button k (1-based, in the roster's order) was chosen: its name is
+    // spoken and that player plays, from the home screen.
+    void choosePlayer(int k);
+    // Leaves the level on screen as "Return Home" would, then shows the game
+    // as it stands for player `number`: their tokens, purchases and
+    // wallpaper, nothing of the previous player's.
+    void switchToPlayer(int number);
+    // The grown-ups' page, created on first use; it opens at its gate.
+    void openGrownUps();
+    GrownUpsDialog* grownUpsDialog() const { return grownUpsDialog_; }
 
     bool muted() const { return muted_; }
     int selectorPage() const { return selectorPage_; }
@@ -142,6 +170,14 @@ private:
     void loadCellPictures();
     void say(const QString& text);
     void showSoundState();
+    void loadRoster();
+    // The practice button shows when the player has a level due.
+    void showPracticeButton();
+    void recordAnswer(const game::GivenAnswer& given);
+    void rosterChanged();
+    void arrangeMenu();
+    void showPlayerButtons();
+    void showPlayerState();
 
     void wordPressed(int k, QMouseEvent* event);
     void wordMoved(int k, QMouseEvent* event);
@@ -153,6 +189,10 @@ private:
     rt::RepeatGuard pollGuard_;
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
+    GrownUpsDialog* grownUpsDialog_ = nullptr;
+    progress::Store* store_ = nullptr;
+    game::Roster roster_;
+    bool rosterReadable_ = true;
 
     QTimer* pollTimer_;
     QTimer* startupTimer_;
@@ -179,4 +219,5 @@ private:
     std::array<TextLabel*, game::kWordOptionCount> wordOptions_{};
     std::array<FlatButton*, game::kShopItemCount> buyButtons_{};
     std::array<PictureBox*, game::kWallpaperItemCount> boughtMarks_{};
+    std::array<FlatButton*, game::kMaxPlayers> playerButtons_{};
 };

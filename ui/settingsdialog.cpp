@@ -81,6 +81,15 @@ void SettingsDialog::hideBoughtPadlocks() {
         }
 }
 
+void SettingsDialog::relockForNewPlayer() {
+    if (!isBuilt())
+        return;
+    for (int i = 1; i <= kPadlockCount; ++i)
+        lock(i)->show();
+    nameWallpapers();
+    hideBoughtPadlocks();
+}
+
 void SettingsDialog::chooseWallpaper(int i) {
     if (session_ != nullptr)
         session_->chooseWallpaper(rt::intToStr(i));

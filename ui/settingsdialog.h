@@ -36,6 +36,9 @@ public:
     // padlock once hidden is never shown again during the run. Nothing to do
     // while the window has not been built: it applies them when it is.
     void hideBoughtPadlocks();
+    // Another player took over: every padlock shows again, and then only
+    // that player's purchases open theirs.
+    void relockForNewPlayer();
     void chooseWallpaper(int i);
 
     // Builds the controls before the window first shows, so they show with it.

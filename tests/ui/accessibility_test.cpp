@@ -122,7 +122,7 @@ TEST_F(Accessibility, OnlyTheTopOfTwoStackedControlsIsInTheTreeAndDecorationsAre
     EXPECT_FALSE(inTree(g.form.get(), g.ui().WallpaperA));
     EXPECT_TRUE(inTree(g.form.get(), g.ui().menusys));
     for (const char* icon : {"sysicon_reload", "sysicon_settings", "sysicon_about",
-                             "systemicon_minimise", "sysicon_exit"}) {
+                             "sysicon_grownups", "systemicon_minimise", "sysicon_exit"}) {
         EXPECT_FALSE(pressable(g.find(icon))) << icon << ": the closed menu hides its icons";
         EXPECT_TRUE(face(g.find(icon))->state().offscreen) << icon;
     }

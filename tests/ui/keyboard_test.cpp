@@ -227,12 +227,13 @@ TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
     EXPECT_EQ(g.ui().menusys->y(), -26);
 
     std::vector<std::string> seen;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         key(g, Qt::Key_Right);
         seen.push_back(focused(g));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"sysicon_settings", "sysicon_about",
-                                              "systemicon_minimise", "sysicon_exit"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"sysicon_settings", "sysicon_about", "sysicon_grownups",
+                                        "systemicon_minimise", "sysicon_exit"}));
     key(g, Qt::Key_Right);
     EXPECT_EQ(focused(g), "sysicon_exit") << "Exit comes last";
 

@@ -99,7 +99,7 @@ TEST(Layout, ControlsSitInTheirParentsAtTheirDesignPlacesWithTheirTexts) {
         {Win::Main, "WallpaperA", "GameForm", {0, 0, 105, 105}, ":/art/wallpaper1.jpg"},
         {Win::Main, "copyright", "GameForm", {488, 638, 164, 13}, nullptr},
         {Win::Main, "Game", "GameForm", {32, 33, 1065, 600}, nullptr},
-        {Win::Main, "menusys", "GameForm", {384, -58, 361, 67}, nullptr},
+        {Win::Main, "menusys", "GameForm", {384, -58, 423, 67}, nullptr},
         // The central panel.
         {Win::Main, "fade", "Game", {0, 0, 1065, 601}, ":/art/fade.png"},
         {Win::Main, "titletxt", "Game", {16, 24, 1049, 77}, "Token Shop"},
@@ -155,12 +155,14 @@ TEST(Layout, ControlsSitInTheirParentsAtTheirDesignPlacesWithTheirTexts) {
         {Win::Main, "bought_2", "Shop", {793, 268, 40, 40}, ":/art/check.png"},
         {Win::Main, "bought_3", "Shop", {913, 268, 40, 40}, ":/art/check.png"},
         // Drop-down menu.
-        {Win::Main, "dropdown", "menusys", {8, -8, 345, 101}, ":/art/dropdown.png"},
-        {Win::Main, "sysicon_exit", "menusys", {290, 25, 28, 28}, ":/art/cross.png"},
+        {Win::Main, "dropdown", "menusys", {8, -8, 407, 101}, ":/art/dropdown.png"},
+        {Win::Main, "sysicon_exit", "menusys", {352, 25, 28, 28}, ":/art/cross.png"},
         {Win::Main, "sysicon_about", "menusys", {168, 25, 28, 28}, ":/art/icon_about.png"},
         {Win::Main, "sysicon_settings", "menusys", {104, 25, 28, 28}, ":/art/icon_settings.png"},
         {Win::Main, "sysicon_reload", "menusys", {48, 25, 28, 28}, ":/art/icon_reload.png"},
-        {Win::Main, "systemicon_minimise", "menusys", {232, 25, 28, 28}, ":/art/icon_minimise.png"},
+        {Win::Main, "sysicon_grownups", "menusys", {232, 25, 28, 28}, ":/art/icon_grownups.png"},
+        {Win::Main, "sysicon_players", "menusys", {292, 25, 28, 28}, ":/art/icon_players.png"},
+        {Win::Main, "systemicon_minimise", "menusys", {292, 25, 28, 28}, ":/art/icon_minimise.png"},
         // Settings window.
         {Win::Settings, "titletxt", "Settings", {8, 24, 200, 42}, "Game Settings"},
         {Win::Settings, "wallpapertxt", "Settings", {8, 88, 78, 27}, "Wallaper"},
@@ -283,10 +285,10 @@ TEST(Layout, LaterCreatedControlsLieOnTopWhereTheGameReliesOnIt) {
 }
 
 TEST(Layout, ExactlyTheControlsHiddenAtStartAreMarked) {
-    const QStringList expected = {"enablesound",   "levels",     "gamepn",     "Shop",
-                                  "score_bad",     "Scoretxt",   "score_good", "nextlv",
-                                  "game1pictures", "game2words", "bought_1",   "bought_2",
-                                  "bought_3"};
+    const QStringList expected = {"enablesound",   "levels",     "gamepn",         "Shop",
+                                  "score_bad",     "Scoretxt",   "score_good",     "nextlv",
+                                  "game1pictures", "game2words", "bought_1",       "bought_2",
+                                  "bought_3",      "players",    "sysicon_players"};
     Forms f;
     QStringList marked;
     for (QWidget* root : f.roots())

@@ -17,7 +17,7 @@ TEST(StartUp, CreatesTheTreeAndFitsTheScreen) {
     EXPECT_TRUE(QDir("GameData/Data").exists());
     EXPECT_EQ(g.form->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_EQ(g.ui().Game->pos(), QPoint(150, 84));
-    EXPECT_EQ(g.ui().menusys->pos(), QPoint(502, -58));
+    EXPECT_EQ(g.ui().menusys->pos(), QPoint(471, -58));
     EXPECT_EQ(g.ui().WallpaperA->size(), QSize(1366, 768));
     EXPECT_EQ(g.ui().copyright->y(), 768 - g.ui().copyright->height());
     EXPECT_EQ(g.ui().levels->x(), 120);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <string>
 #include <vector>
@@ -146,6 +147,80 @@ TEST_F(SessionTest, TheNextLevelIsTheFollowingFolderWhenItExists) {
     EXPECT_EQ(game::levelAfter(std::numeric_limits<int>::max()), std::nullopt);
 }
 
+TEST_F(SessionTest, EveryAnswerIsToldWithItsLevelChoiceFirstTryAndTime) {
+    std::vector<game::GivenAnswer> given;
+    auto now = game::Session::Clock::time_point{};
+    session.setClock([&now] { return now; });
+    session.setAnswerObserver([&given](const game::GivenAnswer& a) { given.push_back(a); });
+
+    session.openLevel("1", view);
+    now += std::chrono::milliseconds(2500);
+    session.answerPicture(3);
+    now += std::chrono::seconds(1);
+    session.answerPicture(4);
+    session.openLevel("2", view);
+    session.verify(); // nothing in the blank
+    session.scanBlank({166, 35, 166, 166, 199, 199, 199, 199});
+    session.verify();
+    // The player changes: the game still listens, and the new player is named.
+    session.switchPlayer(2, false);
+    session.openLevel("1", view);
+    session.answerPicture(4);
+
+    struct Expected {
+        int player;
+        const char* level;
+        game::ExerciseType type;
+        const char* prompt;
+        const char* chosen;
+        bool correct, firstTry;
+        double seconds;
+    };
+    const auto picture = game::ExerciseType::Picture;
+    const auto sentence = game::ExerciseType::Sentence;
+    const char* const sentenceText = "The cat is on the mat";
+    const std::vector<Expected> expected = {
+        {1, "1", picture, "cat", "3", false, true, 2.5},
+        {1, "1", picture, "cat", "4", true, false, 3.5},
+        {1, "2", sentence, sentenceText, "", false, true, 0},
+        {1, "2", sentence, sentenceText, "on", true, false, 0},
+        {2, "1", picture, "cat", "4", true, true, 0},
+    };
+    ASSERT_EQ(given.size(), expected.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const game::GivenAnswer& a = given[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(a.player, e.player) << i;
+        EXPECT_EQ(a.level, e.level) << i;
+        EXPECT_EQ(a.type, e.type) << i;
+        EXPECT_EQ(a.prompt, e.prompt) << i;
+        EXPECT_EQ(a.chosen, e.chosen) << i;
+        EXPECT_EQ(a.correct, e.correct) << i;
+        EXPECT_EQ(a.firstTry, e.firstTry) << i;
+        EXPECT_DOUBLE_EQ(a.secondsSinceOpen, e.seconds) << i;
+    }
+}
+
+TEST_F(SessionTest, PracticePlaysTheDueLevelsInTurnSkippingMissingOnesUntilHome) {
+    writeLevel(5, kPictureLevel);
+    EXPECT_EQ(session.startPractice({}), std::nullopt);
+    EXPECT_FALSE(session.practising());
+
+    // Level 9 does not exist (any more): "Next Level" passes over it.
+    EXPECT_EQ(session.startPractice({2, 9, 5}), "2");
+    session.openLevel("2", view);
+    EXPECT_EQ(session.nextLevel(), "5");
+    session.openLevel("5", view);
+    EXPECT_EQ(session.nextLevel(), std::nullopt) << "the last one due";
+
+    EXPECT_EQ(session.startPractice({5, 1}), "5");
+    session.openLevel("5", view);
+    session.endPractice();
+    EXPECT_EQ(session.nextLevel(), std::nullopt) << "5 is the last level in the usual order";
+    session.openLevel("1", view);
+    EXPECT_EQ(session.nextLevel(), "2");
+}
+
 TEST_F(SessionTest, BuyingNeedsTheFullPriceSavesTheCountThenTheMarks) {
     struct Case {
         const char* tokens;
@@ -202,6 +277,49 @@ TEST_F(SessionTest, TheWallpaperPollAppliesEachNewChoiceOnceAndForgetsTheFreeOne
     EXPECT_EQ(applied.size(), 2u) << "the same choice again is not applied again";
     EXPECT_TRUE(fileExists("GameData/Data/wlpset.dat"));
     EXPECT_EQ(session.startupWallpaper(), std::nullopt);
+}
+
+// Each player's turn starts clean: nothing the last player had (tokens, marks,
+// the wallpaper seen) survives into a player whose files are missing.
+TEST_F(SessionTest, SwitchingPlayerStartsCleanAndUsesThePlayersOwnFolder) {
+    writeBytes("GameData/Data/tks.dat", "30\r\n");
+    writeBytes("GameData/Data/shpdata.dat", "1\r\n");
+    writeBytes("GameData/Data/wlpset.dat", "2\r\n");
+    session.loadPurchases();
+    session.refreshTokens();
+    session.pollWallpaper([](const std::string&) {});
+    ASSERT_EQ(session.tokens(), 30);
+
+    session.switchPlayer(3, false);
+    EXPECT_EQ(session.player(), 3);
+    EXPECT_EQ(session.refreshTokens(), std::nullopt);
+    EXPECT_EQ(session.tokens(), 0) << "no token file: 0, not the last player's count";
+    EXPECT_FALSE(session.isBought(1));
+    EXPECT_EQ(session.lastWallpaper(), "");
+    EXPECT_EQ(session.startupWallpaper(), std::nullopt);
+    EXPECT_FALSE(fileExists("GameData/Players/3")) << "nothing written before a change";
+
+    session.openLevel("1", view);
+    session.answerPicture(4);
+    session.chooseWallpaper("4");
+    EXPECT_EQ(readBytes("GameData/Players/3/wlpset.dat"), "4\r\n");
+
+    // The level on screen is left as "Return Home" leaves it, for player 3.
+    EXPECT_TRUE(session.switchPlayer(game::kFirstPlayer, true));
+    EXPECT_EQ(readBytes("GameData/Players/3/tks.dat"), "1\r\n");
+    EXPECT_EQ(tokenFile(), "30\r\n");
+    EXPECT_EQ(session.levelFolder(), "");
+    EXPECT_FALSE(session.rightAnswerShown());
+    EXPECT_TRUE(session.isBought(1));
+    EXPECT_EQ(session.refreshTokens(), "30");
+    EXPECT_EQ(session.startupWallpaper(), "2");
+
+    // Home already: the shown answer earns nothing a second time.
+    session.openLevel("1", view);
+    session.answerPicture(4);
+    session.returnHome();
+    EXPECT_FALSE(session.switchPlayer(3, false));
+    EXPECT_EQ(tokenFile(), "31\r\n");
 }
 
 } // namespace

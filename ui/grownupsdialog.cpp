@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/grownupsdialog.h"
+
+#include "assets/art.h"
+#include "game/paths.h"
+#include "game/players.h"
+#include "ui/aboutdialog.h"
+#include "ui/guardedconnect.h"
+#include "ui/holdbutton.h"
+#include "ui/progresssection.h"
+#include "ui/widgets.h"
+#include "ui_grownupsdialog.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+constexpr QSize kDesignSize(640, 440);
+
+QIcon playerIcon(int picture) {
+    return QIcon(QPixmap::fromImage(designPicture(QString::fromLatin1(
+        art::kPlayerPictures[std::clamp(picture, 1, game::kPlayerPictureCount) - 1]))));
+}
+} // namespace
+
+QString playerName(int number, const std::string& name) {
+    return name.empty() ? QStringLiteral("Player %1").arg(number) : QString::fromStdString(name);
+}
+
+GrownUpsDialog::GrownUpsDialog(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setObjectName(QStringLiteral("GrownUps"));
+    setWindowTitle(QStringLiteral("Grown-ups"));
+    setWindowIcon(QIcon(QString::fromLatin1(art::kIconGrownups)));
+    resize(kDesignSize);
+}
+
+GrownUpsDialog::~GrownUpsDialog() {
+    delete ui_;
+}
+
+void GrownUpsDialog::setRoster(game::Roster* roster) {
+    roster_ = roster;
+    if (isBuilt())
+        showPlayers();
+}
+
+void GrownUpsDialog::setProgressSection(ProgressSection* section) {
+    progress_ = section;
+    if (isBuilt() && progress_ != nullptr) {
+        delete ui_->progressplaceholder;
+        ui_->progressplaceholder = nullptr;
+        progress_->build(ui_->progresstab);
+    }
+}
+
+Ui::GrownUpsDialog* GrownUpsDialog::ui() {
+    if (ui_ == nullptr)
+        build();
+    return ui_;
+}
+
+void GrownUpsDialog::build() {
+    ui_ = new Ui::GrownUpsDialog;
+    ui_->setupUi(this);
+    resize(kDesignSize);
+    QFont big = font();
+    big.setPixelSize(18);
+    ui_->gatetxt->setFont(big);
+    ui_->holdbt->setFont(big);
+
+    for (int k = 1; k <= game::kPlayerPictureCount; ++k)
+        pictureButton(k)->setIcon(playerIcon(k));
+    pictureButton(1)->setChecked(true);
+    ui_->confirmpanel->hide();
+
+    connectGuarded(ui_->holdbt, &HoldButton::held, this, [this] { openPage(); });
+    connectGuarded(ui_->addbt, &QPushButton::clicked, this, [this] { addPlayer(); });
+    connectGuarded(ui_->renamebt, &QPushButton::clicked, this, [this] { renamePlayer(); });
+    connectGuarded(ui_->removebt, &QPushButton::clicked, this, [this] { askToRemove(); });
+    connectGuarded(ui_->confirmremovebt, &QPushButton::clicked, this, [this] { removePlayer(); });
+    connectGuarded(ui_->keepbt, &QPushButton::clicked, this, [this] { keepPlayer(); });
+    connectGuarded(ui_->closebt, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(ui_->playerlist, &QListWidget::currentRowChanged, this, [this] {
+        keepPlayer();
+        ui_->messagetxt->clear();
+        fillFields();
+    });
+    // Enter in the name field adds the player when none is selected and
+    // renames the selected one otherwise.
+    connectGuarded(ui_->nameedit, &QLineEdit::returnPressed, this, [this] {
+        if (selectedPlayer() == 0)
+            addPlayer();
+        else
+            renamePlayer();
+    });
+    // The name is cut where the roster would cut it, so what shows is kept.
+    ui_->nameedit->setMaxLength(game::kMaxNameLength);
+
+    if (progress_ != nullptr)
+        setProgressSection(progress_);
+    showPlayers();
+}
+
+QToolButton* GrownUpsDialog::pictureButton(int k) const {
+    QToolButton* buttons[game::kPlayerPictureCount] = {ui_->picture_1, ui_->picture_2,
+                                                       ui_->picture_3, ui_->picture_4,
+                                                       ui_->picture_5, ui_->picture_6};
+    return buttons[k - 1];
+}
+
+int GrownUpsDialog::chosenPicture() const {
+    for (int k = 1; k <= game::kPlayerPictureCount; ++k)
+        if (pictureButton(k)->isChecked())
+            return k;
+    return 1;
+}
+
+void GrownUpsDialog::openPage() {
+    ui()->pages->setCurrentWidget(ui_->mainpage);
+    ui_->tabs->setCurrentWidget(ui_->playerstab);
+    ui_->playerlist->setCurrentRow(-1);
+    showPlayers();
+    fillFields();
+    if (roster_ == nullptr)
+        showMessage(QStringLiteral(
+            "The list of players could not be read, so players cannot be changed now."));
+    // The first thing to do is type a new player's name, or pick one to change.
+    ui_->nameedit->setFocus(Qt::OtherFocusReason);
+}
+
+bool GrownUpsDialog::pageOpen() const {
+    return isBuilt() && ui_->pages->currentWidget() == ui_->mainpage;
+}
+
+int GrownUpsDialog::selectedPlayer() const {
+    if (!isBuilt())
+        return 0;
+    const QListWidgetItem* item = ui_->playerlist->currentItem();
+    return item == nullptr ? 0 : item->data(Qt::UserRole).toInt();
+}
+
+void GrownUpsDialog::selectPlayer(int number) {
+    QListWidget* list = ui()->playerlist;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->data(Qt::UserRole).toInt() == number)
+            list->setCurrentRow(row);
+}
+
+void GrownUpsDialog::showPlayers() {
+    QListWidget* list = ui_->playerlist;
+    const int selected = selectedPlayer();
+    const QSignalBlocker quiet(list);
+    list->clear();
+    if (roster_ != nullptr) {
+        for (const game::Player& p : roster_->players()) {
+            auto* item = new QListWidgetItem(playerIcon(p.picture), playerName(p.number, p.name));
+            item->setData(Qt::UserRole, p.number);
+            list->addItem(item);
+        }
+        if (progress_ != nullptr)
+            progress_->showPlayers(roster_->players());
+    }
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->data(Qt::UserRole).toInt() == selected)
+            list->setCurrentRow(row);
+    updateButtons();
+}
+
+void GrownUpsDialog::fillFields() {
+    const game::Player* player = roster_ != nullptr ? roster_->find(selectedPlayer()) : nullptr;
+    ui_->nameedit->setText(player != nullptr ? QString::fromStdString(player->name) : QString());
+    pictureButton(player != nullptr ? player->picture : 1)->setChecked(true);
+    updateButtons();
+}
+
+void GrownUpsDialog::updateButtons() {
+    const bool selected = selectedPlayer() != 0;
+    ui_->renamebt->setEnabled(selected);
+    ui_->removebt->setEnabled(selected && roster_ != nullptr && roster_->count() > 1);
+    ui_->addbt->setEnabled(roster_ != nullptr && !roster_->full());
+}
+
+void GrownUpsDialog::showMessage(const QString& text) {
+    // Shown afresh, so that a screen reader hears it even when it repeats.
+    ui_->messagetxt->hide();
+    ui_->messagetxt->setText(text);
+    ui_->messagetxt->show();
+}
+
+void GrownUpsDialog::commit(const game::Roster& changed) {
+    changed.save();
+    *roster_ = changed;
+    showPlayers();
+    emit rosterChanged();
+}
+
+void GrownUpsDialog::addPlayer() {
+    if (roster_ == nullptr)
+        return;
+    if (roster_->full()) {
+        showMessage(QStringLiteral("There can be at most %1 players.").arg(game::kMaxPlayers));
+        return;
+    }
+    const std::string typed = ui()->nameedit->text().toStdString();
+    if (game::cleanName(typed).empty()) {
+        showMessage(QStringLiteral("Please type the new player's name first."));
+        ui_->nameedit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    game::Roster changed = *roster_;
+    int number = 0;
+    if (!changed.add(typed, chosenPicture(), &number))
+        return;
+    commit(changed);
+    selectPlayer(number);
+    showMessage(QStringLiteral("Added ") + playerName(number, changed.find(number)->name) +
+                QLatin1Char('.'));
+}
+
+void GrownUpsDialog::renamePlayer() {
+    const int number = selectedPlayer();
+    if (roster_ == nullptr || number == 0)
+        return;
+    const std::string typed = ui_->nameedit->text().toStdString();
+    if (game::cleanName(typed).empty()) {
+        showMessage(QStringLiteral("A name cannot be empty. The player keeps their name."));
+        ui_->nameedit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    game::Roster changed = *roster_;
+    if (!changed.rename(number, typed, chosenPicture()))
+        return;
+    commit(changed);
+    fillFields();
+    showMessage(QStringLiteral("Saved."));
+}
+
+void GrownUpsDialog::askToRemove() {
+    const int number = selectedPlayer();
+    const game::Player* player = roster_ != nullptr ? roster_->find(number) : nullptr;
+    if (player == nullptr)
+        return;
+    if (roster_->count() == 1) {
+        showMessage(QStringLiteral("The last player cannot be removed."));
+        return;
+    }
+    pendingRemoval_ = number;
+    ui_->messagetxt->clear();
+    const QString what = number == game::kFirstPlayer
+                             ? QStringLiteral(" Their tokens and purchases stay on this computer.")
+                             : QStringLiteral(" Their tokens and purchases will be deleted.");
+    ui_->confirmtxt->setText(QStringLiteral("Remove ") + playerName(number, player->name) +
+                             QLatin1Char('?') + what);
+    ui_->confirmpanel->show();
+    ui_->keepbt->setFocus(Qt::OtherFocusReason);
+}
+
+void GrownUpsDialog::keepPlayer() {
+    pendingRemoval_ = 0;
+    if (isBuilt() && ui_->confirmpanel->isVisible()) {
+        ui_->confirmpanel->hide();
+        ui_->removebt->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void GrownUpsDialog::removePlayer() {
+    const int number = pendingRemoval_;
+    keepPlayer();
+    if (roster_ == nullptr || number == 0)
+        return;
+    const game::Player* player = roster_->find(number);
+    if (player == nullptr)
+        return;
+    const QString name = playerName(number, player->name);
+    game::Roster changed = *roster_;
+    if (!changed.remove(number))
+        return;
+    commit(changed);
+    // Only once the roster no longer lists the player: a folder left behind
+    // by a failed delete costs nothing, a listed player without one would
+    // start over.
+    game::deletePlayerFolder(number);
+    fillFields();
+    emit playerRemoved(number);
+    showMessage(QStringLiteral("Removed ") + name + QLatin1Char('.'));
+}
+
+void GrownUpsDialog::reject() {
+    if (isBuilt() && ui_->confirmpanel->isVisible()) {
+        keepPlayer();
+        return;
+    }
+    QDialog::reject();
+}
+
+void GrownUpsDialog::setVisible(bool visible) {
+    if (visible) {
+        // Every showing starts at the gate.
+        ui()->pages->setCurrentWidget(ui_->gatepage);
+        keepPlayer();
+        ui_->messagetxt->clear();
+    }
+    QDialog::setVisible(visible);
+    if (visible)
+        ui_->holdbt->setFocus(Qt::OtherFocusReason);
+}
+
+void GrownUpsDialog::showEvent(QShowEvent* event) {
+    centreOverParent(this);
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grown-ups' page: a window behind a child gate (a button held down for
+// three seconds) where a grown-up adds, renames and removes players, and a
+// Progress tab left for what each player has learnt (see progresssection.h).
+// Every showing starts at the gate. Its controls are built when it is first
+// shown (or first asked for), so that they cost nothing at start-up.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+class ProgressSection;
+class QToolButton;
+namespace game {
+class Roster;
+}
+namespace Ui {
+class GrownUpsDialog;
+}
+
+class GrownUpsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit GrownUpsDialog(QWidget* parent = nullptr);
+    ~GrownUpsDialog() override;
+
+    // The roster the page edits; each change is saved before it is kept.
+    // Null when the roster file could not be read: the page then says so
+    // and changes nothing.
+    void setRoster(game::Roster* roster);
+    // Fills the Progress tab; its build() runs when the page is built.
+    void setProgressSection(ProgressSection* section);
+
+    // The controls, built on first use.
+    Ui::GrownUpsDialog* ui();
+    bool isBuilt() const { return ui_ != nullptr; }
+
+    // Past the gate: the players and their progress.
+    void openPage();
+    bool pageOpen() const;
+
+    // ---- What a grown-up does (each also reachable through its control) ----
+    // The name and picture in the fields make a new player.
+    void addPlayer();
+    // The selected player takes the name and picture in the fields.
+    void renamePlayer();
+    // Asks first; removePlayer() then removes the selected player.
+    void askToRemove();
+    void removePlayer();
+    void keepPlayer();
+    // The number of the player selected in the list; 0 for none.
+    int selectedPlayer() const;
+    void selectPlayer(int number);
+
+    // Escape answers a question first, then closes the window.
+    void reject() override;
+    // Builds the controls before the window first shows, so they show with it.
+    void setVisible(bool visible) override;
+
+signals:
+    // The roster changed and was saved.
+    void rosterChanged();
+    // Player `number` was removed (after the roster was saved).
+    void playerRemoved(int number);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void showPlayers();
+    void fillFields();
+    void showMessage(const QString& text);
+    void updateButtons();
+    int chosenPicture() const;
+    QToolButton* pictureButton(int k) const;
+    // Saves `changed` and takes it; the roster in use stays as it was when
+    // saving fails.
+    void commit(const game::Roster& changed);
+
+    Ui::GrownUpsDialog* ui_ = nullptr;
+    game::Roster* roster_ = nullptr;
+    ProgressSection* progress_ = nullptr;
+    int pendingRemoval_ = 0;
+};
+
+// What the windows call a player: the name, or "Player <number>" when the
+// player has none (the first player before a grown-up names them).
+QString playerName(int number, const std::string& name);
