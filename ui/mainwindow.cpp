@@ -15,6 +15,7 @@
 #include "ui/grownupsdialog.h"
 #include "ui/guardedconnect.h"
 #include "ui/keyboardnavigator.h"
+#include "ui/progressview.h"
 #include "ui/reach.h"
 #include "ui/settingsdialog.h"
 #include "ui/widgets.h"
@@ -970,6 +971,8 @@ void MainWindow::rosterChanged() {
 void MainWindow::openGrownUps() {
     if (grownUpsDialog_ == nullptr) {
         grownUpsDialog_ = new GrownUpsDialog(this);
+        progressSection_ = std::make_unique<StoreProgressSection>(store_);
+        grownUpsDialog_->setProgressSection(progressSection_.get());
         grownUpsDialog_->setRoster(rosterReadable_ ? &roster_ : nullptr);
         connectGuarded(grownUpsDialog_, &GrownUpsDialog::rosterChanged, this,
                        [this] { rosterChanged(); });

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,7 @@ class MainWindow;
 namespace progress {
 class Store;
 }
+class StoreProgressSection;
 
 class MainWindow : public QWidget, private game::LevelView {
     Q_OBJECT
@@ -191,6 +193,7 @@ private:
     SettingsDialog* settingsDialog_ = nullptr;
     GrownUpsDialog* grownUpsDialog_ = nullptr;
     progress::Store* store_ = nullptr;
+    std::unique_ptr<StoreProgressSection> progressSection_;
     game::Roster roster_;
     bool rosterReadable_ = true;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progressview.h"
 
+#include "ui/grownupsdialog.h"
+
 #include "progress/store.h"
 #include "ui/guardedconnect.h"
 
@@ -697,4 +699,19 @@ void ProgressView::exportAnswers(bool everyone) {
     showMessage((everyone ? QStringLiteral("Every player's answers were saved to ")
                           : QStringLiteral("The answers were saved to ")) +
                 shown + QLatin1Char('.'));
+}
+
+void StoreProgressSection::build(QWidget* section) {
+    view_ = new ProgressView(store_, section);
+    section->layout()->addWidget(view_);
+}
+
+void StoreProgressSection::showPlayers(const std::vector<game::Player>& players) {
+    if (view_ == nullptr)
+        return;
+    std::vector<PlayerEntry> entries;
+    entries.reserve(players.size());
+    for (const game::Player& player : players)
+        entries.push_back({player.number, playerName(player.number, player.name)});
+    view_->setPlayers(entries);
 }

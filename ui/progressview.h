@@ -10,6 +10,7 @@
 #pragma once
 
 #include "progress/reader.h"
+#include "ui/progresssection.h"
 
 #include <QDate>
 #include <QString>
@@ -153,4 +154,18 @@ private:
     QPushButton* exportChosen_ = nullptr;
     QPushButton* exportEveryone_ = nullptr;
     QPushButton* wholeClass_ = nullptr;
+};
+
+// The grown-ups' page's Progress tab filled with a ProgressView over `store`
+// (which may be null), shown for the roster's players.
+class StoreProgressSection : public ProgressSection {
+public:
+    explicit StoreProgressSection(progress::Store* store) : store_(store) {}
+    void build(QWidget* section) override;
+    void showPlayers(const std::vector<game::Player>& players) override;
+    ProgressView* view() const { return view_; }
+
+private:
+    progress::Store* store_;
+    ProgressView* view_ = nullptr;
 };
