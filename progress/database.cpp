@@ -32,8 +32,9 @@ const char* const kVersion2Schema[] = {
     " day TEXT NOT NULL,"
     " counted_seconds DOUBLE PRECISION NOT NULL,"
     " sent INTEGER NOT NULL DEFAULT 0)",
+    // Every index costs each answer's commit a page: the export of everyone's
+    // answers sorts instead of keeping one by time.
     "CREATE INDEX answers_by_player ON answers (seat, player, answered_ms)",
-    "CREATE INDEX answers_by_time ON answers (answered_ms)",
     "CREATE INDEX answers_unsent ON answers (sent, answered_ms)",
     // Totals kept as answers arrive, so the grown-ups' page reads a few rows
     // per player however many answers there are.
