@@ -7,7 +7,7 @@ set -euo pipefail
 build_pkgs=(
   build-essential cmake pkg-config ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
