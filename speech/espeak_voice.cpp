@@ -179,7 +179,9 @@ private:
         // Always synchronise: it also hands back and clears a failure that
         // the next text would otherwise report.
         espeak_ng_STATUS finished = espeak_ng_Synchronize();
-        return status != ENS_OK ? status : finished;
+        status = status != ENS_OK ? status : finished;
+        // A sink that said stop has what it wanted (or its own failure).
+        return status == ENS_SPEECH_STOPPED ? ENS_OK : status;
     }
 
     std::mutex mutex_;

@@ -37,6 +37,18 @@ TEST(SpeechEngine, SynthesisesALevelNameAsAShortUtterance) {
     EXPECT_LT(seconds, 2.0);
 }
 
+// The voice plays each chunk as it comes; one who stops early is no failure.
+TEST(SpeechEngine, SynthesisesInChunksThatCanBeStoppedAtTheFirst) {
+    int chunks = 0;
+    speech::synthesizeInChunks("The cat sits on the mat", [&](const short*, int count) {
+        EXPECT_GT(count, 0);
+        ++chunks;
+        return false;
+    });
+    EXPECT_EQ(chunks, 1);
+    EXPECT_GT(speech::synthesizeToMemory("Level 3").size(), 0u);
+}
+
 TEST(SpeechEngine, ReadsMarkupAsPlainText) {
     int rate = 0;
     auto plain = speech::synthesizeToMemory("Level 3", &rate);
