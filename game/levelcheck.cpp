@@ -9,6 +9,7 @@
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+#include "sound/recording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,9 +136,24 @@ void checkPictures(const std::string& level, std::vector<std::string>& reasons) 
     }
 }
 
+// A recording the game cannot play is spoken by the engine instead; the
+// author should know, since no player will ever be told.
+void checkRecording(const std::string& level, std::vector<std::string>& reasons) {
+    const std::optional<std::string> path = sound::findRecording(levelFolder(level));
+    if (!path)
+        return;
+    const sound::Decoded decoded = sound::decodeRecording(*path);
+    if (!decoded.pcm) {
+        const std::string name = path->substr(path->rfind('/') + 1);
+        reasons.push_back("recording " + name + " is not played, the voice speaks instead: " +
+                          printable(decoded.problem));
+    }
+}
+
 // What a player meets on opening the level, as the game opens it.
 std::vector<std::string> contentProblems(const std::string& level) {
     std::vector<std::string> reasons;
+    checkRecording(level, reasons);
     if (!rt::fileExists(descriptionPath(level))) {
         reasons.push_back("missing description: its folder has no datelevel.txt");
         return reasons;

@@ -9,7 +9,7 @@ build_pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   # Pictures that come into the level editor: WebP (and more) and SVG readers.
   qt6-image-formats-plugins libqt6svg6
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
   libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito

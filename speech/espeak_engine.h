@@ -3,19 +3,20 @@
 // that need the synthesised samples rather than the sound card.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace speech {
 
-// Synthesises UTF-8 plain text with the default voice into 16-bit mono
+// Synthesises UTF-8 plain text with the current voice into 16-bit mono
 // samples; *sampleRate (if given) receives their rate. Needs no audio device.
-//
-// The engine has one output mode per process: a process that has spoken
-// through the voice cannot synthesise into memory and the other way round
-// (the engine's audio connection cannot be reopened once it has been used).
-// Both raise std::logic_error when mixed. Engine failures raise
-// rt::SpeechError like the voice does.
+// Engine failures raise rt::SpeechError like the voice does.
 std::vector<short> synthesizeToMemory(const std::string& text, int* sampleRate = nullptr);
+
+// Synthesises in chunks as the engine makes them; `chunk` returns false to
+// stop. The chunks are the ones the voice plays; the benchmark times the first.
+void synthesizeInChunks(const std::string& text,
+                        const std::function<bool(const short* samples, int count)>& chunk);
 
 } // namespace speech

@@ -1,27 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real voice: eSpeak NG called as a library, synchronously, on the
-// caller's (the UI) thread, so `speak` returns once the text has been played.
+// caller's (the UI) thread. The engine synthesises into memory, chunk by
+// chunk, and each chunk goes to the program's sound output as soon as it is
+// made, so a text starts to sound after its first chunk while the rest is
+// still being made; `speak` returns once the text has been played.
 #include "runtime/errors.h"
+#include "speech/audio_output.h"
 #include "speech/espeak_engine.h"
 #include "speech/voice.h"
 
 #include <espeak-ng/espeak_ng.h>
 
+#include <cstring>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 
 namespace speech {
 
 namespace {
 
-const auto kPlayback =
-    static_cast<espeak_ng_OUTPUT_MODE>(ENOUTPUT_MODE_SYNCHRONOUS | ENOUTPUT_MODE_SPEAK_AUDIO);
-const auto kRetrieval = ENOUTPUT_MODE_SYNCHRONOUS;
+using ChunkSink = std::function<bool(const short* samples, int count)>;
 
 // Plain text only: no SSML or phoneme flags, so a level's text is never read
 // as markup.
 constexpr unsigned kTextFlags = espeakCHARS_UTF8;
+// The engine's own speed, and the voice it speaks with unless told otherwise.
+constexpr int kNormalWordsPerMinute = espeakRATE_NORMAL;
 
 std::string statusMessage(espeak_ng_STATUS status) {
     char buffer[256] = {};
@@ -29,36 +33,27 @@ std::string statusMessage(espeak_ng_STATUS status) {
     return buffer;
 }
 
-// Retrieval-mode callback. The user data of a synthesis is the vector that
-// collects its samples; without one, synthesis stops at once, which is how
-// leftovers of a failed text are thrown away.
-int collectSamples(short* samples, int count, espeak_EVENT* events) {
-    auto* out = events ? static_cast<std::vector<short>*>(events->user_data) : nullptr;
-    if (!out) {
+// The user data of a synthesis is the sink that takes its chunks; without
+// one, or when the sink says stop, synthesis stops at once, which is how the
+// rest of a text whose output failed is thrown away.
+int passChunk(short* samples, int count, espeak_EVENT* events) {
+    auto* sink = events ? static_cast<ChunkSink*>(events->user_data) : nullptr;
+    if (!sink)
         return 1;
-    }
-    if (samples && count > 0) {
-        out->insert(out->end(), samples, samples + count);
-    }
+    if (samples && count > 0 && !(*sink)(samples, count))
+        return 1;
     return 0;
 }
 
 // The one engine of the process. eSpeak NG keeps its state in globals and
 // hangs when it is terminated and initialised again, so it is set up once, at
-// the first text, and lives until the process ends. Its output mode is
-// process-wide too: the first use (playing or synthesising into memory) fixes
-// it, because once the audio connection has been opened eSpeak cannot reopen
-// it after a switch to retrieval and back.
+// the first use, and lives until the process ends. It only ever synthesises
+// into memory (one output mode for the whole process, which the engine cannot
+// switch back and forth): playing is the sound output's work.
 //
 // Failures. Missing or broken voice data is remembered: it cannot recover
-// while the game runs. An audio device that cannot be opened is not: eSpeak
-// tries to open it again at every text, so speech comes back with the device.
-// Its audio layer, though, chooses the sound system only once, when the output
-// is set up: the sound server if one answers then, ALSA otherwise. A sound
-// server started after the first text is thus only heard after a restart, and
-// one that goes away after the device was opened leaves the voice silent
-// without an error (eSpeak ignores write errors). Neither can be helped
-// without terminating the engine.
+// while the game runs. A sound output that fails is not: the output connects
+// again at the next text, so speech comes back with the sound server.
 class Engine {
 public:
     static Engine& instance() {
@@ -68,117 +63,133 @@ public:
 
     void speak(const std::string& text, const std::string& progId) {
         std::lock_guard lock(mutex_);
-        espeak_ng_STATUS status = prepare(Output::Playback);
+        AudioOutput& output = audioOutput();
+        std::optional<rt::SpeechError> outputFailure;
+        espeak_ng_STATUS status = prepare();
         if (status == ENS_OK) {
-            status = synthesize(text, nullptr);
-            if (status == ENS_AUDIO_ERROR) {
-                discardQueued();
-            }
+            ChunkSink sink = [&, rate = sampleRate_](const short* samples, int count) {
+                try {
+                    output.write(samples, static_cast<std::size_t>(count), rate, 1);
+                    return true;
+                } catch (const rt::SpeechError& failure) {
+                    outputFailure = failure;
+                    return false;
+                }
+            };
+            status = synthesize(text, &sink);
         }
-        if (status != ENS_OK) {
-            throw rt::SpeechError(statusMessage(status), progId, cannotRecover(status));
-        }
-        spokenOnce_ = true;
+        if (outputFailure)
+            throw *outputFailure;
+        if (status != ENS_OK)
+            throw rt::SpeechError(statusMessage(status), progId, dataFailure_.has_value());
+        output.drain();
     }
 
-    std::vector<short> toMemory(const std::string& text, int* sampleRate) {
+    void play(const sound::Pcm& recording) {
         std::lock_guard lock(mutex_);
-        std::vector<short> samples;
-        espeak_ng_STATUS status = prepare(Output::Memory);
+        AudioOutput& output = audioOutput();
+        output.write(recording.samples.data(), recording.samples.size(), recording.sampleRate,
+                     recording.channels);
+        output.drain();
+    }
+
+    void inChunks(const std::string& text, const ChunkSink& chunk) {
+        std::lock_guard lock(mutex_);
+        espeak_ng_STATUS status = prepare();
         if (status == ENS_OK) {
-            status = synthesize(text, &samples);
+            ChunkSink sink = chunk;
+            status = synthesize(text, &sink);
         }
-        if (status != ENS_OK) {
+        if (status != ENS_OK)
             throw rt::SpeechError(statusMessage(status), kVoiceProgId);
+    }
+
+    int sampleRate() {
+        std::lock_guard lock(mutex_);
+        return prepare() == ENS_OK ? sampleRate_ : 0;
+    }
+
+    void choose(const VoiceChoice& choice) {
+        std::lock_guard lock(mutex_);
+        wanted_ = choice;
+    }
+
+    std::vector<VoiceInfo> englishVoices() {
+        std::lock_guard lock(mutex_);
+        std::vector<VoiceInfo> voices;
+        if (prepare() != ENS_OK)
+            return voices;
+        for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); voice && *voice; ++voice) {
+            const espeak_VOICE& v = **voice;
+            // Languages come as a priority byte, then the name of the language.
+            const char* language = v.languages ? v.languages + 1 : "";
+            const bool english =
+                std::strncmp(language, "en", 2) == 0 && (language[2] == '\0' || language[2] == '-');
+            // MBROLA voices need packages of their own to sound at all.
+            const bool mbrola = std::strncmp(v.identifier, "mb/", 3) == 0;
+            if (english && !mbrola)
+                voices.push_back({v.identifier, v.name});
         }
-        if (sampleRate) {
-            *sampleRate = espeak_ng_GetSampleRate();
-        }
-        return samples;
+        return voices;
     }
 
 private:
-    enum class Output { None, Playback, Memory };
-
-    espeak_ng_STATUS prepare(Output wanted) {
-        if (output_ != Output::None && output_ != wanted) {
-            throw std::logic_error(wanted == Output::Memory
-                                       ? "The speech engine already plays in this process"
-                                       : "The speech engine already synthesises into memory "
-                                         "in this process");
-        }
-        if (dataFailure_) {
+    espeak_ng_STATUS prepare() {
+        if (dataFailure_)
             return *dataFailure_;
-        }
         espeak_ng_STATUS status = ENS_OK;
-        if (!dataLoaded_) {
+        if (!ready_) {
             // Also switches LC_CTYPE to UTF-8, which eSpeak needs to classify
             // non-ASCII letters; Qt does not depend on it.
             espeak_ng_InitializePath(nullptr);
             espeak_ng_ERROR_CONTEXT context = nullptr;
             status = espeak_ng_Initialize(&context);
             espeak_ng_ClearErrorContext(&context);
+            if (status == ENS_OK)
+                status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
             if (status != ENS_OK) {
                 dataFailure_ = status;
                 return status;
             }
-            espeak_SetSynthCallback(collectSamples);
-            dataLoaded_ = true;
+            espeak_SetSynthCallback(passChunk);
+            sampleRate_ = espeak_ng_GetSampleRate();
+            ready_ = true;
         }
-        if (output_ == Output::None) {
-            status = espeak_ng_InitializeOutput(wanted == Output::Playback ? kPlayback : kRetrieval,
-                                                0, nullptr);
-            if (status != ENS_OK) {
-                return status;
-            }
-            output_ = wanted;
-        }
-        if (!voiceSet_) {
-            status = espeak_ng_SetVoiceByName(ESPEAKNG_DEFAULT_VOICE);
+        if (!applied_ || *applied_ != wanted_) {
+            status = espeak_ng_SetVoiceByName(wanted_.voice.empty() ? ESPEAKNG_DEFAULT_VOICE
+                                                                    : wanted_.voice.c_str());
+            // A voice the engine does not know speaks as the default one.
+            if (status != ENS_OK && !wanted_.voice.empty())
+                status = espeak_ng_SetVoiceByName(ESPEAKNG_DEFAULT_VOICE);
             if (status != ENS_OK) {
                 dataFailure_ = status;
                 return status;
             }
-            voiceSet_ = true;
+            espeak_ng_SetParameter(
+                espeakRATE,
+                wanted_.wordsPerMinute > 0 ? wanted_.wordsPerMinute : kNormalWordsPerMinute, 0);
+            applied_ = wanted_;
         }
         return ENS_OK;
     }
 
-    espeak_ng_STATUS synthesize(const std::string& text, std::vector<short>* collector) {
-        espeak_ng_STATUS status = espeak_ng_Synthesize(
-            text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, kTextFlags, nullptr, collector);
+    espeak_ng_STATUS synthesize(const std::string& text, ChunkSink* sink) {
+        espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0,
+                                                       POS_CHARACTER, 0, kTextFlags, nullptr, sink);
         // Always synchronise: it also hands back and clears a failure that
-        // the next text would otherwise report after playing fine.
+        // the next text would otherwise report.
         espeak_ng_STATUS finished = espeak_ng_Synchronize();
-        return status != ENS_OK ? status : finished;
-    }
-
-    // When the device cannot be opened, eSpeak gives up at the start of the
-    // text but keeps the rest of it queued, and the next text that plays
-    // would be preceded by it. One synthesis in retrieval mode that stops at
-    // once empties the queue. Going back to playback is safe here: after a
-    // failed open the audio connection is closed.
-    void discardQueued() {
-        espeak_ng_InitializeOutput(kRetrieval, 0, nullptr);
-        synthesize(" ", nullptr);
-        espeak_ng_InitializeOutput(kPlayback, 0, nullptr);
-    }
-
-    // Missing voice data never comes back. Nor does sound that failed before
-    // any text was ever heard: the audio layer picked its sound system at that
-    // first text, while none answered, and keeps it for the whole process.
-    // After speech has worked once, the device is opened again at every text,
-    // so fixing the sound output brings speech back.
-    bool cannotRecover(espeak_ng_STATUS status) const {
-        return dataFailure_.has_value() || (status == ENS_AUDIO_ERROR && !spokenOnce_);
+        status = status != ENS_OK ? status : finished;
+        // A sink that said stop has what it wanted (or its own failure).
+        return status == ENS_SPEECH_STOPPED ? ENS_OK : status;
     }
 
     std::mutex mutex_;
-    bool spokenOnce_ = false;
-    bool dataLoaded_ = false;
-    bool voiceSet_ = false;
+    bool ready_ = false;
+    int sampleRate_ = 0;
+    VoiceChoice wanted_;
+    std::optional<VoiceChoice> applied_;
     std::optional<espeak_ng_STATUS> dataFailure_;
-    Output output_ = Output::None;
 };
 
 // A thin object per text over the one engine, as the game creates a voice
@@ -187,6 +198,7 @@ class EngineVoice : public Voice {
 public:
     explicit EngineVoice(std::string progId) : progId_(std::move(progId)) {}
     void speak(const std::string& text) override { Engine::instance().speak(text, progId_); }
+    void play(const sound::Pcm& recording) override { Engine::instance().play(recording); }
 
 private:
     std::string progId_;
@@ -201,6 +213,8 @@ public:
         }
         return std::make_unique<EngineVoice>(progId);
     }
+    std::vector<VoiceInfo> englishVoices() override { return Engine::instance().englishVoices(); }
+    void choose(const VoiceChoice& choice) override { Engine::instance().choose(choice); }
 };
 
 } // namespace
@@ -210,7 +224,18 @@ std::unique_ptr<VoiceFactory> makeEngineVoiceFactory() {
 }
 
 std::vector<short> synthesizeToMemory(const std::string& text, int* sampleRate) {
-    return Engine::instance().toMemory(text, sampleRate);
+    std::vector<short> samples;
+    Engine::instance().inChunks(text, [&](const short* chunk, int count) {
+        samples.insert(samples.end(), chunk, chunk + count);
+        return true;
+    });
+    if (sampleRate)
+        *sampleRate = Engine::instance().sampleRate();
+    return samples;
+}
+
+void synthesizeInChunks(const std::string& text, const ChunkSink& chunk) {
+    Engine::instance().inChunks(text, chunk);
 }
 
 } // namespace speech

@@ -9,11 +9,19 @@
 namespace speech {
 
 bool Speaker::say(const std::string& text) {
+    return attempt([&](Voice& voice) { voice.speak(text); });
+}
+
+bool Speaker::play(const sound::Pcm& recording) {
+    return attempt([&](Voice& voice) { voice.play(recording); });
+}
+
+bool Speaker::attempt(const std::function<void(Voice&)>& use) {
     try {
         if (voices_ == nullptr)
             throw rt::SpeechError("No speech engine is available", kVoiceProgId, true);
         std::unique_ptr<Voice> voice = voices_->create(kVoiceProgId);
-        voice->speak(text);
+        use(*voice);
     } catch (const rt::SpeechError& error) {
         if (!failing_) {
             // Reported before the view changes, so the box explains the

@@ -22,6 +22,8 @@ public:
     // failure never propagates: the first of a run of failures goes to the
     // error sink, the others are dropped. Other errors propagate as usual.
     bool say(const std::string& text);
+    // Plays a level's recording through the same voice, failing as say does.
+    bool play(const sound::Pcm& recording);
 
     // Speech failed the last time it was tried.
     bool failing() const { return failing_; }
@@ -31,6 +33,7 @@ public:
     static std::string failureReport(const std::string& engineMessage, bool restartNeeded);
 
 private:
+    bool attempt(const std::function<void(Voice&)>& use);
     void setFailing(bool failing);
 
     VoiceFactory* voices_;

@@ -4,6 +4,8 @@
 #include "ui/focusring.h"
 #include "ui/reach.h"
 
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
@@ -156,6 +158,12 @@ bool KeyboardNavigator::keyPressed(QKeyEvent* event) {
         land();
         return true;
     }
+    // A list or a slider takes its own arrows, Space and Enter.
+    QWidget* focused = current();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab &&
+        (qobject_cast<QComboBox*>(focused) != nullptr ||
+         qobject_cast<QAbstractSlider*>(focused) != nullptr))
+        return false;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         focusNext(key == Qt::Key_Tab);
     else if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {

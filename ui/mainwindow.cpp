@@ -194,8 +194,10 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog) {
     aboutDialog_ = aboutDialog;
     settingsDialog_ = settingsDialog;
-    if (settingsDialog_ != nullptr)
+    if (settingsDialog_ != nullptr) {
         settingsDialog_->setSession(&session_);
+        settingsDialog_->setVoiceOwner(this);
+    }
 }
 
 void MainWindow::setProgressStore(progress::Store* store) {
@@ -294,6 +296,7 @@ void MainWindow::create() {
             buyButtons_[item - 1]->setEnabled(false);
     game::createTree(true);
     game::removeInterruptedSaves();
+    loadVoiceSettings();
     placePanels(true);
     arrangeMenu();
     fitScreen();
@@ -446,6 +449,8 @@ void MainWindow::openLevel(const std::string& folder) {
 }
 
 void MainWindow::levelOpening() {
+    // Looked for afresh each time a level opens: an author may have changed it.
+    recordingLevel_.clear();
     ui->score_good->hide();
     ui->score_bad->hide();
     ui->Scoretxt->hide();
@@ -622,8 +627,64 @@ void MainWindow::say(const QString& text) {
         speaker_.say(text.toStdString());
 }
 
+// The level's own recording when it has one the output can play, the
+// engine otherwise; a recording that cannot be played is the level tool's
+// to report, not the child's.
 void MainWindow::speakLevelText() {
-    speaker_.say(session_.levelText());
+    if (const sound::Pcm* recording = levelRecording())
+        speaker_.play(*recording);
+    else
+        speaker_.say(session_.levelText());
+}
+
+const sound::Pcm* MainWindow::levelRecording() {
+    const std::string& level = session_.levelFolder();
+    if (level.empty() || !game::isDigits(level))
+        return nullptr;
+    if (level != recordingLevel_) {
+        recordingLevel_ = level;
+        recording_.reset();
+        if (std::optional<std::string> path = sound::findRecording(game::levelFolder(level)))
+            recording_ = sound::decodeRecording(*path).pcm;
+    }
+    return recording_ ? &*recording_ : nullptr;
+}
+
+void MainWindow::loadVoiceSettings() {
+    game::VoiceSettingsRead read = game::readVoiceSettings(session_.player());
+    if (read.problem.empty() && read.settings.voice != game::kDefaultVoice) {
+        // Only a voice the list offers: no other language, no MBROLA voice.
+        const std::vector<speech::VoiceInfo> voices = englishVoices();
+        if (std::none_of(voices.begin(), voices.end(), [&](const speech::VoiceInfo& v) {
+                return v.identifier == read.settings.voice;
+            })) {
+            read.settings = {};
+            read.problem = game::damagedVoiceSettingsMessage(session_.player());
+        }
+    }
+    voiceSettings_ = read.settings;
+    if (options_.voices != nullptr)
+        options_.voices->choose({voiceSettings_.voice, voiceSettings_.wordsPerMinute});
+    if (!read.problem.empty())
+        rt::report(read.problem);
+}
+
+void MainWindow::changeVoiceSettings(const game::VoiceSettings& settings) {
+    voiceSettings_ = settings;
+    if (options_.voices != nullptr)
+        options_.voices->choose({settings.voice, settings.wordsPerMinute});
+    game::writeVoiceSettings(settings, session_.player());
+}
+
+std::vector<speech::VoiceInfo> MainWindow::englishVoices() {
+    return options_.voices != nullptr ? options_.voices->englishVoices()
+                                      : std::vector<speech::VoiceInfo>{};
+}
+
+void MainWindow::tryVoice() {
+    // Asked for by a grown-up, so it speaks even with the sound off, as the
+    // sound button does.
+    speaker_.say("Hello! This is how I read your words and sentences.");
 }
 
 void MainWindow::speakTitle() {
@@ -909,6 +970,7 @@ void MainWindow::switchToPlayer(int number) {
     showHome();
     session_.switchPlayer(number, levelShown);
     game::removeInterruptedSaves(number);
+    rt::guarded([this] { loadVoiceSettings(); });
     showPlayerState();
 }
 
@@ -927,8 +989,10 @@ void MainWindow::showPlayerState() {
     nameShopItems();
     showTokenCount("0");
     applyWallpaper("1");
-    if (settingsDialog_ != nullptr)
+    if (settingsDialog_ != nullptr) {
         settingsDialog_->relockForNewPlayer();
+        settingsDialog_->showVoiceSettings();
+    }
     pollState();
 }
 

@@ -9,6 +9,8 @@
 
 #include "game/players.h"
 #include "game/session.h"
+#include "game/voicesettings.h"
+#include "sound/recording.h"
 #include "speech/speaker.h"
 #include "speech/voice.h"
 
@@ -118,6 +120,16 @@ public:
     void openGrownUps();
     GrownUpsDialog* grownUpsDialog() const { return grownUpsDialog_; }
 
+    // ---- The voice -------------------------------------------------------------
+    // The current player's voice and speed, as read from their settings file.
+    const game::VoiceSettings& voiceSettings() const { return voiceSettings_; }
+    // Saves the player's choice and speaks with it from the next text on.
+    void changeVoiceSettings(const game::VoiceSettings& settings);
+    // The voices a player may choose from.
+    std::vector<speech::VoiceInfo> englishVoices();
+    // "Try it": a sample sentence in the chosen voice.
+    void tryVoice();
+
     bool muted() const { return muted_; }
     int selectorPage() const { return selectorPage_; }
 
@@ -172,6 +184,10 @@ private:
     void loadCellPictures();
     void say(const QString& text);
     void showSoundState();
+    void loadVoiceSettings();
+    // The open level's recording, decoded once per level; nothing when it has
+    // none or it cannot be played.
+    const sound::Pcm* levelRecording();
     void loadRoster();
     // The practice button shows when the player has a level due.
     void showPracticeButton();
@@ -188,6 +204,10 @@ private:
     Options options_;
     game::Session session_;
     speech::Speaker speaker_;
+    game::VoiceSettings voiceSettings_;
+    // The level whose recording was looked for, and what was found.
+    std::string recordingLevel_;
+    std::optional<sound::Pcm> recording_;
     rt::RepeatGuard pollGuard_;
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;

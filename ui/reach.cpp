@@ -4,6 +4,8 @@
 #include "ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -11,7 +13,9 @@
 namespace reach {
 
 bool isControl(const QWidget* widget) {
-    if (qobject_cast<const QAbstractButton*>(widget) != nullptr)
+    if (qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+        qobject_cast<const QComboBox*>(widget) != nullptr ||
+        qobject_cast<const QAbstractSlider*>(widget) != nullptr)
         return true;
     if (const auto* picture = qobject_cast<const PictureBox*>(widget))
         return picture->clickable();

@@ -6,11 +6,12 @@
 #include "ui/aboutdialog.h"
 #include "ui/guardedconnect.h"
 #include "ui/keyboardnavigator.h"
+#include "ui/mainwindow.h"
 #include "ui/widgets.h"
 #include "ui_settingsdialog.h"
 
 namespace {
-constexpr QSize kDesignSize(537, 252);
+constexpr QSize kDesignSize(537, 340);
 constexpr int kWallpaperCount = 4;
 constexpr int kPadlockCount = 3;
 } // namespace
@@ -47,6 +48,48 @@ void SettingsDialog::build() {
     (new KeyboardNavigator(this, {}))->addGroup(wallpapers);
     hideBoughtPadlocks();
     nameWallpapers();
+
+    connectGuarded(ui_->voicechoice, &QComboBox::currentIndexChanged, this,
+                   [this] { saveVoiceSettings(); });
+    // Saved once the slider is let go, not at every step of a drag.
+    connectGuarded(ui_->voicespeed, &QSlider::valueChanged, this, [this] {
+        if (!ui_->voicespeed->isSliderDown())
+            saveVoiceSettings();
+    });
+    connectGuarded(ui_->voicespeed, &QSlider::sliderReleased, this,
+                   [this] { saveVoiceSettings(); });
+    connectGuarded(ui_->tryvoice, &QPushButton::clicked, this, [this] {
+        if (voiceOwner_ != nullptr)
+            voiceOwner_->tryVoice();
+    });
+    showVoiceSettings();
+}
+
+void SettingsDialog::showVoiceSettings() {
+    if (!isBuilt() || voiceOwner_ == nullptr)
+        return;
+    showingVoice_ = true;
+    const game::VoiceSettings& settings = voiceOwner_->voiceSettings();
+    QComboBox* voices = ui_->voicechoice;
+    if (voices->count() == 0)
+        for (const speech::VoiceInfo& voice : voiceOwner_->englishVoices())
+            voices->addItem(QString::fromStdString(voice.name),
+                            QString::fromStdString(voice.identifier));
+    voices->setCurrentIndex(voices->findData(QString::fromStdString(settings.voice)));
+    ui_->voicespeed->setValue(settings.wordsPerMinute);
+    showingVoice_ = false;
+}
+
+void SettingsDialog::saveVoiceSettings() {
+    if (showingVoice_ || voiceOwner_ == nullptr)
+        return;
+    game::VoiceSettings settings = voiceOwner_->voiceSettings();
+    const QVariant voice = ui_->voicechoice->currentData();
+    if (voice.isValid())
+        settings.voice = voice.toString().toStdString();
+    settings.wordsPerMinute = ui_->voicespeed->value();
+    if (settings != voiceOwner_->voiceSettings())
+        voiceOwner_->changeVoiceSettings(settings);
 }
 
 // A padlocked wallpaper cannot be chosen; its name says so.
@@ -103,5 +146,6 @@ void SettingsDialog::setVisible(bool visible) {
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);
+    showVoiceSettings();
     QDialog::showEvent(event);
 }

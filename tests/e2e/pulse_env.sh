@@ -4,6 +4,8 @@
 # card and without touching the user's own sound server.
 #
 #   pulse_start                start the server; exports the client environment
+#   pulse_server_stop          stop the server alone, as if it went away
+#   pulse_server_restart       start it again at the same address
 #   pulse_record_start FILE    record the sink's monitor into FILE (WAV)
 #   pulse_record_stop          stop recording and finish the file
 #   pulse_stop                 stop everything started here and remove its files
@@ -42,6 +44,14 @@ set-default-sink $PULSE_SINK_NAME
 EOF
     printf 'autospawn = no\n' >"$PULSE_DIR/client.conf"
 
+    export PULSE_SERVER="unix:$PULSE_DIR/native"
+    export PULSE_COOKIE="$PULSE_DIR/home/.config/pulse/cookie"
+    export PULSE_CLIENTCONFIG="$PULSE_DIR/client.conf"
+    unset PULSE_SINK PULSE_SOURCE
+    _pulse_launch
+}
+
+_pulse_launch() {
     # The server gets its own home and runtime folder (it writes its cookie
     # and state there); as root it warns that it is not a system server, which
     # is harmless for a private one.
@@ -49,17 +59,22 @@ EOF
         pulseaudio --daemonize=no --exit-idle-time=-1 --use-pid-file=no -n \
         -F "$PULSE_DIR/server.pa" --log-target=file:"$PULSE_DIR/server.log" &
     PULSE_PID=$!
-
-    export PULSE_SERVER="unix:$PULSE_DIR/native"
-    export PULSE_COOKIE="$PULSE_DIR/home/.config/pulse/cookie"
-    export PULSE_CLIENTCONFIG="$PULSE_DIR/client.conf"
-    unset PULSE_SINK PULSE_SOURCE
-
     if ! pulse_wait_for 100 pactl info; then
         echo "private PulseAudio did not start:" >&2
         cat "$PULSE_DIR/server.log" >&2 || true
         return 1
     fi
+}
+
+pulse_server_stop() {
+    pulse_record_stop
+    kill "$PULSE_PID" 2>/dev/null || true
+    wait "$PULSE_PID" 2>/dev/null || true
+    PULSE_PID=
+}
+
+pulse_server_restart() {
+    _pulse_launch
 }
 
 pulse_record_start() {

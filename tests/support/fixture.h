@@ -19,11 +19,19 @@
 
 // Records every text spoken, and whether speech was muted at the time is up
 // to the caller: a muted text never reaches the voice.
+// Recordings played are listed by their file, beside the texts.
 class RecordingVoices : public speech::VoiceFactory {
 public:
     std::vector<std::string> spoken;
+    std::vector<std::string> played;
     bool fail = false;
+    // What englishVoices offers, and every choice made, in order.
+    std::vector<speech::VoiceInfo> voices = {{"gmw/en", "English (Great Britain)"},
+                                             {"gmw/en-US", "English (America)"}};
+    std::vector<speech::VoiceChoice> choices;
     std::unique_ptr<speech::Voice> create(const std::string& progId) override;
+    std::vector<speech::VoiceInfo> englishVoices() override { return voices; }
+    void choose(const speech::VoiceChoice& choice) override { choices.push_back(choice); }
 };
 
 class ErrorList : public rt::ErrorSink {

@@ -2,6 +2,7 @@
 // The game played with the keyboard alone (QTest::keyClick and nothing
 // else): Tab in reading order, the arrow keys within a group, Enter and
 // Space, Escape, F10, S, where the focus lands, and the focus ring.
+#include "game/voicesettings.h"
 #include "support/fixture.h"
 #include "ui/focusring.h"
 #include "ui/keyboardnavigator.h"
@@ -301,6 +302,29 @@ TEST_F(Keyboard, TheSettingsWindowReachesOnlyUnlockedWallpapers) {
     EXPECT_EQ(readFile("GameData/Data/wlpset.dat"), "3\r\n");
     key(settings, Qt::Key_Escape);
     EXPECT_FALSE(settings->isVisible());
+}
+
+// The voice list and the speed slider take their own arrows; Tab goes on.
+TEST_F(Keyboard, TheSettingsWindowReachesTheVoiceControls) {
+    Game g;
+    g.form->openSettings();
+    QWidget* settings = g.settings.get();
+    key(settings, Qt::Key_Tab);
+    EXPECT_EQ(focused(settings), "wallpaper_1");
+    key(settings, Qt::Key_Tab);
+    EXPECT_EQ(focused(settings), "voicechoice");
+    key(settings, Qt::Key_Down);
+    EXPECT_EQ(focused(settings), "voicechoice");
+    key(settings, Qt::Key_Tab);
+    EXPECT_EQ(focused(settings), "voicespeed");
+    key(settings, Qt::Key_Left);
+    EXPECT_EQ(game::readVoiceSettings().settings, (game::VoiceSettings{"gmw/en-US", 170}));
+    key(settings, Qt::Key_Tab);
+    EXPECT_EQ(focused(settings), "tryvoice");
+    key(settings, Qt::Key_Return);
+    EXPECT_EQ(g.voices.spoken.size(), 1u);
+    key(settings, Qt::Key_Tab);
+    EXPECT_EQ(focused(settings), "wallpaper_1");
 }
 
 } // namespace

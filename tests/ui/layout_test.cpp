@@ -87,7 +87,7 @@ TEST(Layout, WindowsHaveTheirCaptionsAndDesignSizes) {
     EXPECT_EQ(f.main.size(), QSize(1130, 659));
     EXPECT_EQ(f.settings.objectName(), "Settings");
     EXPECT_EQ(f.settings.windowTitle(), "Settings");
-    EXPECT_EQ(f.settings.size(), QSize(537, 252));
+    EXPECT_EQ(f.settings.size(), QSize(537, 340));
     EXPECT_EQ(f.about.objectName(), "about");
     EXPECT_EQ(f.about.windowTitle(), "About");
     EXPECT_EQ(f.about.size(), QSize(420, 177));

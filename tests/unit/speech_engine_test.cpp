@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real eSpeak NG voice: what it synthesises and how it fails.
 //
-// This process synthesises into memory, so it never plays; playing is tried
-// only in a child process (a death test re-runs the program for that).
+// This process never plays; playing is tried only in a child process (a
+// death test re-runs the program for that), with no sound server to reach.
 #include "runtime/errors.h"
 #include "speech/espeak_engine.h"
 #include "speech/voice.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +37,18 @@ TEST(SpeechEngine, SynthesisesALevelNameAsAShortUtterance) {
     EXPECT_LT(seconds, 2.0);
 }
 
+// The voice plays each chunk as it comes; one who stops early is no failure.
+TEST(SpeechEngine, SynthesisesInChunksThatCanBeStoppedAtTheFirst) {
+    int chunks = 0;
+    speech::synthesizeInChunks("The cat sits on the mat", [&](const short*, int count) {
+        EXPECT_GT(count, 0);
+        ++chunks;
+        return false;
+    });
+    EXPECT_EQ(chunks, 1);
+    EXPECT_GT(speech::synthesizeToMemory("Level 3").size(), 0u);
+}
+
 TEST(SpeechEngine, ReadsMarkupAsPlainText) {
     int rate = 0;
     auto plain = speech::synthesizeToMemory("Level 3", &rate);
@@ -56,9 +69,35 @@ TEST(SpeechEngine, KnowsOnlyTheSpeechVoiceIdentifier) {
     }
 }
 
+// The English voices of the engine, without MBROLA's, and the speed chosen.
+TEST(SpeechEngine, OffersItsEnglishVoicesAndSpeaksAtTheChosenSpeed) {
+    auto factory = speech::makeEngineVoiceFactory();
+    const std::vector<speech::VoiceInfo> voices = factory->englishVoices();
+    std::vector<std::string> identifiers;
+    for (const auto& voice : voices) {
+        identifiers.push_back(voice.identifier);
+        EXPECT_NE(voice.name.find("English"), std::string::npos) << voice.name;
+        EXPECT_NE(voice.identifier.rfind("mb/", 0), 0u) << voice.identifier;
+    }
+    for (const char* expected : {"gmw/en", "gmw/en-US", "gmw/en-GB-scotland"})
+        EXPECT_NE(std::find(identifiers.begin(), identifiers.end(), expected), identifiers.end())
+            << expected;
+
+    int rate = 0;
+    const auto normal = speech::synthesizeToMemory("The cat sits on the mat", &rate);
+    factory->choose({"gmw/en-US", 80});
+    const auto slow = speech::synthesizeToMemory("The cat sits on the mat");
+    EXPECT_GT(audibleSeconds(slow, rate), 1.6 * audibleSeconds(normal, rate));
+    // The settings' defaults sound as the engine's own.
+    factory->choose({"gmw/en", 175});
+    EXPECT_NEAR(audibleSeconds(speech::synthesizeToMemory("The cat sits on the mat"), rate),
+                audibleSeconds(normal, rate), 0.02);
+    factory->choose({});
+}
+
 [[noreturn]] void speakWithoutAnAudioDevice() {
-    // No sound server at this address, and an ALSA configuration that defines
-    // no device, so the result does not depend on the machine's sound cards.
+    // No sound server at this address, so the result does not depend on the
+    // machine's sound; the voice never plays through ALSA directly.
     setenv("PULSE_SERVER", "unix:/nonexistent/quillory-no-sound-server", 1);
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
     try {
@@ -74,7 +113,7 @@ TEST(SpeechEngine, KnowsOnlyTheSpeechVoiceIdentifier) {
 TEST(SpeechEngineDeathTest, WithoutAnAudioDeviceSpeakingRaisesTheVoiceError) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(speakWithoutAnAudioDevice(), ::testing::ExitedWithCode(0),
-                R"(\[Cannot initialize the audio device, ProgID: "SAPI\.SpVoice"\])");
+                R"(\[Connection refused, ProgID: "SAPI\.SpVoice"\])");
 }
 
 } // namespace
