@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -205,15 +206,20 @@ void EditorWindow::buildActions() {
     connectGuarded(openAction_, &QAction::triggered, this, [this] {
         const QString chosen =
             options_.asker->folder(this, tr("Open a game folder"), folderPath_);
-        if (!chosen.isEmpty())
+        if (!chosen.isEmpty() && leaveDraft())
             openFolder(chosen);
     });
     connectGuarded(importAction_, &QAction::triggered, this, [this] { openImport(); });
     connectGuarded(saveAction_, &QAction::triggered, this, [this] { save(); });
     connectGuarded(quit, &QAction::triggered, this, [this] { close(); });
-    connectGuarded(newPictureAction_, &QAction::triggered, this, [this] { newPictureLevel(); });
-    connectGuarded(newSentenceAction_, &QAction::triggered, this,
-                   [this] { newSentenceLevel(); });
+    connectGuarded(newPictureAction_, &QAction::triggered, this, [this] {
+        if (leaveDraft())
+            newPictureLevel();
+    });
+    connectGuarded(newSentenceAction_, &QAction::triggered, this, [this] {
+        if (leaveDraft())
+            newSentenceLevel();
+    });
     connectGuarded(duplicateAction_, &QAction::triggered, this, [this] { duplicateLevel(); });
     connectGuarded(deleteAction_, &QAction::triggered, this, [this] { deleteLevel(); });
     connectGuarded(upAction_, &QAction::triggered, this, [this] { moveLevel(-1); });
@@ -358,7 +364,10 @@ void EditorWindow::buildLayout() {
     };
     picturePage_->choosePictureFiles = [this] { return options_.asker->pictureFiles(this); };
     picturePage_->setLibrary(library_.get());
-    connectGuarded(picturePage_, &PicturePage::changed, this, [this] { updatePreview(); });
+    connectGuarded(picturePage_, &PicturePage::changed, this, [this] {
+        modified_ = modified_ || !loading_;
+        updatePreview();
+    });
     connectGuarded(picturePage_, &PicturePage::hearRequested, this,
                    [this](const QString& word) { hear(word); });
     connectGuarded(picturePage_, &PicturePage::fillRequested, this,
@@ -366,7 +375,10 @@ void EditorWindow::buildLayout() {
     connectGuarded(picturePage_, &PicturePage::saveRequested, this, [this] { save(); });
     connectGuarded(picturePage_, &PicturePage::refused, this,
                    [this](const QString& text) { options_.asker->tell(this, text); });
-    connectGuarded(sentencePage_, &SentencePage::changed, this, [this] { updatePreview(); });
+    connectGuarded(sentencePage_, &SentencePage::changed, this, [this] {
+        modified_ = modified_ || !loading_;
+        updatePreview();
+    });
     connectGuarded(sentencePage_, &SentencePage::hearRequested, this,
                    [this](const QString& text) { hear(text); });
     connectGuarded(sentencePage_, &SentencePage::saveRequested, this, [this] { save(); });
@@ -377,8 +389,23 @@ void EditorWindow::buildLayout() {
     });
     connectGuarded(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& current) {
-                       if (current.isValid())
-                           editLevel(current.data(LevelListModel::kNumberRole).toInt());
+                       if (!current.isValid() || reselecting_)
+                           return;
+                       const int n = current.data(LevelListModel::kNumberRole).toInt();
+                       if (n == editing_)
+                           return;
+                       if (!leaveDraft()) {
+                           // Back to the level whose changes stay on the page.
+                           reselecting_ = true;
+                           const int row = levels_->rowOf(editing_);
+                           list_->setCurrentIndex(
+                               row < 0 ? QModelIndex()
+                                       : filter_->mapFromSource(
+                                             levels_->index(row, LevelListModel::Text)));
+                           reselecting_ = false;
+                           return;
+                       }
+                       editLevel(n);
                    });
 }
 
@@ -419,7 +446,7 @@ bool EditorWindow::openFolder(const QString& folder) {
 }
 
 void EditorWindow::refresh(int select) {
-    const int keep = select != 0 ? select : selectedLevel();
+    const int keep = select != 0 ? select : editing_;
     std::vector<LevelEntry> entries;
     nextNumber_ = 1;
     if (gameFolder_) {
@@ -440,10 +467,16 @@ void EditorWindow::refresh(int select) {
         }
     }
     levels_->setLevels(std::move(entries));
-    if (keep != 0 && levels_->rowOf(keep) >= 0)
+    if (keep != 0 && levels_->rowOf(keep) >= 0) {
+        // Read again: an undo may have changed the level under the page.
+        editing_ = -1;
         selectRow(keep);
-    else if (editing_ != 0 && levels_->rowOf(editing_) < 0)
-        newPictureLevel();
+    } else if (editing_ != 0) {
+        // The level went (an undone save): what the page holds stays, as a
+        // new level that is not saved yet.
+        editing_ = 0;
+        readable_ = true;
+    }
     showPage();
     updateActions();
 }
@@ -465,15 +498,11 @@ void EditorWindow::selectRow(int n) {
     editLevel(n);
 }
 
-int EditorWindow::selectedLevel() const {
-    const QModelIndex current = list_->currentIndex();
-    return current.isValid() ? current.data(LevelListModel::kNumberRole).toInt() : 0;
-}
-
 void EditorWindow::editLevel(int n) {
-    if (n == editing_ && n != 0 && pages_->currentIndex() != 2)
+    if (n == editing_)
         return;
     editing_ = n;
+    readable_ = true;
     try {
         const editor::LevelDraft draft = editor::loadDraft(n);
         if (const auto* picture = std::get_if<editor::PictureDraft>(&draft)) {
@@ -483,7 +512,7 @@ void EditorWindow::editLevel(int n) {
             form.answer = picture->answer;
             for (std::size_t k = 0; k < form.files.size(); ++k)
                 form.files.at(k) = fromUtf8(picture->pictures.at(k));
-            picturePage_->setForm(form);
+            setPictureForm(form);
         } else {
             const auto& sentence = std::get<editor::SentenceDraft>(draft);
             editingPicture_ = false;
@@ -493,44 +522,81 @@ void EditorWindow::editLevel(int n) {
             const std::vector<std::string> others = editor::otherWords(sentence);
             for (std::size_t k = 0; k < form.others.size() && k < others.size(); ++k)
                 form.others.at(k) = fromUtf8(others.at(k));
-            sentencePage_->setForm(form);
+            setSentenceForm(form);
         }
         showPage();
     } catch (const editor::EditorError& error) {
+        readable_ = false;
         unreadable_->setText(tr("Level %1 cannot be edited here: %2").arg(n).arg(error.what()));
-        pages_->setCurrentIndex(2);
-        heading_->setText(tr("Level %1").arg(n));
-        preview_->showNothing();
+        showPage();
     }
     updateActions();
 }
 
 void EditorWindow::newPictureLevel() {
     editing_ = 0;
+    readable_ = true;
     editingPicture_ = true;
     list_->clearSelection();
     list_->setCurrentIndex(QModelIndex());
-    picturePage_->setForm(PictureForm());
+    setPictureForm(PictureForm());
     showPage();
     updateActions();
 }
 
 void EditorWindow::newSentenceLevel() {
     editing_ = 0;
+    readable_ = true;
     editingPicture_ = false;
     // The right word lands anywhere among the eight, as in the starter levels.
     sentenceAnswerSlot_ = int(QRandomGenerator::global()->bounded(1, 9));
     list_->clearSelection();
     list_->setCurrentIndex(QModelIndex());
-    sentencePage_->setForm(SentenceForm());
+    setSentenceForm(SentenceForm());
     showPage();
     updateActions();
 }
 
+void EditorWindow::setPictureForm(const PictureForm& form) {
+    loading_ = true;
+    picturePage_->setForm(form);
+    loading_ = false;
+    modified_ = false;
+}
+
+void EditorWindow::setSentenceForm(const SentenceForm& form) {
+    loading_ = true;
+    sentencePage_->setForm(form);
+    loading_ = false;
+    modified_ = false;
+}
+
+bool EditorWindow::leaveDraft() {
+    if (!modified_)
+        return true;
+    const QString what = editing_ > 0 ? tr("Level %1 has changes that are not saved.").arg(editing_)
+                                      : tr("The new level is not saved.");
+    if (!options_.asker->confirm(this, what, tr("Leave them, and lose them?"),
+                                 tr("Leave without saving")))
+        return false;
+    modified_ = false;
+    return true;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (leaveDraft())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void EditorWindow::showPage() {
-    if (editing_ != 0 && pages_->currentIndex() == 2 && levels_->rowOf(editing_) >= 0 &&
-        unreadable_->text().startsWith(tr("Level %1 ").arg(editing_)))
+    if (!readable_) {
+        pages_->setCurrentIndex(2);
+        heading_->setText(tr("Level %1").arg(editing_));
+        preview_->showNothing();
         return;
+    }
     pages_->setCurrentIndex(editingPicture_ ? 0 : 1);
     const QString kind = editingPicture_ ? tr("picture level") : tr("sentence level");
     if (editing_ == 0) {
@@ -574,7 +640,7 @@ std::optional<editor::LevelDraft> EditorWindow::currentDraft(QString* why) const
 }
 
 void EditorWindow::updatePreview() {
-    if (pages_->currentIndex() == 2)
+    if (!readable_)
         return;
     if (editingPicture_) {
         const PictureForm& form = picturePage_->form();
@@ -606,7 +672,7 @@ void EditorWindow::updateActions() {
     const bool open = gameFolder_ != nullptr;
     const int selected = editing_;
     const int row = levels_->rowOf(selected);
-    saveAction_->setEnabled(open && pages_->currentIndex() != 2);
+    saveAction_->setEnabled(open && readable_);
     importAction_->setEnabled(open);
     newPictureAction_->setEnabled(open);
     newSentenceAction_->setEnabled(open);
@@ -656,6 +722,7 @@ void EditorWindow::save() {
         const editor::Change change = gameFolder_->saveLevel(
             number, *draft, editing_ != 0 ? editor::Overwrite::Replace : editor::Overwrite::Refuse);
         editing_ = number;
+        modified_ = false;
         pushChange(change);
         showNotice(tr("Level %1 is saved. A game that is running shows it after a press on "
                       "its reload icon.")

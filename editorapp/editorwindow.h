@@ -8,6 +8,8 @@
 #include "editor/draft.h"
 #include "editor/gamefolder.h"
 #include "editorapp/levellist.h"
+#include "editorapp/picturepage.h"
+#include "editorapp/sentencepage.h"
 
 #include <QMainWindow>
 
@@ -17,7 +19,6 @@
 class Asker;
 class ImportDialog;
 class LevelPreview;
-class PicturePage;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -26,7 +27,6 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class QUndoStack;
-class SentencePage;
 
 namespace speech {
 class Speaker;
@@ -91,14 +91,21 @@ public:
     // Runs a change the core made, as the next step of the undo stack.
     void pushChange(const editor::Change& change);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Whether the page's changes may go: true when there are none, or the
+    // grown-up says so.
+    bool leaveDraft();
+    void setPictureForm(const PictureForm& form);
+    void setSentenceForm(const SentenceForm& form);
     void buildActions();
     void buildLayout();
     void showPage();
     void updatePreview();
     void updateActions();
     void showNotice(const QString& text);
-    int selectedLevel() const;
     void selectRow(int n);
     QString takePicture(const QString& file, QString* refusal);
     std::optional<editor::LevelDraft> currentDraft(QString* why) const;
@@ -111,6 +118,13 @@ private:
     QString folderPath_;
     int editing_ = 0;
     bool editingPicture_ = true;
+    // The page holds changes that are not saved; set while the grown-up
+    // edits, not while the window fills the page.
+    bool modified_ = false;
+    bool loading_ = false;
+    bool reselecting_ = false;
+    // False while the page shows why level editing_ cannot be edited.
+    bool readable_ = true;
     // A sentence level keeps the place of its right word when it is edited.
     int sentenceAnswerSlot_ = 1;
     int nextNumber_ = 1;
