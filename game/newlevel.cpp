@@ -162,22 +162,23 @@ std::string levelFileBytes(const std::vector<std::string>& utf8Lines) {
     return utf8;
 }
 
-void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
-    checkLevelNumber(n);
+namespace {
+
+// The description's lines of a picture level, with every value checked.
+std::vector<std::string> pictureLines(const NewPictureLevel& level) {
     const std::string word = requiredValue(level.word, kPictureWordColumn.maxLength, "the word");
     checkAnswer(level.answer, static_cast<int>(kPictureCount));
-    const auto lines = linesOf([&] { return pictureLevelLines(word, level.answer); });
-    refuseExisting(n);
-
-    writeLevelFolder(n, [&](const QString& folder) {
-        writeDescription(folder, lines);
-        for (std::size_t k = 0; k < kPictureCount; ++k)
-            storePicture(level.pictures[k], static_cast<int>(k + 1), folder, level.linkPictures);
-    });
+    return linesOf([&] { return pictureLevelLines(word, level.answer); });
 }
 
-void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
-    checkLevelNumber(n);
+void fillPictureLevel(const QString& folder, const std::vector<std::string>& lines,
+                      const NewPictureLevel& level) {
+    writeDescription(folder, lines);
+    for (std::size_t k = 0; k < kPictureCount; ++k)
+        storePicture(level.pictures[k], static_cast<int>(k + 1), folder, level.linkPictures);
+}
+
+std::vector<std::string> sentenceLines(const NewSentenceLevel& level) {
     const std::size_t longest = kSentenceTextColumn.maxLength;
     const std::string say =
         requiredValue(level.say, kSentenceSayColumn.maxLength, "the sound text");
@@ -188,11 +189,31 @@ void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
     std::array<std::string, kWordOptionCount> words;
     for (std::size_t k = 0; k < kWordOptionCount; ++k)
         words[k] = requiredValue(level.words[k], longest, "word " + std::to_string(k + 1));
-    const auto lines =
-        linesOf([&] { return sentenceLevelLines(say, level.answer, before, after, words); });
-    refuseExisting(n);
+    return linesOf([&] { return sentenceLevelLines(say, level.answer, before, after, words); });
+}
 
+} // namespace
+
+void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
+    checkLevelNumber(n);
+    const auto lines = pictureLines(level);
+    refuseExisting(n);
+    writeLevelFolder(n, [&](const QString& folder) { fillPictureLevel(folder, lines, level); });
+}
+
+void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
+    checkLevelNumber(n);
+    const auto lines = sentenceLines(level);
+    refuseExisting(n);
     writeLevelFolder(n, [&](const QString& folder) { writeDescription(folder, lines); });
+}
+
+void writePictureLevelFiles(const std::string& folder, const NewPictureLevel& level) {
+    fillPictureLevel(QFile::decodeName(folder.c_str()), pictureLines(level), level);
+}
+
+void writeSentenceLevelFiles(const std::string& folder, const NewSentenceLevel& level) {
+    writeDescription(QFile::decodeName(folder.c_str()), sentenceLines(level));
 }
 
 } // namespace game

@@ -47,6 +47,13 @@ struct NewSentenceLevel {
 void writePictureLevel(const std::string& n, const NewPictureLevel& level);
 void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level);
 
+// The same level's files written into `folder`, an existing empty folder, for
+// a caller that puts the folder in place itself (the level editor exchanges
+// it with the level it replaces). Raise as the two above do; the folder may
+// then hold part of a level, and is the caller's to remove.
+void writePictureLevelFiles(const std::string& folder, const NewPictureLevel& level);
+void writeSentenceLevelFiles(const std::string& folder, const NewSentenceLevel& level);
+
 // A UTF-8 value as it is, refused with `what` named when it cannot be stored
 // on one line of `maxLength` characters.
 std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what);

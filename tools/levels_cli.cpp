@@ -38,6 +38,7 @@ Commands:
   make-picture N ...   write picture level N from the picture library
   make-pack ...        write a run of picture levels of one theme from the library
   add-pack [DIR]       append the starter pack after the last level in DIR
+  seed DIR             give a new data folder DIR the starter pack
 
 DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run 'quillory-levels COMMAND --help' for

@@ -8,6 +8,7 @@
 #include "tools/arguments.h"
 #include "tools/levels_cli.h"
 #include "tools/picture_library.h"
+#include "tools/seeding.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +92,22 @@ numbers, feelings, family, places.
 
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
+)";
+
+const char* const kSeedHelp = R"(Usage: quillory-levels seed DIR [--pack PACKDIR]
+
+Gives a new player's data folder DIR (made when missing) the starter pack,
+as the launcher does on the first start and the level editor does when it
+opens an empty folder. Nothing happens when DIR/GameData/Levels exists. The
+pack is copied beside the tree first and then moved in, so an interrupted
+seeding never looks like a seeded folder, and nothing DIR has already (the
+player's tokens, purchases and answers) is replaced.
+
+  --pack PACKDIR  the folder that holds the pack's GameData (default: the one
+                  installed with the tool)
+
+Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
+starter pack or DIR could not be seeded, 2 on a usage error.
 )";
 
 const char* const kAddPackHelp = R"(Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -370,14 +387,6 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
     temp.setAutoRemove(false);
 }
 
-std::string defaultPack() {
-    const QString bin = QCoreApplication::applicationDirPath();
-    for (const QString& candidate : {bin + "/../share/quillory", bin + "/../game-data"})
-        if (QFileInfo(candidate + "/GameData/Levels").isDir())
-            return QDir::cleanPath(candidate).toStdString();
-    return QDir::cleanPath(bin + "/../share/quillory").toStdString();
-}
-
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--pack"});
     if (parsed.help) {
@@ -389,7 +398,7 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
     // Absolute: the pack is read after moving into DIR.
     const QString packLevels =
-        QFileInfo(QFile::decodeName(option(parsed, "--pack", defaultPack()).c_str()))
+        QFileInfo(QFile::decodeName(option(parsed, "--pack", defaultPackFolder()).c_str()))
             .absoluteFilePath() +
         "/GameData/Levels";
     const std::vector<long long> pack = levelsIn(packLevels);
@@ -441,11 +450,40 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     return kOk;
 }
 
+int seed(const std::vector<std::string>& args, std::ostream& out) {
+    const Arguments parsed = parseArguments(args, {"--pack"});
+    if (parsed.help) {
+        out << kSeedHelp;
+        return kOk;
+    }
+    if (parsed.positional.size() != 1)
+        throw UsageError("seed needs the data folder");
+    const std::string dir = parsed.positional.front();
+    const std::string pack = option(parsed, "--pack", defaultPackFolder()) + "/GameData";
+    SeedOutcome outcome{};
+    try {
+        outcome = seedDataFolder(dir, pack);
+    } catch (const SeedError& e) {
+        throw game::LevelRefused(e.what());
+    }
+    switch (outcome) {
+    case SeedOutcome::Seeded:
+        out << "Added the starter pack to " << dir << ".\n";
+        return kOk;
+    case SeedOutcome::AlreadyThere:
+        out << dir << " has its levels already; nothing was changed.\n";
+        return kOk;
+    case SeedOutcome::NoStarterPack:
+        break;
+    }
+    throw game::LevelRefused("there is no starter pack in " + pack);
+}
+
 } // namespace
 
 bool isLibraryCommand(const std::string& command) {
     return command == "library" || command == "make-picture" || command == "make-pack" ||
-           command == "add-pack";
+           command == "add-pack" || command == "seed";
 }
 
 int runLibraryCommand(const std::string& command, const std::vector<std::string>& args,
@@ -460,6 +498,8 @@ int runLibraryCommand(const std::string& command, const std::vector<std::string>
         return makePicture(args, out);
     if (command == "make-pack")
         return makePack(args, out);
+    if (command == "seed")
+        return seed(args, out);
     return addPack(args, out);
 }
 

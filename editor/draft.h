@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A level being edited, of either type, before it is a level folder: loaded
+// from a level, checked against what the game accepts, written back through
+// the level tool's writer. Texts are UTF-8 throughout.
+#pragma once
+
+#include "game/level.h"
+#include "game/pictures.h"
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace editor {
+
+inline constexpr int kPictureCells = static_cast<int>(game::kPictureCount);
+inline constexpr int kWordOptions = static_cast<int>(game::kWordOptionCount);
+
+struct PictureDraft {
+    // What the sound button speaks.
+    std::string word;
+    // The right cell, 1-15; 0 while none is marked.
+    int answer = 0;
+    // A picture file for each cell (any path the editor can read: a level's
+    // own imageN.png, a picture that came in, a library file), or empty while
+    // the cell has none. Cell k is pictures[k - 1].
+    std::array<std::string, game::kPictureCount> pictures;
+
+    bool operator==(const PictureDraft&) const = default;
+};
+
+struct SentenceDraft {
+    // What the sound button speaks: usually the whole sentence.
+    std::string say;
+    // The right word, 1-8; 0 while none is marked.
+    int answer = 0;
+    // The sentence around the blank; either may be empty.
+    std::string before;
+    std::string after;
+    // Option k is words[k - 1]; one of them is the right word.
+    std::array<std::string, game::kWordOptionCount> words;
+
+    bool operator==(const SentenceDraft&) const = default;
+};
+
+using LevelDraft = std::variant<PictureDraft, SentenceDraft>;
+
+// Reads level `n` under the working directory as the game reads it; a
+// picture level's cells name its own files (GameData/Levels/n/imageK.png,
+// empty where a picture is missing). Raises EditorError when the level has
+// no readable description or an unknown type: the editor cannot show such a
+// level as a draft, and the list says why.
+LevelDraft loadDraft(int n);
+
+// Why the game would refuse the draft, each a sentence in plain words (the
+// word is empty, cell 4 has no picture, word 3 is longer than 60 characters,
+// no right word is marked, ...). Empty when the game can read and play it.
+// Pictures are decoded by the game's own loader, so this costs a little.
+std::vector<std::string> draftProblems(const LevelDraft& draft);
+
+// A short description for lists and undo texts: the word, or the sentence
+// with its blank shown as "___".
+std::string draftTitle(const LevelDraft& draft);
+
+} // namespace editor

@@ -1,0 +1,566 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/gamefolder.h"
+
+#include "editor/errors.h"
+#include "editor/progressmoves.h"
+#include "game/newlevel.h"
+#include "game/paths.h"
+#include "runtime/errors.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace editor {
+
+namespace detail {
+
+// One rename that a change made: an exchange of two folders, or a move of
+// one to a free name. Each is undone by its own inverse.
+struct Step {
+    bool exchange = false;
+    std::string from;
+    std::string to;
+};
+
+struct ChangeRecord {
+    std::string description;
+    int levelAfter = 0;
+    int levelBefore = 0;
+    std::vector<Step> steps;
+    LevelRenumbering renumbering;
+};
+
+} // namespace detail
+
+namespace {
+
+constexpr const char* kWorkspacePrefix = ".quillory-editor-";
+// A hidden folder with no lock file is one whose maker died while making it.
+constexpr qint64 kStaleSeconds = 3600;
+
+std::string systemText(int err) {
+    return std::strerror(err);
+}
+
+[[noreturn]] void failed(const std::string& what, int err) {
+    throw EditorError(what + ": " + systemText(err) + ".");
+}
+
+std::string encoded(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT)
+            return names;
+        failed("The folder " + folder + " cannot be read", errno);
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+void renameTo(const std::string& from, const std::string& to) {
+    int rc = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0)
+            failed("Cannot move a folder to " + to, EEXIST);
+        rc = std::rename(from.c_str(), to.c_str());
+    }
+    if (rc != 0)
+        failed("Cannot move a folder to " + to, errno);
+}
+
+// Swaps two folders in one step, so the game sees the old one or the new
+// one, never neither. A file system that cannot swap gets three renames.
+void exchange(const std::string& a, const std::string& b) {
+    if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0)
+        return;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS)
+        failed("Cannot put the new folder in place of " + a, err);
+    const std::string aside = b + ".swap";
+    renameTo(a, aside);
+    renameTo(b, a);
+    renameTo(aside, b);
+}
+
+void doStep(const detail::Step& step) {
+    if (step.exchange)
+        exchange(step.from, step.to);
+    else
+        renameTo(step.from, step.to);
+}
+
+void undoStep(const detail::Step& step) {
+    if (step.exchange)
+        exchange(step.from, step.to);
+    else
+        renameTo(step.to, step.from);
+}
+
+void copyFile(const std::string& from, const std::string& to) {
+    if (!QFile::copy(QFile::decodeName(from.c_str()), QFile::decodeName(to.c_str())))
+        throw EditorError("Cannot copy " + from + " to " + to + ".");
+}
+
+// A copy of the tree at `from` as `to`, files hard-linked where the file
+// system allows it: nothing ever writes into a level's files (a save
+// replaces the whole folder), so the copies may share them, and a renumbering
+// of hundreds of levels costs links, not copies.
+void linkTree(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0)
+        failed("Cannot read " + from, errno);
+    if (S_ISDIR(st.st_mode)) {
+        if (::mkdir(to.c_str(), st.st_mode & 07777) != 0)
+            failed("Cannot make the folder " + to, errno);
+        for (const auto& name : namesIn(from))
+            linkTree(from + "/" + name, to + "/" + name);
+        return;
+    }
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0)
+        return;
+    if (S_ISLNK(st.st_mode)) {
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(from.c_str(), target.data(), target.size());
+        if (length < 0 ||
+            ::symlink(target.substr(0, static_cast<std::size_t>(length)).c_str(), to.c_str()) != 0)
+            failed("Cannot copy the link " + from, errno);
+        return;
+    }
+    copyFile(from, to);
+}
+
+void removeTree(const std::string& path) {
+    QDir(QFile::decodeName(path.c_str())).removeRecursively();
+}
+
+// Runs `work`, turning the errors of the layers below into plain words.
+template <typename Work> auto plainly(const std::string& what, Work work) {
+    try {
+        return work();
+    } catch (const EditorError&) {
+        throw;
+    } catch (const game::LevelRefused& e) {
+        throw EditorError(what + ": " + e.what() + ".");
+    } catch (const rt::Exception& e) {
+        throw EditorError(what + ": " + e.message());
+    }
+}
+
+std::string joinedProblems(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const auto& problem : problems)
+        text += (text.empty() ? "" : " ") + problem;
+    return text;
+}
+
+void writeDraft(const std::string& folder, const LevelDraft& draft) {
+    if (const auto* picture = std::get_if<PictureDraft>(&draft)) {
+        game::NewPictureLevel level;
+        level.word = picture->word;
+        level.answer = picture->answer;
+        level.pictures = picture->pictures;
+        level.linkPictures = true;
+        game::writePictureLevelFiles(folder, level);
+        return;
+    }
+    const auto& sentence = std::get<SentenceDraft>(draft);
+    game::NewSentenceLevel level;
+    level.say = sentence.say;
+    level.answer = sentence.answer;
+    level.before = sentence.before;
+    level.after = sentence.after;
+    level.words = sentence.words;
+    game::writeSentenceLevelFiles(folder, level);
+}
+
+} // namespace
+
+Change::Change(std::shared_ptr<detail::ChangeRecord> record) : record_(std::move(record)) {}
+
+const std::string& Change::description() const {
+    return record_->description;
+}
+int Change::levelAfter() const {
+    return record_->levelAfter;
+}
+int Change::levelBefore() const {
+    return record_->levelBefore;
+}
+
+struct GameFolder::Private {
+    // Absolute, so a change of the working directory cannot redirect undo.
+    std::string root;
+    std::string gameData;
+    std::string levels;
+    std::string database;
+    std::string workspace;
+    int lockFd = -1;
+    int nextId = 0;
+
+    // Removes what killed editors left: their lock is free.
+    void clearLeftovers() const {
+        std::vector<std::string> names;
+        try {
+            names = namesIn(gameData);
+        } catch (const EditorError&) {
+            return;
+        }
+        for (const auto& name : names) {
+            if (name.rfind(kWorkspacePrefix, 0) != 0)
+                continue;
+            const std::string folder = gameData + "/" + name;
+            const int fd = ::open((folder + "/lock").c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) {
+                struct stat st {};
+                if (errno == ENOENT && ::lstat(folder.c_str(), &st) == 0 &&
+                    QDateTime::currentSecsSinceEpoch() - st.st_mtime > kStaleSeconds)
+                    removeTree(folder);
+                continue;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                removeTree(folder);
+            ::close(fd);
+        }
+    }
+
+    std::string ensureWorkspace() {
+        if (!workspace.empty())
+            return workspace;
+        if (!isFolder(gameData) && ::mkdir(gameData.c_str(), 0755) != 0)
+            failed("The folder " + gameData + " cannot be written", errno);
+        QTemporaryDir made(QFile::decodeName((gameData + "/" + kWorkspacePrefix).c_str()) +
+                           "XXXXXX");
+        if (!made.isValid())
+            throw EditorError("The folder " + gameData +
+                              " cannot be written: " + made.errorString().toStdString() + ".");
+        const std::string folder = encoded(made.path());
+        const int fd = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            if (fd >= 0)
+                ::close(fd);
+            failed("The folder " + gameData + " cannot be written", err);
+        }
+        made.setAutoRemove(false);
+        lockFd = fd;
+        workspace = folder;
+        return workspace;
+    }
+
+    // A new empty folder in the workspace.
+    std::string newFolder(const std::string& kind) {
+        const std::string folder = ensureWorkspace() + "/" + kind + "-" + std::to_string(++nextId);
+        if (::mkdir(folder.c_str(), 0755) != 0)
+            failed("Cannot make a folder in " + workspace, errno);
+        return folder;
+    }
+
+    std::string levelPath(int n) const { return levels + "/" + std::to_string(n); }
+
+    // The level numbers the game sees, ascending.
+    std::vector<int> levelNumbers() const {
+        std::vector<int> numbers;
+        for (const auto& name : namesIn(levels)) {
+            const auto n = game::levelNumber(name);
+            if (n && isFolder(levels + "/" + name))
+                numbers.push_back(*n);
+        }
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+
+    int nextNumber() const {
+        const auto numbers = levelNumbers();
+        return numbers.empty() ? 1 : numbers.back() + 1;
+    }
+
+    void ensureLevels() const {
+        if (!isFolder(levels) && ::mkdir(levels.c_str(), 0755) != 0)
+            failed("The folder " + levels + " cannot be made", errno);
+    }
+
+    // The draft written into a new folder of the workspace, refused whole
+    // when the game would refuse it.
+    std::string stage(const LevelDraft& draft, const std::string& which) {
+        const auto problems = draftProblems(draft);
+        if (!problems.empty())
+            throw EditorError(which + " cannot be saved: " + joinedProblems(problems));
+        const std::string folder = newFolder("level");
+        try {
+            plainly(which + " cannot be saved", [&] {
+                writeDraft(folder, draft);
+                return 0;
+            });
+        } catch (...) {
+            removeTree(folder);
+            throw;
+        }
+        return folder;
+    }
+
+    // Does the renames of a change with its renumbering of the store, all or
+    // nothing: the store's transaction stays open across the renames and
+    // commits last; a failed commit puts the folders back.
+    void run(detail::ChangeRecord& record, bool forward) {
+        // Only a renumbering opens the store: a save leaves it alone, even a broken one.
+        std::unique_ptr<ProgressRenumbering> store;
+        if (!record.renumbering.empty())
+            plainly("The answers cannot follow their levels", [&] {
+                store = std::make_unique<ProgressRenumbering>(QFile::decodeName(database.c_str()));
+                if (forward)
+                    store->apply(record.renumbering);
+                else
+                    store->revert(record.renumbering);
+                return 0;
+            });
+        std::size_t done = 0;
+        const std::size_t count = record.steps.size();
+        const auto stepAt = [&](std::size_t i) -> const detail::Step& {
+            return record.steps[forward ? i : count - 1 - i];
+        };
+        const auto takeBack = [&] {
+            while (done > 0) {
+                --done;
+                try {
+                    (forward ? undoStep : doStep)(stepAt(done));
+                } catch (const EditorError&) {
+                    // Nothing more can be done; the error that stopped the change is reported.
+                }
+            }
+        };
+        try {
+            for (; done < count; ++done)
+                (forward ? doStep : undoStep)(stepAt(done));
+            if (store)
+                plainly("The answers cannot follow their levels", [&] {
+                    store->commit();
+                    return 0;
+                });
+        } catch (...) {
+            takeBack();
+            throw;
+        }
+    }
+
+    // A new Levels folder built beside the old one, where each kept level
+    // has its new number and `added` come in, exchanged with the old one.
+    Change renumber(std::map<int, int> numbering,
+                    const std::vector<std::pair<int, std::string>>& added, std::vector<int> deleted,
+                    std::string description, int after, int before) {
+        ensureLevels();
+        auto record = std::make_shared<detail::ChangeRecord>();
+        record->description = std::move(description);
+        record->levelAfter = after;
+        record->levelBefore = before;
+        const std::string tree = newFolder("levels");
+        for (const auto& name : namesIn(levels)) {
+            const auto n = game::levelNumber(name);
+            std::string target = name;
+            if (n && isFolder(levels + "/" + name)) {
+                const auto it = numbering.find(*n);
+                if (it == numbering.end())
+                    continue; // deleted: it stays in the old folder, for undo
+                target = std::to_string(it->second);
+            }
+            linkTree(levels + "/" + name, tree + "/" + target);
+        }
+        for (const auto& [n, folder] : added)
+            renameTo(folder, tree + "/" + std::to_string(n));
+        struct stat st {};
+        if (::stat(levels.c_str(), &st) == 0)
+            ::chmod(tree.c_str(), st.st_mode & 07777);
+
+        for (const auto& [from, to] : numbering)
+            if (from != to)
+                record->renumbering.moved[from] = to;
+        record->renumbering.deleted = std::move(deleted);
+        record->steps.push_back({true, levels, tree});
+        run(*record, true);
+        return Change(record);
+    }
+
+    void requireLevel(int n) const {
+        if (n < 1 || !isFolder(levelPath(n)))
+            throw EditorError("There is no level " + std::to_string(n) + ".");
+    }
+};
+
+GameFolder::GameFolder() : d_(std::make_unique<Private>()) {
+    d_->root = encoded(QDir::currentPath());
+    d_->gameData = d_->root + "/" + std::string(game::kGameData).substr(2);
+    d_->levels = d_->root + "/" + std::string(game::kLevels).substr(2);
+    d_->database = d_->root + "/" + std::string(game::kData).substr(2) + "/progress.sqlite";
+    d_->clearLeftovers();
+}
+
+GameFolder::~GameFolder() {
+    if (!d_->workspace.empty())
+        removeTree(d_->workspace);
+    if (d_->lockFd >= 0)
+        ::close(d_->lockFd);
+}
+
+std::string GameFolder::incomingFolder() {
+    const std::string folder = d_->ensureWorkspace() + "/incoming";
+    if (!isFolder(folder) && ::mkdir(folder.c_str(), 0755) != 0)
+        failed("Cannot make a folder in " + d_->workspace, errno);
+    return folder;
+}
+
+Change GameFolder::saveLevel(int n, const LevelDraft& draft, Overwrite overwrite) {
+    const std::string which = "Level " + std::to_string(n);
+    const bool exists = n >= 1 && isFolder(d_->levelPath(n));
+    if (!exists) {
+        const int next = d_->nextNumber();
+        if (n < 1 || n > next)
+            throw EditorError(which + " would leave a gap after level " + std::to_string(next - 1) +
+                              " that players cannot cross; the next level is " +
+                              std::to_string(next) + ".");
+    } else if (overwrite == Overwrite::Refuse) {
+        throw EditorError(which + " exists already; say that it may be replaced, or choose "
+                                  "another number.");
+    }
+    const std::string staged = d_->stage(draft, which);
+    auto record = std::make_shared<detail::ChangeRecord>();
+    record->description = (exists ? "Save level " : "New level ") + std::to_string(n);
+    record->levelAfter = n;
+    record->levelBefore = exists ? n : 0;
+    try {
+        d_->ensureLevels();
+        record->steps.push_back(
+            {exists, exists ? d_->levelPath(n) : staged, exists ? staged : d_->levelPath(n)});
+        d_->run(*record, true);
+    } catch (...) {
+        removeTree(staged);
+        throw;
+    }
+    return Change(record);
+}
+
+Change GameFolder::insertLevels(int at, const std::vector<LevelDraft>& drafts) {
+    const std::vector<int> numbers = d_->levelNumbers();
+    const int next = numbers.empty() ? 1 : numbers.back() + 1;
+    if (at < 1 || at > next)
+        throw EditorError("New levels can go from level 1 to level " + std::to_string(next) +
+                          ", not at " + std::to_string(at) + ".");
+    if (drafts.empty())
+        throw EditorError("There are no levels to add.");
+    const int count = static_cast<int>(drafts.size());
+    if (static_cast<long long>(next) - 1 + count > INT_MAX)
+        throw EditorError("So many levels would pass the largest level number.");
+    std::vector<std::pair<int, std::string>> added;
+    try {
+        for (int i = 0; i < count; ++i)
+            added.emplace_back(
+                at + i, d_->stage(drafts[static_cast<std::size_t>(i)],
+                                  count == 1 ? "The level" : "New level " + std::to_string(i + 1)));
+    } catch (...) {
+        for (const auto& [n, folder] : added)
+            removeTree(folder);
+        throw;
+    }
+    std::map<int, int> numbering;
+    for (int n : numbers)
+        numbering[n] = n >= at ? n + count : n;
+    const std::string description =
+        count == 1 ? "New level " + std::to_string(at) : "Add " + std::to_string(count) + " levels";
+    return d_->renumber(numbering, added, {}, description, at, at > 1 ? at - 1 : 0);
+}
+
+Change GameFolder::duplicateLevel(int n, int at) {
+    d_->requireLevel(n);
+    const std::vector<int> numbers = d_->levelNumbers();
+    const int next = numbers.back() + 1;
+    if (at < 1 || at > next)
+        throw EditorError("The copy can go from level 1 to level " + std::to_string(next) + ".");
+    const std::string copy = d_->newFolder("copy");
+    removeTree(copy);
+    linkTree(d_->levelPath(n), copy);
+    std::map<int, int> numbering;
+    for (int k : numbers)
+        numbering[k] = k >= at ? k + 1 : k;
+    return d_->renumber(numbering, {{at, copy}}, {},
+                        "Duplicate level " + std::to_string(n) + " as level " + std::to_string(at),
+                        at, n);
+}
+
+Change GameFolder::deleteLevel(int n) {
+    d_->requireLevel(n);
+    std::map<int, int> numbering;
+    bool nextStays = false;
+    for (int k : d_->levelNumbers()) {
+        if (k != n)
+            numbering[k] = k > n ? k - 1 : k;
+        nextStays = nextStays || k == n + 1;
+    }
+    std::string title;
+    try {
+        title = draftTitle(loadDraft(n));
+    } catch (const EditorError&) {
+        // A level the editor cannot read is named by its number alone.
+    }
+    // The level that takes its place, else the one before it.
+    const int after = nextStays ? n : n - 1;
+    return d_->renumber(
+        numbering, {}, {n},
+        "Delete level " + std::to_string(n) + (title.empty() ? "" : " (" + title + ")"), after, n);
+}
+
+Change GameFolder::moveLevel(int from, int to) {
+    d_->requireLevel(from);
+    d_->requireLevel(to);
+    std::map<int, int> numbering;
+    for (int k : d_->levelNumbers()) {
+        int target = k;
+        if (k == from)
+            target = to;
+        else if (from < to && k > from && k <= to)
+            target = k - 1;
+        else if (to < from && k >= to && k < from)
+            target = k + 1;
+        numbering[k] = target;
+    }
+    return d_->renumber(numbering, {}, {},
+                        "Move level " + std::to_string(from) + " to " + std::to_string(to), to,
+                        from);
+}
+
+void GameFolder::undo(const Change& change) {
+    d_->run(*change.record_, false);
+}
+
+void GameFolder::redo(const Change& change) {
+    d_->run(*change.record_, true);
+}
+
+} // namespace editor

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/levellist.h"
+
+#include "editor/errors.h"
+#include "game/paths.h"
+#include "game/pictures.h"
+#include "runtime/errors.h"
+#include "runtime/textencoding.h"
+#include "runtime/textfile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace editor {
+
+namespace {
+
+void describe(LevelSummary& summary) {
+    const std::string number = std::to_string(summary.number);
+    game::LevelDescription level;
+    try {
+        level = game::readLevel(number);
+    } catch (const rt::Exception&) {
+        return; // the check says why
+    }
+    summary.type = level.type;
+    if (level.type == game::ExerciseType::Picture) {
+        summary.text = level.sound;
+        try {
+            const int answer = rt::utf8ToInt(level.answerText);
+            if (answer >= 1 && answer <= static_cast<int>(game::kPictureCount))
+                summary.answerPicture = game::picturePath(number, answer).substr(2);
+        } catch (const rt::NotANumberError&) {
+            // No cell to show; the check reports the answer.
+        }
+    } else if (level.type == game::ExerciseType::Sentence) {
+        std::string text = level.before;
+        text += text.empty() ? "___" : " ___";
+        if (!level.after.empty())
+            text += " " + level.after;
+        summary.text = text;
+    }
+}
+
+} // namespace
+
+LevelOverview listLevels() {
+    LevelOverview overview;
+    if (!rt::directoryExists(std::string(game::kLevels)))
+        return overview;
+    game::LevelCheck check;
+    try {
+        check = game::checkLevels();
+    } catch (const rt::Exception& e) {
+        throw EditorError("The levels cannot be listed: " + e.message());
+    }
+    std::map<int, std::vector<std::string>> problems;
+    for (auto& finding : check.findings) {
+        const auto n = game::levelNumber(finding.level);
+        if (n && game::levelExists(*n))
+            problems[*n].push_back(std::move(finding.reason));
+        else
+            overview.otherFindings.push_back(std::move(finding));
+    }
+    std::vector<std::string> names;
+    try {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(game::kLevels)))
+            names.push_back(entry.path().filename().string());
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw EditorError("The levels cannot be listed: " + e.code().message() + ".");
+    }
+    for (const auto& name : names) {
+        const auto n = game::levelNumber(name);
+        if (!n || !game::levelExists(*n))
+            continue;
+        LevelSummary summary;
+        summary.number = *n;
+        summary.problems = std::move(problems[*n]);
+        describe(summary);
+        overview.levels.push_back(std::move(summary));
+    }
+    std::sort(overview.levels.begin(), overview.levels.end(),
+              [](const LevelSummary& a, const LevelSummary& b) { return a.number < b.number; });
+    overview.ignoredNames = std::move(check.ignoredNames);
+    overview.nextNumber = overview.levels.empty() ? 1 : overview.levels.back().number + 1;
+    return overview;
+}
+
+} // namespace editor

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/library.h"
+
+#include "editor/errors.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cctype>
+
+namespace editor {
+
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string cleanPath(const std::string& file) {
+    return QDir::cleanPath(QFileInfo(QString::fromStdString(file)).absoluteFilePath())
+        .toStdString();
+}
+
+} // namespace
+
+std::vector<const tools::LibraryPicture*>
+searchLibrary(const tools::PictureLibrary& library, const std::string& text, std::size_t limit) {
+    std::vector<const tools::LibraryPicture*> found;
+    const std::string wanted = lower(text);
+    if (wanted.find_first_not_of(' ') == std::string::npos)
+        return found;
+    for (const auto* picture : library.find(text))
+        if (found.size() < limit)
+            found.push_back(picture);
+    for (const auto& picture : library.pictures()) {
+        if (found.size() >= limit)
+            break;
+        const std::string word = lower(picture.word);
+        if (word != wanted && word.find(wanted) != std::string::npos)
+            found.push_back(&picture);
+    }
+    return found;
+}
+
+const tools::LibraryPicture* libraryPictureAt(const tools::PictureLibrary& library,
+                                              const std::string& file) {
+    if (file.empty())
+        return nullptr;
+    const std::string wanted = cleanPath(file);
+    for (const auto& picture : library.pictures())
+        if (picture.file == file || cleanPath(picture.file) == wanted)
+            return &picture;
+    return nullptr;
+}
+
+FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& target,
+                           const std::string& theme, std::uint32_t seed) {
+    // Filled in a copy: a fill that fails leaves the cells as they were.
+    PictureDraft draft = target;
+    if (draft.word.find_first_not_of(' ') == std::string::npos)
+        throw EditorError("Type the word first: the other pictures are chosen to go with it.");
+    const auto own = library.find(draft.word);
+    // The word as a library picture: its own when the library has it, else
+    // one that shares no word with any other.
+    tools::LibraryPicture word;
+    if (!own.empty()) {
+        word = *own.front();
+    } else {
+        word.word = draft.word;
+        word.sounds = "\x01" + draft.word; // no picture of another word sounds like it
+    }
+    const std::string wantedTheme = theme.empty() ? word.theme : theme;
+    if (wantedTheme.empty())
+        throw EditorError("The picture library has no picture of \"" + draft.word +
+                          "\"; choose a theme for the other pictures.");
+    const auto themes = library.themes();
+    if (std::find(themes.begin(), themes.end(), wantedTheme) == themes.end())
+        throw EditorError("The picture library has no theme \"" + wantedTheme + "\".");
+
+    // What is in the cells already, as far as the library knows it.
+    std::vector<const tools::LibraryPicture*> present;
+    std::vector<int> empty;
+    for (int cell = 1; cell <= kPictureCells; ++cell) {
+        const std::string& file = draft.pictures[static_cast<std::size_t>(cell - 1)];
+        if (file.empty())
+            empty.push_back(cell);
+        else if (const auto* known = libraryPictureAt(library, file))
+            present.push_back(known);
+    }
+    FillResult result;
+    if (empty.empty())
+        return result;
+
+    tools::SeededRandom random(seed);
+    if (draft.answer == 0 && !own.empty()) {
+        const int cell = empty[random.below(empty.size())];
+        empty.erase(std::find(empty.begin(), empty.end(), cell));
+        draft.pictures[static_cast<std::size_t>(cell - 1)] = own.front()->file;
+        draft.answer = cell;
+        result.answerCell = cell;
+        result.filledCells.push_back(cell);
+        present.push_back(own.front());
+    }
+
+    // Circles of candidates from the theme outwards, each shuffled.
+    std::vector<const tools::LibraryPicture*> same, near, far;
+    for (const auto& picture : library.pictures()) {
+        if (picture.theme == wantedTheme)
+            same.push_back(&picture);
+        else if (tools::nearThemes(picture.theme, wantedTheme))
+            near.push_back(&picture);
+        else
+            far.push_back(&picture);
+    }
+    random.shuffle(same);
+    random.shuffle(near);
+    random.shuffle(far);
+    std::size_t next = 0;
+    for (const auto* circle : {&same, &near, &far}) {
+        for (const auto* candidate : *circle) {
+            if (next == empty.size())
+                break;
+            if (!tools::mayShareLevel(*candidate, word))
+                continue;
+            if (!std::all_of(present.begin(), present.end(), [&](const tools::LibraryPicture* p) {
+                    return p != candidate && tools::mayShareLevel(*candidate, *p);
+                }))
+                continue;
+            const int cell = empty[next++];
+            draft.pictures[static_cast<std::size_t>(cell - 1)] = candidate->file;
+            result.filledCells.push_back(cell);
+            present.push_back(candidate);
+        }
+    }
+    if (next < empty.size())
+        throw EditorError("The picture library has too few pictures to go with \"" + draft.word +
+                          "\".");
+    std::sort(result.filledCells.begin(), result.filledCells.end());
+    target = std::move(draft);
+    return result;
+}
+
+} // namespace editor
