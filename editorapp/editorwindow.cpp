@@ -93,6 +93,10 @@ private:
 
 } // namespace
 
+QString levelCount(int count) {
+    return count == 1 ? EditorWindow::tr("1 level") : EditorWindow::tr("%1 levels").arg(count);
+}
+
 EditorWindow::EditorWindow(const Options& options, QWidget* parent)
     : QMainWindow(parent), options_(options), undo_(new QUndoStack(this)),
       levels_(new LevelListModel(this)), filter_(new LevelFilter(this)) {
@@ -822,9 +826,9 @@ void EditorWindow::openImport() {
                        [this](int at, const std::vector<editor::LevelDraft>& drafts) {
                            const editor::Change change = gameFolder_->insertLevels(at, drafts);
                            pushChange(change);
-                           showNotice(tr("%n level(s) imported from level %1 on. A game that is "
-                                         "running shows them after a press on its reload icon.",
-                                         "", int(drafts.size()))
+                           showNotice(tr("%1 imported from level %2 on. A game that is running shows "
+                                         "them after a press on its reload icon.")
+                                          .arg(levelCount(int(drafts.size())))
                                           .arg(at));
                        });
     }

@@ -37,6 +37,9 @@ namespace tools {
 class PictureLibrary;
 }
 
+// "1 level", "12 levels".
+QString levelCount(int count);
+
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "editorapp/importdialog.h"
 
 #include "editorapp/asker.h"
+#include "editorapp/editorwindow.h"
 #include "ui/guardedconnect.h"
 
 #include <QBoxLayout>
@@ -173,15 +174,17 @@ void ImportDialog::showPlan(const QString& source) {
         summary = tr("The file cannot be imported: %1").arg(problems.join(' '));
     } else if (!source.isEmpty()) {
         const int bad = int(plan_.rows.size()) - good;
-        summary = tr("%n level(s) will be imported.", "", good);
+        summary = tr("%1 will be imported.").arg(levelCount(good));
         if (bad > 0)
-            summary += QLatin1Char(' ') + tr("%n row(s) with problems will be left out.", "", bad);
+            summary += QLatin1Char(' ') + (bad == 1 ? tr("1 row with problems will be left out.")
+                                                     : tr("%1 rows with problems will be left out.")
+                                                           .arg(bad));
     }
     summary_->setText(summary);
     summary_->setStyleSheet(plan_.fileProblems.empty() ? QString()
                                                        : QStringLiteral("color: #b01c1c;"));
     import_->setEnabled(good > 0);
-    import_->setText(good > 0 ? tr("&Import %n level(s)", "", good) : tr("&Import"));
+    import_->setText(good > 0 ? tr("&Import %1").arg(levelCount(good)) : tr("&Import"));
     import_->setAccessibleName(QString(import_->text()).remove('&'));
 }
 

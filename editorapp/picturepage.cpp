@@ -261,8 +261,8 @@ void PicturePage::searchLibrary(const QString& word) {
     if (found.empty())
         searchNote_->setText(tr("No picture of \"%1\" in the library.").arg(word.trimmed()));
     else
-        searchNote_->setText(tr("%n picture(s): Enter or a drag puts one into a cell.", "",
-                                int(found.size())));
+        searchNote_->setText((found.size() == 1 ? tr("1 picture") : tr("%1 pictures").arg(found.size())) +
+                             tr(": Enter or a drag puts one into a cell."));
     if (results_->count() > 0)
         results_->setCurrentRow(0);
 }

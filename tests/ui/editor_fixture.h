@@ -73,6 +73,8 @@ struct Editor {
         window = std::make_unique<EditorWindow>(options);
         window->resize(1280, 800);
         window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(window->openFolder(folder));
     }
 
@@ -83,7 +85,10 @@ struct Editor {
         auto* edit = find<QLineEdit>(name);
         edit->setFocus();
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, text);
     }
     void click(const char* name) {
         auto* button = find<QAbstractButton>(name);

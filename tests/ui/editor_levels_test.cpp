@@ -75,7 +75,7 @@ TEST(EditorLevels, DroppedFilesFillTheCellsAndTheKeysRearrangeThem) {
     QStringList files;
     for (int k = 1; k <= 15; ++k)
         files << pictureFile(outside + QStringLiteral("photo%1.%2").arg(k).arg(k % 2 ? "png" : "jpg"),
-                             QColor::fromHsv(k * 24, 200, 220), k % 2 ? "png" : "jpeg");
+                             QColor::fromHsv(k * 23, 200, 220), k % 2 ? "png" : "jpeg");
     // A text file that calls itself a picture is refused, and nothing moves.
     writeBytes((outside + "notes.png").toStdString(), "not a picture at all");
 
