@@ -35,6 +35,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -130,50 +131,57 @@ QString EditorWindow::defaultDataFolder() {
     return QDir::homePath() + QStringLiteral("/.local/share/quillory");
 }
 
+namespace {
+QIcon themed(const char* name, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(name),
+                            QApplication::style()->standardIcon(fallback));
+}
+} // namespace
+
 void EditorWindow::buildActions() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    openAction_ = file->addAction(QIcon::fromTheme(QStringLiteral("document-open")),
+    openAction_ = file->addAction(themed("document-open", QStyle::SP_DirOpenIcon),
                                   tr("&Open game folder…"));
     openAction_->setShortcut(QKeySequence::Open);
-    importAction_ = file->addAction(QIcon::fromTheme(QStringLiteral("document-import")),
+    importAction_ = file->addAction(themed("document-import", QStyle::SP_FileDialogContentsView),
                                     tr("&Import levels…"));
     importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     file->addSeparator();
-    saveAction_ = file->addAction(QIcon::fromTheme(QStringLiteral("document-save")),
+    saveAction_ = file->addAction(themed("document-save", QStyle::SP_DialogSaveButton),
                                   tr("&Save level"));
     saveAction_->setShortcut(QKeySequence::Save);
     file->addSeparator();
-    QAction* quit = file->addAction(QIcon::fromTheme(QStringLiteral("application-exit")),
+    QAction* quit = file->addAction(themed("application-exit", QStyle::SP_DialogCloseButton),
                                     tr("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     QAction* undo = undo_->createUndoAction(this, tr("&Undo"));
-    undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo")));
+    undo->setIcon(themed("edit-undo", QStyle::SP_ArrowBack));
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = undo_->createRedoAction(this, tr("&Redo"));
-    redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo")));
+    redo->setIcon(themed("edit-redo", QStyle::SP_ArrowForward));
     redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
-    newPictureAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("document-new")),
+    newPictureAction_ = level->addAction(themed("insert-image", QStyle::SP_FileIcon),
                                          tr("New &picture level"));
     newPictureAction_->setShortcut(QKeySequence::New);
-    newSentenceAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("document-new")),
+    newSentenceAction_ = level->addAction(themed("insert-text", QStyle::SP_FileDialogDetailedView),
                                           tr("New &sentence level"));
     newSentenceAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    duplicateAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+    duplicateAction_ = level->addAction(themed("edit-copy", QStyle::SP_FileDialogNewFolder),
                                         tr("&Duplicate"));
     duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    deleteAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("edit-delete")),
+    deleteAction_ = level->addAction(themed("edit-delete", QStyle::SP_TrashIcon),
                                      tr("De&lete…"));
     deleteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     level->addSeparator();
-    upAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("go-up")), tr("Move &up"));
+    upAction_ = level->addAction(themed("go-up", QStyle::SP_ArrowUp), tr("Move &up"));
     upAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Up));
-    downAction_ = level->addAction(QIcon::fromTheme(QStringLiteral("go-down")), tr("Move do&wn"));
+    downAction_ = level->addAction(themed("go-down", QStyle::SP_ArrowDown), tr("Move do&wn"));
     downAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
 
     QToolBar* tools = addToolBar(tr("Levels"));
@@ -276,8 +284,13 @@ void EditorWindow::buildLayout() {
     list_->horizontalHeader()->resizeSection(LevelListModel::Thumbnail, 56);
     list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Type,
                                                     QHeaderView::ResizeToContents);
-    list_->horizontalHeader()->resizeSection(LevelListModel::Text, 150);
-    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Text, QHeaderView::Stretch);
+    list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Problems,
+                                                    QHeaderView::Interactive);
+    list_->horizontalHeader()->resizeSection(LevelListModel::Problems, 120);
+    list_->horizontalHeader()->setStretchLastSection(false);
+    list_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setTextElideMode(Qt::ElideRight);
     list_->setIconSize(QSize(44, 40));
     leftLayout->addWidget(list_, 1);
     auto* deleteKey = new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr,
@@ -355,7 +368,8 @@ void EditorWindow::buildLayout() {
     previewLayout->addWidget(previewTitle);
     previewLayout->addWidget(preview_, 1);
     right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 1);
+    right->setStretchFactor(1, 2);
+    right->setSizes({460, 260});
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 5);
     splitter->setSizes({420, 940});
@@ -429,7 +443,8 @@ bool EditorWindow::openFolder(const QString& folder) {
                 tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(path)).toStdString());
         gameFolder_ = std::make_unique<editor::GameFolder>();
         folderPath_ = path;
-        setWindowTitle(tr("Quillory Level Editor — %1").arg(QDir::toNativeSeparators(path)));
+        // The application's name follows the folder in the title.
+        setWindowTitle(QDir::toNativeSeparators(path));
         refresh();
         if (seeded == editor::SeedOutcome::Seeded)
             showNotice(tr("This folder had no levels yet, so it now has the starter levels."));
@@ -489,7 +504,7 @@ void EditorWindow::selectRow(int n) {
     const int row = levels_->rowOf(n);
     if (row < 0)
         return;
-    const QModelIndex shown = filter_->mapFromSource(levels_->index(row, LevelListModel::Text));
+    const QModelIndex shown = filter_->mapFromSource(levels_->index(row, LevelListModel::Number));
     if (!shown.isValid()) {
         // Filtered out: edit it anyway, the list just cannot show it.
         editLevel(n);

@@ -78,7 +78,6 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
     }
     cellButtons->addStretch();
     left->addLayout(cellButtons);
-    left->addStretch();
 
     auto* libraryBox = new QGroupBox(tr("Picture library"), this);
     libraryBox->setObjectName(QStringLiteral("libraryBox"));
@@ -118,7 +117,8 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
     save_->setObjectName(QStringLiteral("save"));
     save_->setDefault(true);
     save_->setIcon(QIcon::fromTheme(QStringLiteral("document-save")));
-    left->addWidget(save_, 0, Qt::AlignRight);
+    cellButtons->addWidget(save_);
+    left->addStretch();
 
     setTabOrder(word_, hear_);
     setTabOrder(hear_, cells_->cell(0));
@@ -160,8 +160,12 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
 }
 
 void PicturePage::setForm(const PictureForm& form) {
+    const bool newWord = form.word != form_.word;
     form_ = form;
     showForm();
+    // The library's pictures of the word are at hand for the empty cells.
+    if (newWord && library_ != nullptr && !form_.word.trimmed().isEmpty())
+        searchLibrary(form_.word.trimmed());
     emit changed();
 }
 
