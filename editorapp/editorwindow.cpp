@@ -443,8 +443,7 @@ bool EditorWindow::openFolder(const QString& folder) {
                 tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(path)).toStdString());
         gameFolder_ = std::make_unique<editor::GameFolder>();
         folderPath_ = path;
-        // The application's name follows the folder in the title.
-        setWindowTitle(QDir::toNativeSeparators(path));
+        setWindowTitle(tr("Quillory Level Editor - %1").arg(QDir::toNativeSeparators(path)));
         refresh();
         if (seeded == editor::SeedOutcome::Seeded)
             showNotice(tr("This folder had no levels yet, so it now has the starter levels."));

@@ -17,7 +17,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory Level Editor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillory Level Editor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quillory.QuilloryEditor"));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(art::kEditorIcon)));
