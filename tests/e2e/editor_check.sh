@@ -52,8 +52,12 @@ done
 shot "$X_DIR/editor.png"
 check "the editor saved level 3" test -f "$level/datelevel.txt"
 check "level 3 asks for the cat" grep -q 'cat' "$level/datelevel.txt"
-answer=$(sed -n 's/^Right picture: *\([0-9]*\).*/\1/p' "$level/datelevel.txt")
-check "level 3 has a right picture ($answer)" test -n "$answer"
+# The right cell is the value of line 2, from column 16.
+answer=$(sed -n 2p "$level/datelevel.txt" | cut -c16-17 | tr -dc 0-9)
+if [ -z "$answer" ]; then
+    echo "FAIL: level 3 has no right picture" >&2
+    exit 1
+fi
 check "level 3 has its fifteen pictures" test "$(ls "$level"/image*.png | wc -l)" -eq 15
 stop_editor
 
