@@ -82,9 +82,9 @@ void PictureCell::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(badge);
         painter.setPen(QPen(Qt::white, 2.5));
-        painter.drawPolyline(QPolygon({badge.topLeft() + QPoint(5, 10),
-                                       badge.topLeft() + QPoint(9, 14),
-                                       badge.topLeft() + QPoint(15, 6)}));
+        painter.drawPolyline(
+            QPolygon({badge.topLeft() + QPoint(5, 10), badge.topLeft() + QPoint(9, 14),
+                      badge.topLeft() + QPoint(15, 6)}));
     }
     if (hasFocus() || dropTarget_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -184,7 +184,7 @@ CellGrid::CellGrid(QWidget* parent) : QWidget(parent) {
 void CellGrid::display(const std::array<QString, 15>& files, int answer) {
     for (std::size_t k = 0; k < 15; ++k)
         cells_.at(k)->display(files.at(k), thumbnail(files.at(k), game::kCellSize),
-                           int(k) + 1 == answer);
+                              int(k) + 1 == answer);
 }
 
 void CellGrid::setCurrent(int index) {
@@ -208,16 +208,29 @@ bool CellGrid::eventFilter(QObject* watched, QEvent* event) {
     int row = at / kColumns;
     int column = at % kColumns;
     switch (key->key()) {
-    case Qt::Key_Left: column = std::max(0, column - 1); break;
-    case Qt::Key_Right: column = std::min(kColumns - 1, column + 1); break;
-    case Qt::Key_Up: row = std::max(0, row - 1); break;
-    case Qt::Key_Down: row = std::min(kRows - 1, row + 1); break;
+    case Qt::Key_Left:
+        column = std::max(0, column - 1);
+        break;
+    case Qt::Key_Right:
+        column = std::min(kColumns - 1, column + 1);
+        break;
+    case Qt::Key_Up:
+        row = std::max(0, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(kRows - 1, row + 1);
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit markRequested(at); return true;
+    case Qt::Key_Enter:
+        emit markRequested(at);
+        return true;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace: emit clearRequested(at); return true;
-    default: return false;
+    case Qt::Key_Backspace:
+        emit clearRequested(at);
+        return true;
+    default:
+        return false;
     }
     const int to = row * kColumns + column;
     if (to != at && (key->modifiers() & Qt::ControlModifier))

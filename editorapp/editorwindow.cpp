@@ -140,19 +140,19 @@ QIcon themed(const char* name, QStyle::StandardPixmap fallback) {
 
 void EditorWindow::buildActions() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    openAction_ = file->addAction(themed("document-open", QStyle::SP_DirOpenIcon),
-                                  tr("&Open game folder…"));
+    openAction_ =
+        file->addAction(themed("document-open", QStyle::SP_DirOpenIcon), tr("&Open game folder…"));
     openAction_->setShortcut(QKeySequence::Open);
     importAction_ = file->addAction(themed("document-import", QStyle::SP_FileDialogContentsView),
                                     tr("&Import levels…"));
     importAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     file->addSeparator();
-    saveAction_ = file->addAction(themed("document-save", QStyle::SP_DialogSaveButton),
-                                  tr("&Save level"));
+    saveAction_ =
+        file->addAction(themed("document-save", QStyle::SP_DialogSaveButton), tr("&Save level"));
     saveAction_->setShortcut(QKeySequence::Save);
     file->addSeparator();
-    QAction* quit = file->addAction(themed("application-exit", QStyle::SP_DialogCloseButton),
-                                    tr("&Quit"));
+    QAction* quit =
+        file->addAction(themed("application-exit", QStyle::SP_DialogCloseButton), tr("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -166,17 +166,16 @@ void EditorWindow::buildActions() {
     edit->addAction(redo);
 
     QMenu* level = menuBar()->addMenu(tr("&Level"));
-    newPictureAction_ = level->addAction(themed("insert-image", QStyle::SP_FileIcon),
-                                         tr("New &picture level"));
+    newPictureAction_ =
+        level->addAction(themed("insert-image", QStyle::SP_FileIcon), tr("New &picture level"));
     newPictureAction_->setShortcut(QKeySequence::New);
     newSentenceAction_ = level->addAction(themed("insert-text", QStyle::SP_FileDialogDetailedView),
                                           tr("New &sentence level"));
     newSentenceAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    duplicateAction_ = level->addAction(themed("edit-copy", QStyle::SP_FileDialogNewFolder),
-                                        tr("&Duplicate"));
+    duplicateAction_ =
+        level->addAction(themed("edit-copy", QStyle::SP_FileDialogNewFolder), tr("&Duplicate"));
     duplicateAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    deleteAction_ = level->addAction(themed("edit-delete", QStyle::SP_TrashIcon),
-                                     tr("De&lete…"));
+    deleteAction_ = level->addAction(themed("edit-delete", QStyle::SP_TrashIcon), tr("De&lete…"));
     deleteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     level->addSeparator();
     upAction_ = level->addAction(themed("go-up", QStyle::SP_ArrowUp), tr("Move &up"));
@@ -188,8 +187,8 @@ void EditorWindow::buildActions() {
     tools->setObjectName(QStringLiteral("toolbar"));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->setMovable(false);
-    for (QAction* action : {newPictureAction_, newSentenceAction_, duplicateAction_,
-                            deleteAction_, upAction_, downAction_})
+    for (QAction* action : {newPictureAction_, newSentenceAction_, duplicateAction_, deleteAction_,
+                            upAction_, downAction_})
         tools->addAction(action);
     tools->addSeparator();
     tools->addAction(undo);
@@ -216,8 +215,7 @@ void EditorWindow::buildActions() {
     redo->setObjectName(QStringLiteral("redo"));
 
     connectGuarded(openAction_, &QAction::triggered, this, [this] {
-        const QString chosen =
-            options_.asker->folder(this, tr("Open a game folder"), folderPath_);
+        const QString chosen = options_.asker->folder(this, tr("Open a game folder"), folderPath_);
         if (!chosen.isEmpty() && leaveDraft())
             openFolder(chosen);
     });
@@ -279,8 +277,7 @@ void EditorWindow::buildLayout() {
     list_->verticalHeader()->setDefaultSectionSize(46);
     list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Number,
                                                     QHeaderView::ResizeToContents);
-    list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Thumbnail,
-                                                    QHeaderView::Fixed);
+    list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Thumbnail, QHeaderView::Fixed);
     list_->horizontalHeader()->resizeSection(LevelListModel::Thumbnail, 56);
     list_->horizontalHeader()->setSectionResizeMode(LevelListModel::Type,
                                                     QHeaderView::ResizeToContents);
@@ -293,8 +290,8 @@ void EditorWindow::buildLayout() {
     list_->setTextElideMode(Qt::ElideRight);
     list_->setIconSize(QSize(44, 40));
     leftLayout->addWidget(list_, 1);
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr,
-                                    Qt::WidgetShortcut);
+    auto* deleteKey =
+        new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr, Qt::WidgetShortcut);
     connectGuarded(deleteKey, &QShortcut::activated, this, [this] { deleteLevel(); });
 
     // The level being made, and the game's view of it.
@@ -346,8 +343,8 @@ void EditorWindow::buildLayout() {
     unreadable_->setTextFormat(Qt::PlainText);
     unreadable_->setWordWrap(true);
     unreadable_->setAlignment(Qt::AlignCenter);
-    for (QWidget* page : {static_cast<QWidget*>(picturePage_),
-                          static_cast<QWidget*>(sentencePage_), static_cast<QWidget*>(unreadable_)}) {
+    for (QWidget* page : {static_cast<QWidget*>(picturePage_), static_cast<QWidget*>(sentencePage_),
+                          static_cast<QWidget*>(unreadable_)}) {
         auto* scroll = new QScrollArea(pages_);
         scroll->setWidget(page);
         scroll->setWidgetResizable(true);
@@ -388,8 +385,7 @@ void EditorWindow::buildLayout() {
     });
     connectGuarded(picturePage_, &PicturePage::hearRequested, this,
                    [this](const QString& word) { hear(word); });
-    connectGuarded(picturePage_, &PicturePage::fillRequested, this,
-                   [this] { fillFromLibrary(); });
+    connectGuarded(picturePage_, &PicturePage::fillRequested, this, [this] { fillFromLibrary(); });
     connectGuarded(picturePage_, &PicturePage::saveRequested, this, [this] { save(); });
     connectGuarded(picturePage_, &PicturePage::refused, this,
                    [this](const QString& text) { options_.asker->tell(this, text); });
@@ -416,10 +412,9 @@ void EditorWindow::buildLayout() {
                            // Back to the level whose changes stay on the page.
                            reselecting_ = true;
                            const int row = levels_->rowOf(editing_);
-                           list_->setCurrentIndex(
-                               row < 0 ? QModelIndex()
-                                       : filter_->mapFromSource(
-                                             levels_->index(row, LevelListModel::Text)));
+                           list_->setCurrentIndex(row < 0 ? QModelIndex()
+                                                          : filter_->mapFromSource(levels_->index(
+                                                                row, LevelListModel::Text)));
                            reselecting_ = false;
                            return;
                        }
@@ -431,16 +426,18 @@ bool EditorWindow::openFolder(const QString& folder) {
     const QString path = QDir(folder).absolutePath();
     try {
         if (!QDir().mkpath(path))
-            throw editor::EditorError(
-                tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(path)).toStdString());
+            throw editor::EditorError(tr("The folder %1 cannot be made.")
+                                          .arg(QDir::toNativeSeparators(path))
+                                          .toStdString());
         const editor::SeedOutcome seeded =
             editor::seedDataFolder(path.toStdString(), options_.starterPack.toStdString());
         // The history belongs to the folder open before.
         undo_->clear();
         gameFolder_.reset();
         if (!QDir::setCurrent(path))
-            throw editor::EditorError(
-                tr("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(path)).toStdString());
+            throw editor::EditorError(tr("The folder %1 cannot be opened.")
+                                          .arg(QDir::toNativeSeparators(path))
+                                          .toStdString());
         gameFolder_ = std::make_unique<editor::GameFolder>();
         folderPath_ = path;
         setWindowTitle(tr("Quillory Level Editor - %1").arg(QDir::toNativeSeparators(path)));
@@ -764,7 +761,8 @@ void EditorWindow::deleteLevel() {
     if (!gameFolder_ || row < 0)
         return;
     const LevelEntry& level = levels_->levels().at(std::size_t(row));
-    const QString title = level.text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(level.text);
+    const QString title =
+        level.text.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(level.text);
     if (!options_.asker->confirm(
             this, tr("Delete level %1%2?").arg(n).arg(title),
             tr("The levels after it move down one place. Undo brings it back."),
@@ -840,10 +838,11 @@ void EditorWindow::openImport() {
                        [this](int at, const std::vector<editor::LevelDraft>& drafts) {
                            const editor::Change change = gameFolder_->insertLevels(at, drafts);
                            pushChange(change);
-                           showNotice(tr("%1 imported from level %2 on. A game that is running shows "
-                                         "them after a press on its reload icon.")
-                                          .arg(levelCount(int(drafts.size())))
-                                          .arg(at));
+                           showNotice(
+                               tr("%1 imported from level %2 on. A game that is running shows "
+                                  "them after a press on its reload icon.")
+                                   .arg(levelCount(int(drafts.size())))
+                                   .arg(at));
                        });
     }
     editor::ImportOptions importOptions;

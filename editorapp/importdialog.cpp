@@ -176,9 +176,9 @@ void ImportDialog::showPlan(const QString& source) {
         const int bad = int(plan_.rows.size()) - good;
         summary = tr("%1 will be imported.").arg(levelCount(good));
         if (bad > 0)
-            summary += QLatin1Char(' ') + (bad == 1 ? tr("1 row with problems will be left out.")
-                                                     : tr("%1 rows with problems will be left out.")
-                                                           .arg(bad));
+            summary += QLatin1Char(' ') +
+                       (bad == 1 ? tr("1 row with problems will be left out.")
+                                 : tr("%1 rows with problems will be left out.").arg(bad));
     }
     summary_->setText(summary);
     summary_->setStyleSheet(plan_.fileProblems.empty() ? QString()

@@ -71,7 +71,8 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::ForegroundRole && !level.problems.isEmpty())
             return QColor(0xb0, 0x1c, 0x1c);
         break;
-    default: break;
+    default:
+        break;
     }
     return {};
 }
@@ -80,12 +81,18 @@ QVariant LevelListModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case Number: return tr("Level");
-    case Thumbnail: return tr("Picture");
-    case Type: return tr("Type");
-    case Text: return tr("Word or sentence");
-    case Problems: return tr("Problems");
-    default: return {};
+    case Number:
+        return tr("Level");
+    case Thumbnail:
+        return tr("Picture");
+    case Type:
+        return tr("Type");
+    case Text:
+        return tr("Word or sentence");
+    case Problems:
+        return tr("Problems");
+    default:
+        return {};
     }
 }
 
@@ -119,9 +126,12 @@ bool LevelFilter::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourcePar
         QString::number(level.number) != word_)
         return false;
     switch (problems_) {
-    case Problems::With: return !level.problems.isEmpty();
-    case Problems::Without: return level.problems.isEmpty();
-    case Problems::Any: break;
+    case Problems::With:
+        return !level.problems.isEmpty();
+    case Problems::Without:
+        return level.problems.isEmpty();
+    case Problems::Any:
+        break;
     }
     return true;
 }

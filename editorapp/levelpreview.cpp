@@ -29,8 +29,14 @@ constexpr std::array<QPoint, 15> kCellPlaces{{{96, 8},
 constexpr QRect kBefore{32, 32, 325, 27};
 constexpr QRect kBlank{376, 32, 122, 25};
 constexpr QRect kAfter{504, 32, 401, 27};
-constexpr std::array<QPoint, 8> kWordPlaces{
-    {{160, 166}, {288, 166}, {416, 166}, {544, 166}, {208, 199}, {336, 199}, {464, 199}, {592, 199}}};
+constexpr std::array<QPoint, 8> kWordPlaces{{{160, 166},
+                                             {288, 166},
+                                             {416, 166},
+                                             {544, 166},
+                                             {208, 199},
+                                             {336, 199},
+                                             {464, 199},
+                                             {592, 199}}};
 constexpr QSize kWordSize{122, 25};
 
 } // namespace
@@ -82,8 +88,8 @@ void LevelPreview::paintEvent(QPaintEvent* /*event*/) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The panel keeps its shape, centred in whatever room the window gives.
-    const double scale = std::min(double(width()) / kPanel.width(),
-                                  double(height()) / kPanel.height());
+    const double scale =
+        std::min(double(width()) / kPanel.width(), double(height()) / kPanel.height());
     const QSizeF shown = QSizeF(kPanel) * scale;
     painter.translate((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.scale(scale, scale);

@@ -147,8 +147,7 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
     connectGuarded(cells_, &CellGrid::markRequested, this, [this](int k) { markRight(k); });
     connectGuarded(cells_, &CellGrid::clearRequested, this, [this](int k) { clearCell(k); });
     connectGuarded(open_, &QPushButton::clicked, this, [this] { openPictures(); });
-    connectGuarded(mark_, &QPushButton::clicked, this,
-                   [this] { markRight(cells_->current()); });
+    connectGuarded(mark_, &QPushButton::clicked, this, [this] { markRight(cells_->current()); });
     connectGuarded(clear_, &QPushButton::clicked, this, [this] { clearCell(cells_->current()); });
     connectGuarded(search_, &QLineEdit::returnPressed, this,
                    [this] { searchLibrary(search_->text()); });
@@ -254,7 +253,8 @@ void PicturePage::searchLibrary(const QString& word) {
         searchNote_->setText(tr("Type a word to search for."));
         return;
     }
-    const std::vector<const tools::LibraryPicture*> found = editor::searchLibrary(*library_, wanted);
+    const std::vector<const tools::LibraryPicture*> found =
+        editor::searchLibrary(*library_, wanted);
     for (const tools::LibraryPicture* picture : found) {
         const QString file = QString::fromStdString(picture->file);
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail(file, {64, 59}))),
@@ -265,8 +265,9 @@ void PicturePage::searchLibrary(const QString& word) {
     if (found.empty())
         searchNote_->setText(tr("No picture of \"%1\" in the library.").arg(word.trimmed()));
     else
-        searchNote_->setText((found.size() == 1 ? tr("1 picture") : tr("%1 pictures").arg(found.size())) +
-                             tr(": Enter or a drag puts one into a cell."));
+        searchNote_->setText(
+            (found.size() == 1 ? tr("1 picture") : tr("%1 pictures").arg(found.size())) +
+            tr(": Enter or a drag puts one into a cell."));
     if (results_->count() > 0)
         results_->setCurrentRow(0);
 }

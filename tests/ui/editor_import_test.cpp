@@ -17,18 +17,17 @@ namespace {
 
 // Ten rows as a spreadsheet exports them (CR LF, a quoted cell); row 7 has a
 // sentence without its brackets.
-const char* const kTable =
-    "word,picture,sentence,other words\r\n"
-    "cat,,,\r\n"
-    "dog,,,\r\n"
-    "apple,,,\r\n"
-    "sun,,,\r\n"
-    "ball,,,\r\n"
-    ",,The cat is [on] the mat.,\"in, under, at, by, up, of, to\"\r\n"
-    ",,The dog runs fast.,\"in, under, at, by, up, of, to\"\r\n"
-    ",,I like [red] apples.,\"blue, green, big, small, old, new, hot\"\r\n"
-    "cat,dog,,\r\n"
-    ",,We [go] home.,\"run, sit, eat, see, say, put, get\"\r\n";
+const char* const kTable = "word,picture,sentence,other words\r\n"
+                           "cat,,,\r\n"
+                           "dog,,,\r\n"
+                           "apple,,,\r\n"
+                           "sun,,,\r\n"
+                           "ball,,,\r\n"
+                           ",,The cat is [on] the mat.,\"in, under, at, by, up, of, to\"\r\n"
+                           ",,The dog runs fast.,\"in, under, at, by, up, of, to\"\r\n"
+                           ",,I like [red] apples.,\"blue, green, big, small, old, new, hot\"\r\n"
+                           "cat,dog,,\r\n"
+                           ",,We [go] home.,\"run, sit, eat, see, say, put, get\"\r\n";
 
 struct ImportCase {
     const char* name;
@@ -51,7 +50,8 @@ TEST_P(EditorImport, TheGoodRowsGoInAndUndoTakesThemOut) {
     ImportDialog* dialog = editor.window->importDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chooseTable")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chooseTable")),
+                      Qt::LeftButton);
     auto* rows = dialog->findChild<QTableWidget*>(QStringLiteral("importRows"));
     ASSERT_EQ(rows->rowCount(), 10);
     int bad = 0;
@@ -87,9 +87,9 @@ TEST_P(EditorImport, TheGoodRowsGoInAndUndoTakesThemOut) {
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }
 
-const std::vector<std::string> kImported{"cat", "dog", "apple", "sun", "ball",
-                                         "The cat is on the mat.", "I like red apples.",
-                                         "cat", "We go home."};
+const std::vector<std::string> kImported{
+    "cat", "dog",        "apple", "sun", "ball", "The cat is on the mat.", "I like red apples.",
+    "cat", "We go home."};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -110,7 +110,8 @@ TEST(EditorImportFile, AFileThatCannotBeReadIsExplainedAndNothingIsWritten) {
     editor.open();
     editor.window->openImport();
     ImportDialog* dialog = editor.window->importDialog();
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chooseTable")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("chooseTable")),
+                      Qt::LeftButton);
     EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("importSummary"))->text().isEmpty());
     EXPECT_FALSE(dialog->findChild<QPushButton*>(QStringLiteral("importGood"))->isEnabled());
     dialog->reject();

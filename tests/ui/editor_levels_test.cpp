@@ -74,7 +74,8 @@ TEST(EditorLevels, DroppedFilesFillTheCellsAndTheKeysRearrangeThem) {
     const QString outside = QString::fromStdString(editor.cwd.path()) + "/Downloads/";
     QStringList files;
     for (int k = 1; k <= 15; ++k)
-        files << pictureFile(outside + QStringLiteral("photo%1.%2").arg(k).arg(k % 2 ? "png" : "jpg"),
+        files << pictureFile(outside +
+                                 QStringLiteral("photo%1.%2").arg(k).arg(k % 2 ? "png" : "jpg"),
                              QColor::fromHsv(k * 23, 200, 220), k % 2 ? "png" : "jpeg");
     // A text file that calls itself a picture is refused, and nothing moves.
     writeBytes((outside + "notes.png").toStdString(), "not a picture at all");
@@ -216,7 +217,8 @@ TEST(EditorLevels, TheListFiltersByWordAndByProblem) {
     const auto shown = [&] {
         std::vector<int> numbers;
         for (int row = 0; row < list->model()->rowCount(); ++row)
-            numbers.push_back(list->model()->index(row, 0).data(LevelListModel::kNumberRole).toInt());
+            numbers.push_back(
+                list->model()->index(row, 0).data(LevelListModel::kNumberRole).toInt());
         return numbers;
     };
     EXPECT_FALSE(editor.window->levels()->levels()[1].problems.isEmpty());
