@@ -4,6 +4,7 @@
 // the level tool's writer. Texts are UTF-8 throughout.
 #pragma once
 
+#include "editor/errors.h"
 #include "game/level.h"
 #include "game/pictures.h"
 

@@ -21,26 +21,14 @@ case "${XDG_DATA_HOME:-}" in
 esac
 data="$data_home/quillory"
 
+# The level tool seeds the folder by the same code as the level editor: the
+# pack is copied beside the tree first and moved in entry by entry, so an
+# interrupted copy never looks like a seeded tree, and nothing the player
+# already has (tokens, purchases) is replaced. A folder with levels is left
+# as it is.
 mkdir -p -- "$data"
 if [ ! -d "$data/GameData/Levels" ] && [ -d "$starter" ]; then
-    # Copied beside the tree first and moved in entry by entry, so an
-    # interrupted copy never looks like a seeded tree, and nothing the
-    # player already has (tokens, purchases) is replaced.
-    mkdir -p -- "$data/GameData"
-    staging=$(mktemp -d "$data/GameData/.seeding.XXXXXX")
-    trap 'rm -rf -- "$staging"' EXIT
-    # -L: the installed levels link their pictures to the picture library;
-    # the player's copy gets the pictures themselves.
-    cp -RL -- "$starter/." "$staging/"
-    for entry in "$staging"/*; do
-        [ -e "$entry" ] || continue
-        name=${entry##*/}
-        if [ ! -e "$data/GameData/$name" ]; then
-            mv -- "$entry" "$data/GameData/$name"
-        fi
-    done
-    rm -rf -- "$staging"
-    trap - EXIT
+    "$bindir/quillory-levels" seed --pack "$prefix/share/quillory" -- "$data" >/dev/null
 fi
 
 cd -- "$data"

@@ -6,7 +6,9 @@ set -euo pipefail
 
 build_pkgs=(
   build-essential cmake pkg-config ninja-build
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  # Pictures that come into the level editor: WebP (and more) and SVG readers.
+  qt6-image-formats-plugins libqt6svg6
   libespeak-ng-dev espeak-ng-data
   libqt6sql6-sqlite libqt6sql6-psql libsodium-dev
   libgtest-dev libgmock-dev googletest

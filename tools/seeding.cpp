@@ -52,8 +52,9 @@ std::string defaultPackFolder() {
 }
 
 SeedOutcome seedDataFolder(const std::string& dataFolder, const std::string& packGameData) {
-    const QString data = QFile::decodeName(dataFolder.c_str());
-    const QString pack = QFile::decodeName(packGameData.c_str());
+    // Absolute: the copy names each file by its place under the pack.
+    const QString data = QFileInfo(QFile::decodeName(dataFolder.c_str())).absoluteFilePath();
+    const QString pack = QFileInfo(QFile::decodeName(packGameData.c_str())).absoluteFilePath();
     if (!QDir().mkpath(data))
         throw SeedError("cannot make the folder " + dataFolder);
     const QString gameData = data + "/GameData";

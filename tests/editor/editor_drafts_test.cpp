@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Level drafts: a bracketed sentence becomes the level's fields, a draft
+// says in plain words why the game would refuse it, and a saved draft reads
+// back as the same draft and as a level the check finds nothing in.
+#include "editor/draft.h"
+#include "editor/errors.h"
+#include "editor/gamefolder.h"
+#include "editor/sentence.h"
+#include "editor_fixture.h"
+#include "game/levelcheck.h"
+#include "support/tempcwd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using editor_test::pictureDraft;
+using editor_test::sentenceDraft;
+
+struct SplitCase {
+    const char* sentence;
+    const char* before;
+    const char* answer;
+    const char* after;
+    const char* say;
+};
+
+TEST(BracketedSentence, SplitsIntoBeforeAnswerAfterAndTheSpokenSentence) {
+    const SplitCase cases[] = {
+        {"The cat is [on] the mat.", "The cat is", "on", "the mat.", "The cat is on the mat."},
+        {"[Run] fast!", "", "Run", "fast!", "Run fast!"},
+        {"I like [apples]", "I like", "apples", "", "I like apples"},
+        {"  She  [ is ]  here. ", "She", "is", "here.", "She is here."},
+        {"Ça [va] bien.", "Ça", "va", "bien.", "Ça va bien."},
+        {"Two words [ice cream] here", "Two words", "ice cream", "here",
+         "Two words ice cream here"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const auto parts = editor::splitBracketed(c.sentence);
+        EXPECT_EQ(parts.before, c.before);
+        EXPECT_EQ(parts.answer, c.answer);
+        EXPECT_EQ(parts.after, c.after);
+        EXPECT_EQ(parts.say, c.say);
+    }
+}
+
+TEST(BracketedSentence, RefusesEveryOtherBracketingInPlainWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"The cat is on the mat.", "brackets"},       {"The cat is [on the mat.", "never closed"},
+        {"The cat is ]on[ the mat.", "comes before"}, {"The [cat] is [on] the mat.", "only one"},
+        {"The cat is [on [the] mat.", "only one"},    {"The cat is [] the mat.", "empty"},
+        {"The cat is [  ] the mat.", "empty"},
+    };
+    for (const auto& [sentence, why] : cases) {
+        SCOPED_TRACE(sentence);
+        try {
+            editor::splitBracketed(sentence);
+            ADD_FAILURE() << "accepted";
+        } catch (const editor::EditorError& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(BracketedSentence, PutsTheAnswerInItsSlotAndReadsBackAsTyped) {
+    const auto draft = editor::sentenceDraft(
+        "The cat is [on] the mat.", editor::splitWordList(" in, under;at\nby,, to,of,up "), 4);
+    EXPECT_EQ(draft.say, "The cat is on the mat.");
+    EXPECT_EQ(draft.answer, 4);
+    EXPECT_EQ(draft.words,
+              (std::array<std::string, 8>{"in", "under", "at", "on", "by", "to", "of", "up"}));
+    EXPECT_EQ(editor::bracketedText(draft), "The cat is [on] the mat.");
+    EXPECT_EQ(editor::otherWords(draft),
+              (std::vector<std::string>{"in", "under", "at", "by", "to", "of", "up"}));
+    EXPECT_EQ(editor::draftTitle(draft), "The cat is ___ the mat.");
+    EXPECT_TRUE(editor::draftProblems(draft).empty());
+}
+
+TEST(DraftProblems, NameWhatTheGameWouldRefuse) {
+    TempCwd cwd;
+    const editor::PictureDraft good = pictureDraft("apple");
+    writeBytes("pictures/notes.png", "just some text, not a picture");
+
+    struct Case {
+        const char* what;
+        editor::LevelDraft draft;
+        const char* problem; // nullptr: none
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a good picture level", good, nullptr});
+    auto noWord = good;
+    noWord.word.clear();
+    cases.push_back({"no word", noWord, "The word is empty"});
+    auto noAnswer = good;
+    noAnswer.answer = 0;
+    cases.push_back({"no right cell", noAnswer, "No picture is marked"});
+    auto emptyCell = good;
+    emptyCell.pictures[3].clear();
+    cases.push_back({"an empty cell", emptyCell, "Cell 4 has no picture"});
+    auto textCell = good;
+    textCell.pictures[6] = "pictures/notes.png";
+    cases.push_back({"a text file as a picture", textCell, "cell 7"});
+    auto longWord = good;
+    longWord.word = std::string(61, 'a');
+    cases.push_back({"a word of 61 characters", longWord, "61 characters long"});
+    auto twoLines = good;
+    twoLines.word = "ap\nple";
+    cases.push_back({"a word on two lines", twoLines, "line break"});
+    cases.push_back({"a good sentence level", sentenceDraft("I have", "an", "apple."), nullptr});
+    auto emptyOption = sentenceDraft("I have", "an", "apple.");
+    emptyOption.words[2].clear();
+    cases.push_back({"an empty word option", emptyOption, "Word 3 is empty"});
+    auto longBefore = sentenceDraft(std::string(61, 'x'), "an", "apple.");
+    longBefore.say = "I have an apple.";
+    cases.push_back({"a long text before the blank", longBefore, "before the blank is 61"});
+    auto noSay = sentenceDraft("I have", "an", "apple.");
+    noSay.say.clear();
+    cases.push_back({"nothing to say", noSay, "The sentence to say is empty"});
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto problems = editor::draftProblems(c.draft);
+        if (c.problem == nullptr) {
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
+    }
+}
+
+TEST(DraftRoundTrip, ASavedDraftReadsBackTheSameAndTheCheckFindsNothing) {
+    TempCwd cwd;
+    editor::GameFolder folder;
+    folder.saveLevel(1, sentenceDraft("Ça", "va", "bien.", 5), editor::Overwrite::Refuse);
+    folder.saveLevel(2, pictureDraft("crème", 11), editor::Overwrite::Refuse);
+
+    EXPECT_EQ(std::get<editor::SentenceDraft>(editor::loadDraft(1)),
+              sentenceDraft("Ça", "va", "bien.", 5));
+    const auto picture = std::get<editor::PictureDraft>(editor::loadDraft(2));
+    EXPECT_EQ(picture.word, "crème");
+    EXPECT_EQ(picture.answer, 11);
+    EXPECT_EQ(picture.pictures[14], "./GameData/Levels/2/image15.png");
+    // Saved again unchanged from its own files, it is the same level.
+    folder.saveLevel(2, picture, editor::Overwrite::Replace);
+    EXPECT_EQ(std::get<editor::PictureDraft>(editor::loadDraft(2)), picture);
+
+    const auto check = game::checkLevels();
+    EXPECT_EQ(check.levelCount, 2);
+    EXPECT_TRUE(check.findings.empty()) << check.findings.front().reason;
+}
+
+} // namespace
