@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
@@ -424,6 +425,9 @@ void EditorWindow::buildLayout() {
 
 bool EditorWindow::openFolder(const QString& folder) {
     const QString path = QDir(folder).absolutePath();
+    // Seeding and checking a few hundred levels takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     try {
         if (!QDir().mkpath(path))
             throw editor::EditorError(tr("The folder %1 cannot be made.")
@@ -453,6 +457,8 @@ bool EditorWindow::openFolder(const QString& folder) {
             newPictureLevel();
         return true;
     } catch (const std::exception& error) {
+        restore.dismiss();
+        QApplication::restoreOverrideCursor();
         options_.asker->tell(this, QString::fromStdString(error.what()));
         if (!gameFolder_ && !folderPath_.isEmpty() && QDir::setCurrent(folderPath_))
             gameFolder_ = std::make_unique<editor::GameFolder>();

@@ -35,6 +35,10 @@ struct ImportCase {
     std::vector<std::string> wordsAfter;
 };
 
+void PrintTo(const ImportCase& which, std::ostream* os) {
+    *os << which.name;
+}
+
 class EditorImport : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(EditorImport, TheGoodRowsGoInAndUndoTakesThemOut) {
