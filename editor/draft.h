@@ -49,9 +49,10 @@ using LevelDraft = std::variant<PictureDraft, SentenceDraft>;
 
 // Reads level `n` under the working directory as the game reads it; a
 // picture level's cells name its own files (GameData/Levels/n/imageK.png,
-// empty where a picture is missing). Raises EditorError when the level has
-// no readable description or an unknown type: the editor cannot show such a
-// level as a draft, and the list says why.
+// empty where a picture is missing), so a draft loaded before a change that
+// renumbers levels must be loaded again from the level's new number. Raises EditorError when the
+// level has no readable description or an unknown type: the editor cannot show such a level as a
+// draft, and the list says why.
 LevelDraft loadDraft(int n);
 
 // Why the game would refuse the draft, each a sentence in plain words (the

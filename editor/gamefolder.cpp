@@ -7,11 +7,9 @@
 #include "game/paths.h"
 #include "runtime/errors.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <climits>
@@ -49,8 +47,6 @@ struct ChangeRecord {
 namespace {
 
 constexpr const char* kWorkspacePrefix = ".quillory-editor-";
-// A hidden folder with no lock file is one whose maker died while making it.
-constexpr qint64 kStaleSeconds = 3600;
 
 std::string systemText(int err) {
     return std::strerror(err);
@@ -227,7 +223,9 @@ struct GameFolder::Private {
     int lockFd = -1;
     int nextId = 0;
 
-    // Removes what killed editors left: their lock is free.
+    // Removes what killed editors left: a live editor holds a lock on its
+    // hidden folder for as long as it runs, and the system lets go of the
+    // lock of a process that dies.
     void clearLeftovers() const {
         std::vector<std::string> names;
         try {
@@ -239,14 +237,9 @@ struct GameFolder::Private {
             if (name.rfind(kWorkspacePrefix, 0) != 0)
                 continue;
             const std::string folder = gameData + "/" + name;
-            const int fd = ::open((folder + "/lock").c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0) {
-                struct stat st {};
-                if (errno == ENOENT && ::lstat(folder.c_str(), &st) == 0 &&
-                    QDateTime::currentSecsSinceEpoch() - st.st_mtime > kStaleSeconds)
-                    removeTree(folder);
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
                 continue;
-            }
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
                 removeTree(folder);
             ::close(fd);
@@ -258,28 +251,37 @@ struct GameFolder::Private {
             return workspace;
         if (!isFolder(gameData) && ::mkdir(gameData.c_str(), 0755) != 0)
             failed("The folder " + gameData + " cannot be written", errno);
-        QTemporaryDir made(QFile::decodeName((gameData + "/" + kWorkspacePrefix).c_str()) +
-                           "XXXXXX");
-        if (!made.isValid())
-            throw EditorError("The folder " + gameData +
-                              " cannot be written: " + made.errorString().toStdString() + ".");
-        const std::string folder = encoded(made.path());
-        const int fd = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int err = errno;
-            if (fd >= 0)
-                ::close(fd);
-            failed("The folder " + gameData + " cannot be written", err);
+        // Another editor starting at this moment may take the new folder for
+        // a dead one's between its making and its locking: then make another.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::string folder = gameData + "/" + kWorkspacePrefix + "XXXXXX";
+            if (::mkdtemp(folder.data()) == nullptr)
+                failed("The folder " + gameData + " cannot be written", errno);
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int err = errno;
+                if (fd >= 0)
+                    ::close(fd);
+                failed("The folder " + gameData + " cannot be written", err);
+            }
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(fd, &held) == 0 && ::stat(folder.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                lockFd = fd;
+                workspace = folder;
+                return workspace;
+            }
+            ::close(fd);
         }
-        made.setAutoRemove(false);
-        lockFd = fd;
-        workspace = folder;
-        return workspace;
+        throw EditorError("The folder " + gameData +
+                          " cannot be written: its hidden work "
+                          "folder keeps disappearing.");
     }
 
     // A new empty folder in the workspace.
     std::string newFolder(const std::string& kind) {
-        const std::string folder = ensureWorkspace() + "/" + kind + "-" + std::to_string(++nextId);
+        std::string folder = ensureWorkspace() + "/" + kind + "-" + std::to_string(++nextId);
         if (::mkdir(folder.c_str(), 0755) != 0)
             failed("Cannot make a folder in " + workspace, errno);
         return folder;
@@ -315,7 +317,7 @@ struct GameFolder::Private {
         const auto problems = draftProblems(draft);
         if (!problems.empty())
             throw EditorError(which + " cannot be saved: " + joinedProblems(problems));
-        const std::string folder = newFolder("level");
+        std::string folder = newFolder("level");
         try {
             plainly(which + " cannot be saved", [&] {
                 writeDraft(folder, draft);
@@ -431,7 +433,7 @@ GameFolder::~GameFolder() {
 }
 
 std::string GameFolder::incomingFolder() {
-    const std::string folder = d_->ensureWorkspace() + "/incoming";
+    std::string folder = d_->ensureWorkspace() + "/incoming";
     if (!isFolder(folder) && ::mkdir(folder.c_str(), 0755) != 0)
         failed("Cannot make a folder in " + d_->workspace, errno);
     return folder;

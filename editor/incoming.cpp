@@ -66,7 +66,7 @@ IncomingPicture takePicture(const std::string& source, const std::string& intoFo
         throw EditorError(name + " is not a picture file.");
     if (file.size() > kMaxIncomingBytes)
         throw EditorError(name + " is larger than " +
-                          std::to_string(kMaxIncomingBytes / (1024 * 1024)) +
+                          std::to_string(kMaxIncomingBytes / (1024LL * 1024)) +
                           " MB; no picture in a level needs so much.");
 
     // What the file holds decides, not its name: a JPEG called .png is a JPEG.

@@ -73,7 +73,9 @@ void ProgressRenumbering::apply(LevelRenumbering& renumbering) {
     }
     for (std::size_t i = 0; i < renumbering.deleted.size(); ++i) {
         const int level = renumbering.deleted[i];
-        if (first) {
+        // Read again on every redo: the game may have scheduled the level
+        // again while the deletion was undone.
+        {
             std::vector<PracticeRow> rows;
             QSqlQuery query = progress::run(
                 db, "Reading the practice schedule",

@@ -24,8 +24,8 @@ struct PracticeRow {
 };
 
 // How one change renumbers levels, and what the store did for it. Built by
-// the caller (deleted, moved); filled in by apply() (detachedAs,
-// removedPractice) and reused as it is by every later apply() and revert().
+// the caller (deleted, moved); filled in by apply(): detachedAs the first
+// time, kept for every later apply() and revert(); removedPractice each time.
 struct LevelRenumbering {
     // Levels that went: their answers and results stay, under a negative
     // level number no level has; their practice rows go.

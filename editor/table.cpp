@@ -95,10 +95,14 @@ private:
             }
             return;
         }
+        // A line break in a cell is kept as LF alone, whether it came as
+        // CR LF, LF or an old Mac's CR.
         if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n')
-            return; // a line break in a cell is kept as LF alone
-        if (c == '\n')
+            return;
+        if (c == '\n' || c == '\r') {
             ++line_;
+            c = '\n';
+        }
         add(c);
     }
 

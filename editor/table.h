@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a table as a spreadsheet exports it: comma- or tab-separated
 // (semicolons too, as spreadsheets in many languages write "CSV"), fields in
-// double quotes holding separators, line breaks and doubled quotes, lines
-// ending in LF or CR LF, UTF-8 with or without a byte order mark. The input
+// double quotes holding separators, line breaks (read as LF) and doubled
+// quotes, lines ending in LF, CR LF or CR, UTF-8 with or without a byte
+// order mark. The input
 // is outside text, so every limit is checked and every failure named with
 // its line.
 #pragma once

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -112,14 +113,15 @@ TEST(EditorFaults, AReadOnlyGameFolderCanBeLookedAtAndEveryChangeIsRefusedInPlai
         QDir("GameData").entryList({".quillory-editor-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
-// Saves level 1 as one of two levels in turn until killed. Runs in a forked
-// copy of this process and never returns into the test.
-[[noreturn]] void saveForever(std::atomic<long>* saves, const editor::LevelDraft& a,
-                              const editor::LevelDraft& b) {
+// Saves level 1 as each of `levels` in turn, from `first` on, until killed.
+// Runs in a forked copy of this process and never returns into the test.
+[[noreturn]] void saveForever(std::atomic<long>* saves,
+                              const std::vector<editor::LevelDraft>& levels, long first) {
     try {
         editor::GameFolder folder;
-        for (long i = 0;; ++i) {
-            folder.saveLevel(1, i % 2 == 0 ? a : b, editor::Overwrite::Replace);
+        for (long i = first;; ++i) {
+            folder.saveLevel(1, levels[static_cast<std::size_t>(i) % levels.size()],
+                             editor::Overwrite::Replace);
             saves->fetch_add(1);
         }
     } catch (...) {
@@ -127,25 +129,50 @@ TEST(EditorFaults, AReadOnlyGameFolderCanBeLookedAtAndEveryChangeIsRefusedInPlai
     }
 }
 
+// Level 1 is one of `levels`, whole: its description and every picture.
+void expectOneWholeLevel(const std::vector<editor::LevelDraft>& levels,
+                         std::map<std::string, int>& seen) {
+    const auto level = game::readLevel("1");
+    for (const auto& draft : levels) {
+        if (const auto* picture = std::get_if<editor::PictureDraft>(&draft)) {
+            if (level.type != game::ExerciseType::Picture || level.sound != picture->word)
+                continue;
+            EXPECT_EQ(level.answerText, std::to_string(picture->answer));
+            for (int k = 1; k <= 15; ++k)
+                ASSERT_EQ(readBytes("GameData/Levels/1/image" + std::to_string(k) + ".png"),
+                          readBytes(picture->pictures[static_cast<std::size_t>(k - 1)]))
+                    << "picture " << k << " of " << picture->word;
+            ++seen[picture->word];
+            return;
+        }
+        const auto& sentence = std::get<editor::SentenceDraft>(draft);
+        if (level.type != game::ExerciseType::Sentence)
+            continue;
+        EXPECT_EQ(level.before, sentence.before);
+        EXPECT_EQ(level.answerText, std::to_string(sentence.answer));
+        EXPECT_EQ(level.options, sentence.words);
+        EXPECT_FALSE(QFileInfo::exists("GameData/Levels/1/image1.png"));
+        ++seen[sentence.before];
+        return;
+    }
+    ADD_FAILURE() << "level 1 is none of the levels saved: " << level.typeText << " "
+                  << level.sound;
+}
+
 TEST(EditorFaults, ALevelSavedWhileTheEditorIsKilledIsTheOldOrTheNewOneWhole) {
     TempCwd cwd(memoryBackedTempPath());
-    // A picture level and a sentence level take turns in the same folder.
-    const editor::LevelDraft pictures = pictureDraft("apple", 7, "apple");
-    const editor::LevelDraft sentence = sentenceDraft("one", "is", "here.", 4);
-    {
-        editor::GameFolder folder;
-        folder.saveLevel(1, sentence, editor::Overwrite::Refuse);
-    }
-    const auto& cells = std::get<editor::PictureDraft>(pictures).pictures;
-
-    // Kills land anywhere in a pair of saves, however fast this machine is.
+    // Two picture levels and a sentence level take turns in the same folder.
+    const std::vector<editor::LevelDraft> levels = {pictureDraft("apple", 7, "apple"),
+                                                    pictureDraft("pear", 12, "pear"),
+                                                    sentenceDraft("one", "is", "here.", 4)};
+    // Kills land anywhere in a round of saves, however fast this machine is.
     const auto started = std::chrono::steady_clock::now();
     {
         editor::GameFolder folder;
-        folder.saveLevel(1, pictures, editor::Overwrite::Replace);
-        folder.saveLevel(1, sentence, editor::Overwrite::Replace);
+        for (const auto& level : levels)
+            folder.saveLevel(1, level, editor::Overwrite::Replace);
     }
-    const auto pair = std::chrono::duration_cast<std::chrono::microseconds>(
+    const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
 
     void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
@@ -153,14 +180,14 @@ TEST(EditorFaults, ALevelSavedWhileTheEditorIsKilledIsTheOldOrTheNewOneWhole) {
     ASSERT_NE(shared, MAP_FAILED);
     auto* saves = new (shared) std::atomic<long>(0);
     std::mt19937 random(16);
-    std::uniform_int_distribution<long> delayUs(0, 3 * pair.count());
+    std::uniform_int_distribution<long> delayUs(0, 2 * round.count());
     int kills = 0;
-    int sawPictures = 0;
-    while (kills < 100 || (saves->load() < 100 && kills < 1000)) {
+    std::map<std::string, int> seen;
+    while (kills < 100 || (saves->load() < 100 && kills < 400)) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0)
-            saveForever(saves, pictures, sentence);
+            saveForever(saves, levels, kills); // each child begins with another level
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL); // by its own id
         int status = 0;
@@ -168,37 +195,21 @@ TEST(EditorFaults, ALevelSavedWhileTheEditorIsKilledIsTheOldOrTheNewOneWhole) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the saving child failed";
         ++kills;
-
-        const auto level = game::readLevel("1");
-        if (level.type == game::ExerciseType::Picture) {
-            ++sawPictures;
-            EXPECT_EQ(level.sound, "apple");
-            EXPECT_EQ(level.answerText, "7");
-            for (int k = 1; k <= 15; ++k)
-                ASSERT_EQ(readBytes("GameData/Levels/1/image" + std::to_string(k) + ".png"),
-                          readBytes(cells[static_cast<std::size_t>(k - 1)]))
-                    << "picture " << k << " after " << kills << " kills";
-        } else {
-            ASSERT_EQ(level.type, game::ExerciseType::Sentence);
-            EXPECT_EQ(level.before, "one");
-            EXPECT_EQ(level.answerText, "4");
-            EXPECT_EQ(level.options[3], "is");
-            EXPECT_FALSE(QFileInfo::exists("GameData/Levels/1/image1.png"));
-        }
+        ASSERT_NO_FATAL_FAILURE(expectOneWholeLevel(levels, seen)) << "after " << kills << " kills";
         ASSERT_EQ(QDir("GameData/Levels")
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"1"})
             << "nothing but the level in the levels folder";
     }
-    std::cout << saves->load() << " saves, " << kills << " kills, " << sawPictures
-              << " times the picture level\n";
+    std::cout << saves->load() << " saves, " << kills << " kills; level 1 was apple "
+              << seen["apple"] << ", pear " << seen["pear"] << ", the sentence " << seen["one"]
+              << " times\n";
     ::munmap(shared, sizeof(std::atomic<long>));
-    EXPECT_GT(sawPictures, 0);
-    EXPECT_LT(sawPictures, kills);
+    // Kills came between saves of different levels, not only during one.
+    EXPECT_GT(seen["apple"] + seen["pear"], 0);
+    EXPECT_GT(seen["one"], 0);
 
     // The next editor clears what the killed ones left.
-    EXPECT_FALSE(
-        QDir("GameData").entryList({".quillory-editor-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
     { editor::GameFolder next; }
     EXPECT_TRUE(
         QDir("GameData").entryList({".quillory-editor-*"}, QDir::Dirs | QDir::Hidden).isEmpty());

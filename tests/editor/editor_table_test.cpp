@@ -54,6 +54,11 @@ TEST(Table, ReadsWhatSpreadsheetsExport) {
          ',',
          {{"word", "theme"}, {"", "animals"}}},
         {"no line end at the end", "word\ncat", ',', {{"word"}, {"cat"}}},
+        // Found by the fuzzer: a CR kept before an LF made a cell read back differently.
+        {"line breaks in a cell read as LF",
+         "word\n\"a\r\r\nb\rc\"\n",
+         ',',
+         {{"word"}, {"a\n\nb\nc"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
