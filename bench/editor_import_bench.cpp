@@ -6,7 +6,8 @@
 // baseline, in the same run, is the level tool's writer putting the same
 // 100 levels down from pictures that are ready: the ratio is what the
 // editor's checks, the photos and the all-or-nothing renumbering cost on top.
-// Also the editor's list of 300 levels against the level check alone.
+// Also the editor's list of 300 levels, first and refreshed after a deletion,
+// against the level check alone.
 #include "editor/gamefolder.h"
 #include "editor/import.h"
 #include "editor/levellist.h"
@@ -133,6 +134,7 @@ int run() {
     for (int i = 0; i < kRows; ++i) {
         const auto& draft = std::get<editor::PictureDraft>(drafts[static_cast<std::size_t>(i)]);
         game::NewPictureLevel level;
+        level.linkPictures = true; // as the tool's make-pack writes library pictures
         level.word = draft.word;
         level.answer = draft.answer;
         level.pictures = draft.pictures;
@@ -163,11 +165,25 @@ int run() {
     const double listSeconds = seconds(timer);
     if (overview.levels.size() != static_cast<std::size_t>(kListed) || check.levelCount != kListed)
         throw std::runtime_error("the list does not hold every level");
+    // After a change that renumbers every level after the first.
+    {
+        editor::GameFolder folder;
+        folder.deleteLevel(1);
+    }
+    timer.restart();
+    const auto refreshed = editor::listLevels();
+    const double refreshSeconds = seconds(timer);
+    if (refreshed.levels.size() != static_cast<std::size_t>(kListed - 1))
+        throw std::runtime_error("the refreshed list does not hold every level");
     const double listRatio = listSeconds / checkSeconds;
-    std::printf("# editor_list: %d levels listed in %.2f s; the level check alone %.2f s\n",
-                kListed, listSeconds, checkSeconds);
+    const double refreshRatio = refreshSeconds / checkSeconds;
+    std::printf("# editor_list: %d levels listed in %.2f s, again after a deletion in %.2f s; "
+                "the level check alone %.2f s\n",
+                kListed, listSeconds, refreshSeconds, checkSeconds);
     std::printf("editor_list_300 ratio=%.2f target<=%.2f %s\n", listRatio, 1.5,
                 verdict(listRatio, 1.5));
+    std::printf("editor_list_refresh_300 ratio=%.2f target<=%.2f %s\n", refreshRatio, 0.25,
+                verdict(refreshRatio, 0.25));
     QDir::setCurrent(QDir::tempPath());
     return 0;
 }

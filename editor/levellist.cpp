@@ -11,10 +11,68 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace editor {
 
 namespace {
+
+// A level's files as the system describes them: which file (device, inode),
+// how long, when last written. A save puts new files in place and a
+// renumbering links the same files under another number, so an unchanged
+// fingerprint means unchanged content wherever the level now is.
+using Fingerprint = std::vector<long long>;
+
+Fingerprint fingerprintOf(const std::string& level) {
+    Fingerprint print;
+    std::vector<std::string> files{game::descriptionPath(level)};
+    for (int k = 1; k <= static_cast<int>(game::kPictureCount); ++k)
+        files.push_back(game::picturePath(level, k));
+    for (const auto& file : files) {
+        struct stat st {};
+        if (::stat(file.c_str(), &st) != 0) {
+            print.insert(print.end(), {-1, 0, 0, 0, 0, 0});
+            continue;
+        }
+        print.insert(print.end(),
+                     {static_cast<long long>(st.st_dev), static_cast<long long>(st.st_ino),
+                      static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                      static_cast<long long>(st.st_mtim.tv_nsec),
+                      static_cast<long long>(st.st_mode)});
+    }
+    return print;
+}
+
+// The content problems of the levels checked in this process, by fingerprint.
+class ContentCache {
+public:
+    std::vector<std::string> problems(const std::string& level) {
+        const Fingerprint print = fingerprintOf(level);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            const auto found = known_.find(print);
+            if (found != known_.end())
+                return found->second;
+        }
+        auto problems = game::levelContentProblems(level);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (known_.size() >= kMaxKept)
+            known_.clear();
+        known_.emplace(print, problems);
+        return problems;
+    }
+
+private:
+    static constexpr std::size_t kMaxKept = 20000;
+    std::mutex mutex_;
+    std::map<Fingerprint, std::vector<std::string>> known_;
+};
+
+ContentCache& contentCache() {
+    static ContentCache cache;
+    return cache;
+}
 
 void describe(LevelSummary& summary) {
     const std::string number = std::to_string(summary.number);
@@ -51,7 +109,8 @@ LevelOverview listLevels() {
         return overview;
     game::LevelCheck check;
     try {
-        check = game::checkLevels();
+        check = game::checkLevels(
+            [](const std::string& level) { return contentCache().problems(level); });
     } catch (const rt::Exception& e) {
         throw EditorError("The levels cannot be listed: " + e.message());
     }

@@ -39,8 +39,10 @@ struct LevelOverview {
 
 // Reads the levels folder under the working directory (an empty overview
 // when there is none), checking every level as game::checkLevels does,
-// pictures included. Raises EditorError when the levels folder cannot be
-// listed.
+// pictures included. A level whose files have not changed since an earlier
+// call in this process (the same files, sizes and times, under any number)
+// is not decoded again, so the list stays cheap to refresh after each change.
+// Raises EditorError when the levels folder cannot be listed.
 LevelOverview listLevels();
 
 } // namespace editor

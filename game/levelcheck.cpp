@@ -210,7 +210,15 @@ bool numericallyBefore(const LevelFinding& a, const LevelFinding& b) {
 
 } // namespace
 
+std::vector<std::string> levelContentProblems(const std::string& level) {
+    return contentProblems(level);
+}
+
 LevelCheck checkLevels() {
+    return checkLevels(levelContentProblems);
+}
+
+LevelCheck checkLevels(const ContentCheck& contentOf) {
     LevelCheck check;
     std::vector<std::string> names;
     try {
@@ -258,7 +266,7 @@ LevelCheck checkLevels() {
     std::set<int> reachable;
     for (int n : levels) {
         const std::string level = std::to_string(n);
-        for (auto& reason : contentProblems(level))
+        for (auto& reason : contentOf(level))
             check.findings.push_back({level, std::move(reason)});
 
         const bool onPage = n <= kLevelsOnPages && (n - 1) / kButtonsPerPage <= lastPage;

@@ -4,6 +4,7 @@
 // same reader, the same picture loader and the same paging rule.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,16 @@ struct LevelCheck {
 // Checks the tree under the working directory. Raises the I/O error when the
 // levels folder cannot be listed.
 LevelCheck checkLevels();
+
+// What a player meets on opening level `level` as the game opens it: its
+// description, its answer and its pictures, each problem a sentence that
+// names no level number. Whether players can reach the level is not part of it.
+std::vector<std::string> levelContentProblems(const std::string& level);
+
+// checkLevels() with the content of each level checked by `contentProblems`
+// (levelContentProblems or the same answers kept from earlier): for the level
+// editor, which checks again only the levels whose files changed.
+using ContentCheck = std::function<std::vector<std::string>(const std::string& level)>;
+LevelCheck checkLevels(const ContentCheck& contentProblems);
 
 } // namespace game

@@ -144,8 +144,8 @@ TEST(GameFolder, UndoStepsBackThroughAChainOfChanges) {
     done.push_back(folder.saveLevel(2, pictureDraft("apple"), editor::Overwrite::Replace));
     done.push_back(folder.duplicateLevel(2, 4));
     EXPECT_EQ(levelWords(), (Words{"four", "apple", "three", "apple"}));
-    for (auto it = done.rbegin(); it != done.rend(); ++it)
-        folder.undo(*it);
+    for (std::size_t i = done.size(); i-- > 0;)
+        folder.undo(done[i]);
     EXPECT_EQ(levelWords(), (Words{"one", "two", "three", "four"}));
     for (const auto& change : done)
         folder.redo(change);

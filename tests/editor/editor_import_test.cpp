@@ -92,7 +92,7 @@ TEST_F(Imports, TablesThatCannotBeReadGiveOneClearMessageAndNoRows) {
     const Case cases[] = {
         {"a quote left open", "word,theme\ncat,animals\n\"dog,animals\nbee,animals\n",
          "A quote opened on line 3 is never closed"},
-        {"a 10 MB cell", "word\n\"" + std::string(10 * 1024 * 1024, 'x') + "\"\n",
+        {"a 10 MB cell", "word\n\"" + std::string(std::size_t{10} * 1024 * 1024, 'x') + "\"\n",
          "A cell on line 2 is longer than 64 KB"},
         {"an unknown column", "word,picture,colour\ncat,,red\n",
          "The header row names a column \"colour\" that the import does not know; the columns "

@@ -82,7 +82,7 @@ TEST(TableFaults, BrokenFilesAreRefusedWithTheLineNamed) {
         int line;
         const char* message;
     };
-    const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+    const std::string tenMegabytes(std::size_t{10} * 1024 * 1024, 'x');
     const Case cases[] = {
         {"a quote left open", "word,theme\ncat,animals\n\"dog,animals\nbee,animals\n", 3,
          "quote opened on line 3 is never closed"},
@@ -93,7 +93,7 @@ TEST(TableFaults, BrokenFilesAreRefusedWithTheLineNamed) {
         {"nothing at all", "", 0, "no header row"},
         {"only blank lines", "\r\n\n,,\n", 0, "no header row"},
         {"a thousand columns", std::string(1000, ','), 1, "more than 64 columns"},
-        {"more than 16 MB", std::string(17 * 1024 * 1024, 'a'), 0, "larger than"},
+        {"more than 16 MB", std::string(std::size_t{17} * 1024 * 1024, 'a'), 0, "larger than"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
