@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -43,8 +44,6 @@ int main(int argc, char** argv) {
     options.libraryFolder = QString::fromStdString(tools::PictureLibrary::defaultFolder());
     options.starterPack = QString::fromStdString(editor::defaultStarterPack());
     EditorWindow window(options);
-    const QStringList arguments = parser.positionalArguments();
-    window.openFolder(arguments.isEmpty() ? EditorWindow::defaultDataFolder() : arguments.first());
     // Room for the list, the cells and the preview, within the screen.
     const QSize screen = window.screen()->availableSize();
     window.resize(std::min(1360, screen.width()), std::min(860, screen.height()));
@@ -52,6 +51,14 @@ int main(int argc, char** argv) {
         window.showMaximized();
     else
         window.show();
+    // The window shows at once; seeding and checking a few hundred levels
+    // then happen under a wait cursor.
+    const QStringList arguments = parser.positionalArguments();
+    const QString folder =
+        arguments.isEmpty() ? EditorWindow::defaultDataFolder() : arguments.first();
+    QTimer::singleShot(0, &window, [&window, folder] {
+        rt::guarded([&window, folder] { window.openFolder(folder); });
+    });
 
     const int result = QApplication::exec();
     rt::setErrorSink(nullptr);

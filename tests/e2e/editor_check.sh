@@ -25,7 +25,8 @@ trap 'stop_editor; game_run_stop' EXIT
 game_setup 1366 768
 (cd "$WORK" && exec "$editor_bin" "$WORK") >"$X_DIR/editor.log" 2>&1 &
 EDITOR_PID=$!
-if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quillory Level Editor'); then
+# The title names the folder once the editor has read it.
+if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Quillory Level Editor - $WORK\$"); then
     echo "the editor's window did not appear; its output:" >&2
     cat "$X_DIR/editor.log" >&2
     exit 1
