@@ -82,7 +82,8 @@ std::uint32_t rowSeed(std::uint32_t seed, std::size_t row) {
 // The picture level of `word` with `answerFile` as its right picture in a
 // cell chosen by `seed`, the others from `others` and then the library.
 PictureDraft pictureDraft(const std::string& word, const std::string& answerFile,
-                          const std::vector<std::string>& others, const std::string& theme,
+                          const std::vector<std::string>& others,
+                          const std::vector<std::string>& otherWords, const std::string& theme,
                           const ImportOptions& options, std::uint32_t seed,
                           std::vector<std::string>& problems) {
     PictureDraft draft;
@@ -101,7 +102,7 @@ PictureDraft pictureDraft(const std::string& word, const std::string& answerFile
         return draft;
     }
     try {
-        fillFromLibrary(*options.library, draft, theme, seed);
+        fillFromLibrary(*options.library, draft, theme, seed, otherWords);
     } catch (const EditorError& e) {
         problems.push_back(e.what());
     }
@@ -249,7 +250,7 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
                 const std::string answer = answerPicture(cell(row, Column::Picture), word,
                                                          tableFolder, options, planned.problems);
                 if (planned.problems.empty()) {
-                    planned.draft = pictureDraft(word, answer, {}, cell(row, Column::Theme),
+                    planned.draft = pictureDraft(word, answer, {}, {}, cell(row, Column::Theme),
                                                  options, seed, planned.problems);
                     if (planned.problems.empty())
                         planned.problems = draftProblems(planned.draft);
@@ -335,6 +336,7 @@ ImportPlan planFolderImport(const std::string& folder, const ImportOptions& opti
         tools::SeededRandom random(seed);
         random.shuffle(order);
         std::vector<std::string> others;
+        std::vector<std::string> otherWords;
         for (std::size_t k : order) {
             const Taken& other = pictures[k];
             if (others.size() == kOtherPictures || k == i ||
@@ -344,13 +346,14 @@ ImportPlan planFolderImport(const std::string& folder, const ImportOptions& opti
                 !tools::mayShareLevel(*target.known, *other.known))
                 continue;
             others.push_back(other.file);
+            otherWords.push_back(other.word);
         }
         ImportRow row;
         row.source = target.name;
         row.text = target.word;
         const std::string theme = target.known != nullptr ? std::string() : folderTheme;
-        row.draft =
-            pictureDraft(target.word, target.file, others, theme, options, seed, row.problems);
+        row.draft = pictureDraft(target.word, target.file, others, otherWords, theme, options, seed,
+                                 row.problems);
         if (row.problems.empty())
             row.problems = draftProblems(row.draft);
         plan.rows.push_back(std::move(row));

@@ -57,7 +57,8 @@ const tools::LibraryPicture* libraryPictureAt(const tools::PictureLibrary& libra
 }
 
 FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& target,
-                           const std::string& theme, std::uint32_t seed) {
+                           const std::string& theme, std::uint32_t seed,
+                           const std::vector<std::string>& wordsInCells) {
     // Filled in a copy: a fill that fails leaves the cells as they were.
     PictureDraft draft = target;
     if (draft.word.find_first_not_of(' ') == std::string::npos)
@@ -90,6 +91,23 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
         else if (const auto* known = libraryPictureAt(library, file))
             present.push_back(known);
     }
+    // The words shown by pictures from outside the library, as the library
+    // knows them, or as words no other picture may share a level with.
+    std::vector<tools::LibraryPicture> outside;
+    outside.reserve(wordsInCells.size());
+    for (const auto& shown : wordsInCells) {
+        const auto known = library.find(shown);
+        tools::LibraryPicture picture;
+        if (!known.empty()) {
+            picture = *known.front();
+        } else {
+            picture.word = shown;
+            picture.sounds = "\x01" + shown;
+        }
+        outside.push_back(std::move(picture));
+    }
+    for (const auto& picture : outside)
+        present.push_back(&picture);
     FillResult result;
     if (empty.empty())
         return result;

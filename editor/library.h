@@ -45,7 +45,11 @@ struct FillResult {
 // the word is empty, when neither a theme nor the word's picture tells the
 // theme, or when the library has too few pictures to fill every cell; the
 // draft is left as it was then.
+// `wordsInCells`: what the draft's pictures from outside the library show,
+// when that is known (a folder's pictures are named by their word), so that
+// the library adds no second picture of them.
 FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& draft,
-                           const std::string& theme, std::uint32_t seed);
+                           const std::string& theme, std::uint32_t seed,
+                           const std::vector<std::string>& wordsInCells = {});
 
 } // namespace editor

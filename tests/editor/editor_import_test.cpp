@@ -181,6 +181,25 @@ TEST_F(Imports, AFolderOfPicturesBecomesALevelForEachWithTheOthersAsWrongOnes) {
     EXPECT_EQ(game::checkLevels().levelCount, 6);
 }
 
+TEST_F(Imports, TheLibraryAddsNoSecondPictureOfAWordTheFolderShows) {
+    editor_test::writePicture("pets/cat.png", "PNG", Qt::red);
+    editor_test::writePicture("pets/dog.png", "PNG", Qt::blue);
+    const auto plan = editor::planFolderImport("pets", options);
+    ASSERT_EQ(plan.rows.size(), 2u);
+    for (const auto& row : plan.rows) {
+        SCOPED_TRACE(row.text);
+        ASSERT_TRUE(row.ok()) << row.problems.front();
+        for (const auto& file : std::get<editor::PictureDraft>(row.draft).pictures) {
+            const auto* picture = editor::libraryPictureAt(library, file);
+            if (picture == nullptr)
+                continue; // one of the folder's two
+            for (const char* shown : {"cat", "dog", "kitten"}) {
+                EXPECT_NE(picture->word, shown);
+            }
+        }
+    }
+}
+
 TEST_F(Imports, FillTheRestCompletesEmptyCellsFromTheTheme) {
     editor::PictureDraft draft;
     draft.word = "cat";
