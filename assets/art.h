@@ -71,5 +71,7 @@ inline constexpr const char* kGlyphVerify = ":/art/glyph_verify.png";
 
 // PNG 256 x 256: the window and taskbar icon (assets/svg/quillory.svg is its scalable form).
 inline constexpr const char* kAppIcon = ":/art/appicon.png";
+// PNG 256 x 256: the level editor's icon (assets/svg/quillory-editor.svg is its scalable form).
+inline constexpr const char* kEditorIcon = ":/art/editoricon.png";
 
 } // namespace art

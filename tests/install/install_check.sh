@@ -19,16 +19,24 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/quillory bin/quillory-levels bin/quillory-launch; do
+for file in bin/quillory bin/quillory-levels bin/quillory-launch bin/quillory-editor; do
     [ -x "$prefix/$file" ] || fail "$file is not installed as a program"
 done
-for file in share/icons/hicolor/scalable/apps/quillory.svg share/icons/hicolor/256x256/apps/quillory.png; do
+for file in share/icons/hicolor/scalable/apps/quillory.svg share/icons/hicolor/256x256/apps/quillory.png \
+    share/icons/hicolor/scalable/apps/quillory-editor.svg \
+    share/icons/hicolor/256x256/apps/quillory-editor.png; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 
 desktop="$prefix/share/applications/org.quillory.Quillory.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=quillory-launch' "$desktop" || fail "the menu entry does not start the launcher"
+editor="$prefix/share/applications/org.quillory.QuilloryEditor.desktop"
+desktop-file-validate "$editor" || fail "desktop-file-validate on the editor's entry"
+grep -qx 'Name=Quillory Level Editor' "$editor" || fail "the editor's menu entry has another name"
+grep -qx 'Exec=quillory-editor' "$editor" || fail "the editor's menu entry does not start the editor"
+grep -qx 'Icon=quillory-editor' "$editor" || fail "the editor's menu entry has another icon"
+"$prefix/bin/quillory-editor" --version >/dev/null || fail "the installed editor does not start"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.quillory.Quillory.metainfo.xml" ||
     fail "appstreamcli validate"
 

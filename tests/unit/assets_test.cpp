@@ -56,6 +56,7 @@ const Picture kPictures[] = {
     {art::kGlyphLevels, "png", 20, 20},
     {art::kGlyphVerify, "png", 20, 20},
     {art::kAppIcon, "png", 256, 256},
+    {art::kEditorIcon, "png", 256, 256},
 };
 
 // True when the picture holds more than one colour: an SVG the renderer could

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Making a picture level: the word (and hearing it in the game's voice), the
+// fifteen cells, pictures from files, from the file manager or from the
+// picture library, and which cell is the right one.
+#pragma once
+
+#include <QListWidget>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class CellGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tools {
+class PictureLibrary;
+}
+
+struct PictureForm {
+    QString word;
+    // 1-15, 0 when no cell is marked yet.
+    int answer = 0;
+    // Picture files; empty for an empty cell.
+    std::array<QString, 15> files;
+};
+
+// The library's search results; dragged onto a cell, a result is a file.
+class LibraryResults : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+    static constexpr int kFileRole = Qt::UserRole + 1;
+
+protected:
+    QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
+    QStringList mimeTypes() const override;
+};
+
+class PicturePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PicturePage(QWidget* parent = nullptr);
+
+    void setLibrary(const tools::PictureLibrary* library) { library_ = library; }
+    // Takes in a picture file: returns the file the cell is to show (the
+    // picture checked and stored as the game takes it), or an empty text and
+    // the reason it was refused. Set by the window, which owns the folder.
+    std::function<QString(const QString& file, QString* refusal)> takePicture;
+
+    void setForm(const PictureForm& form);
+    const PictureForm& form() const { return form_; }
+    // "Save level 7", "Save as level 12".
+    void setSaveText(const QString& text);
+    CellGrid* cells() const { return cells_; }
+
+    // Puts files into the cells from `index` on, skipping cells that have a
+    // picture (the first one goes into `index` whatever it holds). Returns
+    // the refusals, one line per file.
+    QStringList placeFiles(int index, const QStringList& files);
+    void searchLibrary(const QString& word);
+    // Puts search result `row` into the current cell.
+    void takeResult(int row);
+
+signals:
+    void changed();
+    void hearRequested(const QString& word);
+    void fillRequested();
+    void saveRequested();
+    // Refusals to show to the grown-up.
+    void refused(const QString& text);
+
+private:
+    void showForm();
+    void swapCells(int from, int to);
+    void markRight(int index);
+    void clearCell(int index);
+    void openPictures();
+
+    const tools::PictureLibrary* library_ = nullptr;
+    PictureForm form_;
+    QLineEdit* word_;
+    QPushButton* hear_;
+    CellGrid* cells_;
+    QPushButton* open_;
+    QPushButton* mark_;
+    QPushButton* clear_;
+    QLineEdit* search_;
+    LibraryResults* results_;
+    QLabel* searchNote_;
+    QPushButton* fill_;
+    QPushButton* save_;
+
+public:
+    // The dialogs the page opens go through the window's asker.
+    std::function<QStringList()> choosePictureFiles;
+};

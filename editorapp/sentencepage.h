@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Making a sentence level: the sentence with the missing word in brackets
+// ("The cat is [on] the mat."), then the seven other words the child may
+// choose from.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+struct SentenceForm {
+    QString sentence;
+    std::array<QString, 7> others;
+};
+
+class SentencePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SentencePage(QWidget* parent = nullptr);
+
+    void setForm(const SentenceForm& form);
+    SentenceForm form() const;
+    void setSaveText(const QString& text);
+    // What is wrong with the sentence as typed, shown under it; empty for nothing.
+    void setNote(const QString& text);
+
+signals:
+    void changed();
+    void hearRequested(const QString& sentence);
+    void saveRequested();
+
+private:
+    QLineEdit* sentence_;
+    QLabel* note_;
+    std::array<QLineEdit*, 7> others_{};
+    QPushButton* hear_;
+    QPushButton* save_;
+};
