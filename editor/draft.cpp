@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+#include "sound/recording.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -72,6 +73,14 @@ std::string pictureProblem(const std::string& file) {
     return {};
 }
 
+void checkRecording(const std::string& file, std::vector<std::string>& problems) {
+    if (file.empty())
+        return;
+    const std::string why = recordingProblem(file);
+    if (!why.empty())
+        problems.push_back("The recording cannot be played: " + why + ".");
+}
+
 std::vector<std::string> pictureProblems(const PictureDraft& draft) {
     std::vector<std::string> problems;
     checkText(draft.word, game::kPictureWordColumn.maxLength, "The word", true, problems);
@@ -93,6 +102,7 @@ std::vector<std::string> pictureProblems(const PictureDraft& draft) {
         problems.push_back("Cell " + empty + " has no picture.");
     else if (emptyCount > 1)
         problems.push_back("Cells " + empty + " have no picture.");
+    checkRecording(draft.recording, problems);
     return problems;
 }
 
@@ -107,6 +117,7 @@ std::vector<std::string> sentenceProblems(const SentenceDraft& draft) {
     for (int slot = 1; slot <= kWordOptions; ++slot)
         checkText(draft.words[index(slot)], longest, "Word " + std::to_string(slot), true,
                   problems);
+    checkRecording(draft.recording, problems);
     return problems;
 }
 
@@ -138,6 +149,7 @@ LevelDraft loadDraft(int n) {
             if (rt::fileExists(path))
                 draft.pictures[index(cell)] = path;
         }
+        draft.recording = sound::findRecording(game::levelFolder(number)).value_or("");
         return draft;
     }
     case game::ExerciseType::Sentence: {
@@ -153,6 +165,7 @@ LevelDraft loadDraft(int n) {
         draft.before = level.before;
         draft.after = level.after;
         draft.words = level.options;
+        draft.recording = sound::findRecording(game::levelFolder(number)).value_or("");
         return draft;
     }
     case game::ExerciseType::Other:
@@ -160,6 +173,18 @@ LevelDraft loadDraft(int n) {
     }
     throw EditorError("Level " + number + " is of a type the game does not know (\"" +
                       level.typeText + "\"), so the editor cannot open it.");
+}
+
+std::string recordingProblem(const std::string& file) {
+    if (!rt::fileExists(file))
+        return "there is no file " + file;
+    const sound::Decoded decoded = sound::decodeRecording(file);
+    if (!decoded.pcm)
+        return decoded.problem;
+    // The game finds a level's recording by these four names only.
+    if (!sound::recordingName(file))
+        return "it is not a WAV, FLAC, Ogg or MP3 file";
+    return {};
 }
 
 std::vector<std::string> draftProblems(const LevelDraft& draft) {

@@ -27,6 +27,10 @@ struct PictureDraft {
     // own imageN.png, a picture that came in, a library file), or empty while
     // the cell has none. Cell k is pictures[k - 1].
     std::array<std::string, game::kPictureCount> pictures;
+    // The level's recording of the word (any file the editor can read, stored
+    // as sound.wav/.flac/.ogg/.mp3 after its content), or empty when the
+    // game's voice says it.
+    std::string recording;
 
     bool operator==(const PictureDraft&) const = default;
 };
@@ -41,6 +45,8 @@ struct SentenceDraft {
     std::string after;
     // Option k is words[k - 1]; one of them is the right word.
     std::array<std::string, game::kWordOptionCount> words;
+    // The level's recording of what is said, as for a picture level.
+    std::string recording;
 
     bool operator==(const SentenceDraft&) const = default;
 };
@@ -49,10 +55,10 @@ using LevelDraft = std::variant<PictureDraft, SentenceDraft>;
 
 // Reads level `n` under the working directory as the game reads it; a
 // picture level's cells name its own files (GameData/Levels/n/imageK.png,
-// empty where a picture is missing), so a draft loaded before a change that
-// renumbers levels must be loaded again from the level's new number. Raises EditorError when the
-// level has no readable description or an unknown type: the editor cannot show such a level as a
-// draft, and the list says why.
+// empty where a picture is missing) and either type its recording, so a draft loaded before a
+// change that renumbers levels must be loaded again from the level's new number. Raises EditorError
+// when the level has no readable description or an unknown type: the editor cannot show such a
+// level as a draft, and the list says why.
 LevelDraft loadDraft(int n);
 
 // Why the game would refuse the draft, each a sentence in plain words (the
@@ -60,6 +66,11 @@ LevelDraft loadDraft(int n);
 // no right word is marked, ...). Empty when the game can read and play it.
 // Pictures are decoded by the game's own loader, so this costs a little.
 std::vector<std::string> draftProblems(const LevelDraft& draft);
+
+// Why the game would not play `file` as a level's recording, in plain words
+// ("it lasts longer than 10 seconds"), by the game's own decoder; empty when
+// it would. Decodes the whole file.
+std::string recordingProblem(const std::string& file);
 
 // A short description for lists and undo texts: the word, or the sentence
 // with its blank shown as "___".

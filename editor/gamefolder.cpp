@@ -6,6 +6,7 @@
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
+#include "sound/recording.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,6 +181,17 @@ std::string joinedProblems(const std::vector<std::string>& problems) {
     return text;
 }
 
+// The recording goes in as the one sound.* of the new folder, copied in its
+// own format: a level written whole never keeps a second one beside it.
+void writeRecording(const std::string& folder, const std::string& recording) {
+    if (recording.empty())
+        return;
+    const std::optional<std::string> name = sound::recordingName(recording);
+    if (!name)
+        throw EditorError("The recording " + recording + " is not a WAV, FLAC, Ogg or MP3 file.");
+    copyFile(recording, folder + "/" + *name);
+}
+
 void writeDraft(const std::string& folder, const LevelDraft& draft) {
     if (const auto* picture = std::get_if<PictureDraft>(&draft)) {
         game::NewPictureLevel level;
@@ -187,6 +200,7 @@ void writeDraft(const std::string& folder, const LevelDraft& draft) {
         level.pictures = picture->pictures;
         level.linkPictures = true;
         game::writePictureLevelFiles(folder, level);
+        writeRecording(folder, picture->recording);
         return;
     }
     const auto& sentence = std::get<SentenceDraft>(draft);
@@ -197,6 +211,7 @@ void writeDraft(const std::string& folder, const LevelDraft& draft) {
     level.after = sentence.after;
     level.words = sentence.words;
     game::writeSentenceLevelFiles(folder, level);
+    writeRecording(folder, sentence.recording);
 }
 
 } // namespace

@@ -32,6 +32,12 @@ QStringList DialogAsker::pictureFiles(QWidget* parent) {
         QObject::tr("Pictures (*.png *.jpg *.jpeg *.webp *.svg *.PNG *.JPG *.JPEG *.WEBP *.SVG)"));
 }
 
+QString DialogAsker::recordingFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(
+        parent, QObject::tr("Add recording"), QString(),
+        QObject::tr("Recordings (*.wav *.flac *.ogg *.mp3 *.WAV *.FLAC *.OGG *.MP3)"));
+}
+
 QString DialogAsker::folder(QWidget* parent, const QString& title, const QString& start) {
     return QFileDialog::getExistingDirectory(parent, title, start);
 }

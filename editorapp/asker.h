@@ -21,6 +21,8 @@ public:
     virtual QStringList pictureFiles(QWidget* parent) = 0;
     virtual QString folder(QWidget* parent, const QString& title, const QString& start) = 0;
     virtual QString importFile(QWidget* parent) = 0;
+    // A sound file for a level's recording; empty when the grown-up cancels.
+    virtual QString recordingFile(QWidget* parent) = 0;
 };
 
 class DialogAsker : public Asker {
@@ -31,4 +33,5 @@ public:
     QStringList pictureFiles(QWidget* parent) override;
     QString folder(QWidget* parent, const QString& title, const QString& start) override;
     QString importFile(QWidget* parent) override;
+    QString recordingFile(QWidget* parent) override;
 };

@@ -12,8 +12,10 @@
 #include "editorapp/importdialog.h"
 #include "editorapp/levelpreview.h"
 #include "editorapp/picturepage.h"
+#include "editorapp/recordingrow.h"
 #include "editorapp/sentencepage.h"
 #include "game/pictures.h"
+#include "sound/recording.h"
 #include "speech/speaker.h"
 #include "tools/picture_library.h"
 #include "ui/guardedconnect.h"
@@ -397,6 +399,11 @@ void EditorWindow::buildLayout() {
     connectGuarded(sentencePage_, &SentencePage::hearRequested, this,
                    [this](const QString& text) { hear(text); });
     connectGuarded(sentencePage_, &SentencePage::saveRequested, this, [this] { save(); });
+    for (RecordingRow* row : {picturePage_->recordingRow(), sentencePage_->recordingRow()}) {
+        connectGuarded(row, &RecordingRow::addRequested, this, [this] { addRecording(); });
+        connectGuarded(row, &RecordingRow::playRequested, this, [this] { playRecording(); });
+        connectGuarded(row, &RecordingRow::removeRequested, this, [this] { removeRecording(); });
+    }
     connectGuarded(filterWord_, &QLineEdit::textChanged, this,
                    [this](const QString& text) { filter_->setWord(text); });
     connectGuarded(filterProblems_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -533,6 +540,7 @@ void EditorWindow::editLevel(int n) {
             form.answer = picture->answer;
             for (std::size_t k = 0; k < form.files.size(); ++k)
                 form.files.at(k) = fromUtf8(picture->pictures.at(k));
+            form.recording = fromUtf8(picture->recording);
             setPictureForm(form);
         } else {
             const auto& sentence = std::get<editor::SentenceDraft>(draft);
@@ -543,6 +551,7 @@ void EditorWindow::editLevel(int n) {
             const std::vector<std::string> others = editor::otherWords(sentence);
             for (std::size_t k = 0; k < form.others.size() && k < others.size(); ++k)
                 form.others.at(k) = fromUtf8(others.at(k));
+            form.recording = fromUtf8(sentence.recording);
             setSentenceForm(form);
         }
         showPage();
@@ -642,6 +651,7 @@ std::optional<editor::LevelDraft> EditorWindow::currentDraft(QString* why) const
         draft.answer = form.answer;
         for (std::size_t k = 0; k < form.files.size(); ++k)
             draft.pictures.at(k) = form.files.at(k).toStdString();
+        draft.recording = form.recording.toStdString();
         return draft;
     }
     const SentenceForm form = sentencePage_->form();
@@ -651,8 +661,10 @@ std::optional<editor::LevelDraft> EditorWindow::currentDraft(QString* why) const
             others.push_back(word.toStdString());
     }
     try {
-        return editor::sentenceDraft(form.sentence.trimmed().toStdString(), others,
-                                     sentenceAnswerSlot_);
+        editor::SentenceDraft draft = editor::sentenceDraft(form.sentence.trimmed().toStdString(),
+                                                            others, sentenceAnswerSlot_);
+        draft.recording = form.recording.toStdString();
+        return draft;
     } catch (const editor::EditorError& error) {
         if (why != nullptr)
             *why = QString::fromStdString(error.what());
@@ -827,6 +839,55 @@ QString EditorWindow::takePicture(const QString& file, QString* refusal) {
         *refusal = QString::fromStdString(error.what());
         return {};
     }
+}
+
+QString EditorWindow::pageRecording() const {
+    return editingPicture_ ? picturePage_->form().recording : sentencePage_->form().recording;
+}
+
+void EditorWindow::setPageRecording(const QString& file) {
+    if (editingPicture_)
+        picturePage_->setRecording(file);
+    else
+        sentencePage_->setRecording(file);
+}
+
+void EditorWindow::addRecording() {
+    if (!gameFolder_ || !readable_)
+        return;
+    const QString file = options_.asker->recordingFile(this);
+    if (file.isEmpty())
+        return;
+    // The game's own check: a file it would pass over for the voice is no
+    // recording of the level.
+    const std::string problem = editor::recordingProblem(file.toStdString());
+    if (!problem.empty()) {
+        options_.asker->tell(this, tr("%1 was not added as the recording: %2.")
+                                       .arg(QFileInfo(file).fileName(), fromUtf8(problem)));
+        return;
+    }
+    setPageRecording(file);
+    save();
+}
+
+void EditorWindow::removeRecording() {
+    if (!gameFolder_ || !readable_ || pageRecording().isEmpty())
+        return;
+    setPageRecording(QString());
+    save();
+}
+
+void EditorWindow::playRecording() {
+    const QString file = pageRecording();
+    if (file.isEmpty() || !speaker_)
+        return;
+    const sound::Decoded decoded = sound::decodeRecording(file.toStdString());
+    if (!decoded.pcm) {
+        options_.asker->tell(
+            this, tr("The recording cannot be played: %1.").arg(fromUtf8(decoded.problem)));
+        return;
+    }
+    speaker_->play(*decoded.pcm);
 }
 
 void EditorWindow::hear(const QString& text) {

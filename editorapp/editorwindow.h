@@ -78,6 +78,11 @@ public:
     void moveLevel(int by);
     void fillFromLibrary();
     void openImport();
+    // The level's recording: one the game plays goes in as a save of the
+    // level (undoable), one it would not play is refused with the reason.
+    void addRecording();
+    void playRecording();
+    void removeRecording();
 
     QUndoStack* undoStack() const { return undo_; }
     LevelListModel* levels() const { return levels_; }
@@ -113,6 +118,8 @@ private:
     QString takePicture(const QString& file, QString* refusal);
     std::optional<editor::LevelDraft> currentDraft(QString* why) const;
     void hear(const QString& text);
+    QString pageRecording() const;
+    void setPageRecording(const QString& file);
 
     Options options_;
     std::unique_ptr<speech::Speaker> speaker_;

@@ -3,6 +3,7 @@
 
 #include "editor/library.h"
 #include "editorapp/cellgrid.h"
+#include "editorapp/recordingrow.h"
 #include "tools/picture_library.h"
 #include "ui/guardedconnect.h"
 
@@ -78,6 +79,8 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
     }
     cellButtons->addStretch();
     left->addLayout(cellButtons);
+    recording_ = new RecordingRow(this);
+    left->addWidget(recording_);
 
     auto* libraryBox = new QGroupBox(tr("Picture library"), this);
     libraryBox->setObjectName(QStringLiteral("libraryBox"));
@@ -125,7 +128,8 @@ PicturePage::PicturePage(QWidget* parent) : QWidget(parent) {
     setTabOrder(cells_->cell(14), open_);
     setTabOrder(open_, mark_);
     setTabOrder(mark_, clear_);
-    setTabOrder(clear_, save_);
+    setTabOrder(clear_, recording_->addButton());
+    setTabOrder(recording_->removeButton(), save_);
     setTabOrder(save_, search_);
     setTabOrder(search_, results_);
     setTabOrder(results_, fill_);
@@ -177,6 +181,13 @@ void PicturePage::showForm() {
     if (word_->text() != form_.word)
         word_->setText(form_.word);
     cells_->display(form_.files, form_.answer);
+    recording_->setRecording(form_.recording);
+}
+
+void PicturePage::setRecording(const QString& file) {
+    form_.recording = file;
+    showForm();
+    emit changed();
 }
 
 QStringList PicturePage::placeFiles(int index, const QStringList& files) {

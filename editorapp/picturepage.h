@@ -14,6 +14,7 @@ class CellGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RecordingRow;
 
 namespace tools {
 class PictureLibrary;
@@ -25,6 +26,8 @@ struct PictureForm {
     int answer = 0;
     // Picture files; empty for an empty cell.
     std::array<QString, 15> files;
+    // The recording file; empty when the game's voice says the word.
+    QString recording;
 };
 
 // The library's search results; dragged onto a cell, a result is a file.
@@ -55,6 +58,9 @@ public:
     // "Save level 7", "Save as level 12".
     void setSaveText(const QString& text);
     CellGrid* cells() const { return cells_; }
+    RecordingRow* recordingRow() const { return recording_; }
+    // Changes the form's recording, as the grown-up's change.
+    void setRecording(const QString& file);
 
     // Puts files into the cells from `index` on, skipping cells that have a
     // picture (the first one goes into `index` whatever it holds). Returns
@@ -91,6 +97,7 @@ private:
     LibraryResults* results_;
     QLabel* searchNote_;
     QPushButton* fill_;
+    RecordingRow* recording_;
     QPushButton* save_;
 
 public:

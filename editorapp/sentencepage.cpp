@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorapp/sentencepage.h"
 
+#include "editorapp/recordingrow.h"
 #include "ui/guardedconnect.h"
 
 #include <QBoxLayout>
@@ -51,6 +52,8 @@ SentencePage::SentencePage(QWidget* parent) : QWidget(parent) {
         connectGuarded(edit, &QLineEdit::textEdited, this, [this] { emit changed(); });
     }
     page->addWidget(othersBox);
+    recording_ = new RecordingRow(this);
+    page->addWidget(recording_);
 
     save_ = new QPushButton(tr("&Save level"), this);
     save_->setObjectName(QStringLiteral("saveSentence"));
@@ -65,7 +68,8 @@ SentencePage::SentencePage(QWidget* parent) : QWidget(parent) {
         setTabOrder(previous, edit);
         previous = edit;
     }
-    setTabOrder(previous, save_);
+    setTabOrder(previous, recording_->addButton());
+    setTabOrder(recording_->removeButton(), save_);
 
     connectGuarded(sentence_, &QLineEdit::textEdited, this, [this] { emit changed(); });
     connectGuarded(hear_, &QPushButton::clicked, this, [this] {
@@ -78,6 +82,7 @@ void SentencePage::setForm(const SentenceForm& form) {
     sentence_->setText(form.sentence);
     for (std::size_t k = 0; k < others_.size(); ++k)
         others_.at(k)->setText(form.others.at(k));
+    recording_->setRecording(form.recording);
     emit changed();
 }
 
@@ -86,12 +91,18 @@ SentenceForm SentencePage::form() const {
     form.sentence = sentence_->text();
     for (std::size_t k = 0; k < others_.size(); ++k)
         form.others.at(k) = others_.at(k)->text().trimmed();
+    form.recording = recording_->recording();
     return form;
 }
 
 void SentencePage::setSaveText(const QString& text) {
     save_->setText(text);
     save_->setAccessibleName(QString(text).remove('&'));
+}
+
+void SentencePage::setRecording(const QString& file) {
+    recording_->setRecording(file);
+    emit changed();
 }
 
 void SentencePage::setNote(const QString& text) {

@@ -11,10 +11,13 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RecordingRow;
 
 struct SentenceForm {
     QString sentence;
     std::array<QString, 7> others;
+    // The recording file; empty when the game's voice says the sentence.
+    QString recording;
 };
 
 class SentencePage : public QWidget {
@@ -27,6 +30,9 @@ public:
     void setSaveText(const QString& text);
     // What is wrong with the sentence as typed, shown under it; empty for nothing.
     void setNote(const QString& text);
+    RecordingRow* recordingRow() const { return recording_; }
+    // Changes the form's recording, as the grown-up's change.
+    void setRecording(const QString& file);
 
 signals:
     void changed();
@@ -38,5 +44,6 @@ private:
     QLabel* note_;
     std::array<QLineEdit*, 7> others_{};
     QPushButton* hear_;
+    RecordingRow* recording_;
     QPushButton* save_;
 };

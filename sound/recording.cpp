@@ -45,6 +45,26 @@ std::optional<std::string> findRecording(const std::string& folder) {
     return std::nullopt;
 }
 
+std::optional<std::string> recordingName(const std::string& path) {
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, CloseFile> file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file)
+        return std::nullopt;
+    switch (info.format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+        return std::string(kRecordingNames[0]);
+    case SF_FORMAT_FLAC:
+        return std::string(kRecordingNames[1]);
+    case SF_FORMAT_OGG:
+        return std::string(kRecordingNames[2]);
+    case SF_FORMAT_MPEG:
+        return std::string(kRecordingNames[3]);
+    default:
+        return std::nullopt;
+    }
+}
+
 Decoded decodeRecording(const std::string& path) {
     Decoded result;
     SF_INFO info{};

@@ -38,6 +38,11 @@ struct Decoded {
     std::string problem;
 };
 
+// The name a level gives `path` when it becomes its recording, told by the
+// file's content, not its name: "sound.ogg" for a Vorbis file called
+// voice.wav. Nothing when it is none of the four kinds a level may hold.
+std::optional<std::string> recordingName(const std::string& path);
+
 // Decodes a whole recording. A file that cannot be read, holds no sound, has
 // a rate or channel count the output cannot take, or lasts longer than
 // kLongestRecordingSeconds gives a problem instead of samples.

@@ -34,6 +34,7 @@ public:
     QStringList files;
     QString folderToOpen;
     QString tableToImport;
+    QString recording;
 
     bool confirm(QWidget*, const QString& text, const QString&, const QString&) override {
         questions.push_back(text);
@@ -47,6 +48,7 @@ public:
     QStringList pictureFiles(QWidget*) override { return files; }
     QString folder(QWidget*, const QString&, const QString&) override { return folderToOpen; }
     QString importFile(QWidget*) override { return tableToImport; }
+    QString recordingFile(QWidget*) override { return recording; }
 };
 
 struct Editor {
