@@ -8,15 +8,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-RecordingRow::RecordingRow(QWidget* parent) : QGroupBox(tr("Recording"), parent) {
-    setObjectName(QStringLiteral("recordingBox"));
-    auto* box = new QVBoxLayout(this);
+// One line under the level's other controls, so that the page still fits a
+// small screen without scrolling.
+RecordingRow::RecordingRow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("recordingRow"));
+    auto* buttons = new QHBoxLayout(this);
+    buttons->setContentsMargins(0, 0, 0, 0);
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("recordingLabel"));
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
-    box->addWidget(label_);
-    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(label_, 1);
     add_ = new QPushButton(tr("A&dd recording…"), this);
     add_->setObjectName(QStringLiteral("addRecording"));
     add_->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
@@ -30,8 +32,6 @@ RecordingRow::RecordingRow(QWidget* parent) : QGroupBox(tr("Recording"), parent)
         button->setAccessibleName(button->text().remove('&').remove(QChar(0x2026)));
         buttons->addWidget(button);
     }
-    buttons->addStretch();
-    box->addLayout(buttons);
     setTabOrder(add_, play_);
     setTabOrder(play_, remove_);
 

@@ -3,12 +3,12 @@
 // buttons to add, hear and remove it. The window does the work.
 #pragma once
 
-#include <QGroupBox>
+#include <QWidget>
 
 class QLabel;
 class QPushButton;
 
-class RecordingRow : public QGroupBox {
+class RecordingRow : public QWidget {
     Q_OBJECT
 public:
     explicit RecordingRow(QWidget* parent = nullptr);

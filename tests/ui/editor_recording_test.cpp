@@ -46,7 +46,7 @@ void clickOn(Editor& editor, const char* page, const char* button) {
 }
 
 QString downloads(Editor& editor) {
-    const QString folder = QString::fromStdString(editor.cwd.path()) + "/Downloads/";
+    QString folder = QString::fromStdString(editor.cwd.path()) + "/Downloads/";
     QDir().mkpath(folder);
     return folder;
 }
