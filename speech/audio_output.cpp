@@ -46,13 +46,13 @@ void AudioOutput::write(const short* samples, std::size_t count, int sampleRate,
     if (connection_ && (connection_->sampleRate != sampleRate || connection_->channels != channels))
         connection_.reset();
     if (!connection_) {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16NE;
-        spec.rate = static_cast<uint32_t>(sampleRate);
-        spec.channels = static_cast<uint8_t>(channels);
+        pa_sample_spec sampleFormat{};
+        sampleFormat.format = PA_SAMPLE_S16NE;
+        sampleFormat.rate = static_cast<uint32_t>(sampleRate);
+        sampleFormat.channels = static_cast<uint8_t>(channels);
         const auto bytes = [&](int milliseconds) {
-            return static_cast<uint32_t>(
-                pa_usec_to_bytes(static_cast<pa_usec_t>(milliseconds) * PA_USEC_PER_MSEC, &spec));
+            return static_cast<uint32_t>(pa_usec_to_bytes(
+                static_cast<pa_usec_t>(milliseconds) * PA_USEC_PER_MSEC, &sampleFormat));
         };
         pa_buffer_attr buffering{};
         buffering.maxlength = static_cast<uint32_t>(-1);
@@ -62,7 +62,7 @@ void AudioOutput::write(const short* samples, std::size_t count, int sampleRate,
         buffering.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
         pa_simple* stream = pa_simple_new(nullptr, "Quillory", PA_STREAM_PLAYBACK, nullptr,
-                                          "Speech", &spec, nullptr, &buffering, &error);
+                                          "Speech", &sampleFormat, nullptr, &buffering, &error);
         if (stream == nullptr)
             fail(error);
         connection_ = std::make_unique<Connection>();
