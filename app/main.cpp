@@ -8,6 +8,7 @@
 #include "ui/errorbox.h"
 #include "ui/firstpaintprobe.h"
 #include "ui/fontsubstitutes.h"
+#include "ui/guardedconnect.h"
 #include "ui/mainwindow.h"
 #include "ui/settingsdialog.h"
 #include "ui/widgets.h"
@@ -20,14 +21,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillory"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/appicon.png")));
     installFontSubstitutes();
+    startLoadingFonts();
 
     ErrorBox errorBox;
     rt::setErrorSink(&errorBox);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
 
-    // Opened once the window has made the game's data folder; declared first
+    // Made once the window has made the game's data folder; declared first
     // so that it outlives the windows that use it.
     std::unique_ptr<progress::Store> store;
 
@@ -37,9 +38,18 @@ int main(int argc, char** argv) {
     AboutDialog aboutDialog(&mainWindow);
     SettingsDialog settingsDialog(&mainWindow);
     mainWindow.setWindows(&aboutDialog, &settingsDialog);
-    store = std::make_unique<progress::Store>(
-        QString::fromUtf8(game::kData.data(), qsizetype(game::kData.size())));
+    const QString dataFolder = QString::fromUtf8(game::kData.data(), qsizetype(game::kData.size()));
+    progress::StoreOptions storeOptions = progress::StoreOptions::forDataDir(dataFolder);
+    storeOptions.openLater = true;
+    store = std::make_unique<progress::Store>(dataFolder, std::move(storeOptions));
     mainWindow.setProgressStore(store.get());
+    // Neither is needed for the home screen, and each costs about as much as
+    // a tenth of the start: the player sees the game sooner. An answer given
+    // before this opens the database itself.
+    connectGuarded(&mainWindow, &MainWindow::firstFramePainted, &mainWindow, [&store] {
+        QApplication::setWindowIcon(designIcon(QStringLiteral(":/art/appicon.png")));
+        store->open();
+    });
     // Start-up benchmark hook (bench/startup.sh): prints the time of the
     // first painted frame and quits.
     FirstPaintProbe probe(&mainWindow);

@@ -42,17 +42,22 @@ Store::Store(const QString& dataDir) : Store(dataDir, StoreOptions::forDataDir(d
 
 Store::Store(const QString& dataDir, StoreOptions options)
     : path_(dataDir + QStringLiteral("/progress.sqlite")), options_(std::move(options)) {
-    try {
-        ensureOpen();
-    } catch (const DatabaseError& error) {
-        failed(error);
-    }
+    if (!options_.openLater)
+        open();
     if (options_.classroom)
         sender_ =
             std::make_unique<Sender>(path_, options_.seat, *options_.classroom, options_.retry);
 }
 
 Store::~Store() = default;
+
+void Store::open() {
+    try {
+        ensureOpen();
+    } catch (const DatabaseError& error) {
+        failed(error);
+    }
+}
 
 std::string Store::failureReport(const std::string& error) {
     return "The answers could not be saved (" + error +

@@ -45,6 +45,9 @@ struct StoreOptions {
     std::optional<ClassroomSettings> classroom;
     // How often the sender tries again while the server cannot be reached.
     std::chrono::milliseconds retry{std::chrono::seconds(10)};
+    // Set: the constructor leaves the file closed, for open() or the first
+    // use to open it (the game opens it once its first frame is shown).
+    bool openLater = false;
 
     // This computer's host name as the seat, and the classroom of
     // `<dataDir>/progress.ini` when it names one.
@@ -74,6 +77,11 @@ public:
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
+
+    // Opens (creating or migrating) the local database unless it is open;
+    // a failure is reported once, as record() reports it. Every other call
+    // opens it too, so this only chooses when the cost is paid.
+    void open();
 
     // Records an answer with a new UUID, this seat and (when the answer has
     // none) the current time, together with any answers kept from earlier

@@ -10,3 +10,8 @@ inline constexpr const char* kGameFontFamily = "Yu Gothic Light";
 
 // Registers the stand-ins with QFont; call once, before any window is built.
 void installFontSubstitutes();
+
+// Starts filling Qt's font database on a worker thread: fontconfig reads its
+// configuration and lists every installed font, which would otherwise hold
+// up the first text measured while the windows are built.
+void startLoadingFonts();

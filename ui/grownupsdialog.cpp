@@ -21,8 +21,8 @@ namespace {
 constexpr QSize kDesignSize(640, 440);
 
 QIcon playerIcon(int picture) {
-    return QIcon(QPixmap::fromImage(designPicture(QString::fromLatin1(
-        art::kPlayerPictures[std::clamp(picture, 1, game::kPlayerPictureCount) - 1]))));
+    return designIcon(QString::fromLatin1(
+        art::kPlayerPictures[std::clamp(picture, 1, game::kPlayerPictureCount) - 1]));
 }
 } // namespace
 
@@ -34,7 +34,7 @@ GrownUpsDialog::GrownUpsDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("GrownUps"));
     setWindowTitle(QStringLiteral("Grown-ups"));
-    setWindowIcon(QIcon(QString::fromLatin1(art::kIconGrownups)));
+    setWindowIcon(designIcon(QString::fromLatin1(art::kIconGrownups)));
     resize(kDesignSize);
 }
 

@@ -108,7 +108,7 @@ void applyLayoutProperties(QWidget* root) {
         QVariant glyph = w->property("glyph");
         if (glyph.isValid())
             if (auto* button = qobject_cast<QToolButton*>(w))
-                button->setIcon(QIcon(glyph.toString()));
+                button->setIcon(designIcon(glyph.toString()));
     }
 }
 
@@ -118,12 +118,16 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     : QWidget(parent), ui(new Ui::MainWindow), options_(options), speaker_(options.voices) {
     installAccessibleInterfaces();
     ui->setupUi(this);
+    // The first frame's pictures are decoded and scaled by worker threads
+    // while the rest of the window is built; the wallpaper is given the size
+    // it will have on this screen first.
+    ui->WallpaperA->resize(screenSize());
+    for (PictureBox* shownFirst : {ui->WallpaperA, ui->fade, ui->bookico, ui->dropdown})
+        shownFirst->prefetch();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quillory!"));
     applyPixelFonts(this);
     applyLayoutProperties(this);
-    for (PictureBox* shownFirst : {ui->WallpaperA, ui->fade, ui->bookico, ui->dropdown})
-        shownFirst->prefetch();
 
     levelButtons_ = {ui->level_button_1, ui->level_button_2, ui->level_button_3, ui->level_button_4,
                      ui->level_button_5, ui->level_button_6, ui->level_button_7, ui->level_button_8,
@@ -184,6 +188,11 @@ MainWindow::~MainWindow() {
 
 bool MainWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    if (firstFramePending_ && event->type() == QEvent::Paint) {
+        firstFramePending_ = false;
+        // Queued, so that it runs once this paint pass is on the screen.
+        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+    }
     if (greetingPending_ && event->type() == QEvent::Paint) {
         greetingPending_ = false;
         greetingTimer_->start();
@@ -944,8 +953,8 @@ void MainWindow::showPlayerButtons() {
         button->setText(metrics.elidedText(name, Qt::ElideRight, button->width() - 12));
         button->setShortcut(QKeySequence());
         button->setAccessibleName(name);
-        button->setIcon(QIcon(QPixmap::fromImage(designPicture(QString::fromLatin1(
-            art::kPlayerPictures[std::clamp(player.picture, 1, game::kPlayerPictureCount) - 1])))));
+        button->setIcon(designIcon(QString::fromLatin1(
+            art::kPlayerPictures[std::clamp(player.picture, 1, game::kPlayerPictureCount) - 1])));
         const int row = k / kPlayersPerRow;
         const int inRow = std::min(kPlayersPerRow, count - row * kPlayersPerRow);
         const int rowWidth = inRow * button->width() + (inRow - 1) * kPlayerButtonGap;

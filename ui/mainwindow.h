@@ -154,6 +154,11 @@ public:
     bool menuOpening() const { return menuOpening_; }
     KeyboardNavigator* keyboard() const { return keyboard_; }
 
+signals:
+    // Once, after the first frame has been painted: work the home screen
+    // does not need (the window icon, opening the database) waits for it.
+    void firstFramePainted();
+
 protected:
     bool event(QEvent* event) override;
 
@@ -225,6 +230,7 @@ private:
     // Where the focus was when F10 opened the menu; Escape takes it back.
     QPointer<QWidget> focusBeforeMenu_;
     bool greetingPending_ = false;
+    bool firstFramePending_ = true;
     bool menuOpening_ = false;
 
     int selectorPage_ = 0;

@@ -22,7 +22,6 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
     setFixedSize(kDesignSize);
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Settings"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/icon_settings.png")));
 }
 
 SettingsDialog::~SettingsDialog() {
@@ -38,6 +37,9 @@ Ui::SettingsDialog* SettingsDialog::ui() {
 void SettingsDialog::build() {
     ui_ = new Ui::SettingsDialog;
     ui_->setupUi(this);
+    // Decoding the icon costs as much as a small picture: it waits for the
+    // window's first show, as its widgets do.
+    setWindowIcon(designIcon(QStringLiteral(":/art/icon_settings.png")));
     applyPixelFonts(this);
     setFixedSize(kDesignSize);
     std::vector<QWidget*> wallpapers;

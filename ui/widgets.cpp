@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets.h"
 
+#include "ui/pictureloading.h"
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFont>
@@ -11,12 +13,17 @@
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::setSource(const QString& path) {
     source_ = path;
     picture_ = QImage();
-    decoding_ = QFuture<QImage>();
+    prepared_ = QImage();
+    decoding_ = QFuture<Prepared>();
     sourcePending_ = !path.isEmpty();
     scaled_ = QPixmap();
     update();
@@ -35,60 +42,122 @@ QImage keepDesignPicture(const QString& path, const QImage& decoded) {
     return *designPictures().insert(path, designPictures().value(path, decoded));
 }
 
+// Where a picture of `picture` pixels goes in a control of `box` pixels.
+QRect targetRectFor(QSize picture, QSize box, bool stretch, bool proportional) {
+    if (picture.isEmpty())
+        return {};
+    if (proportional) {
+        const QSize s = picture.scaled(box, Qt::KeepAspectRatio);
+        return QRect(QPoint((box.width() - s.width()) / 2, (box.height() - s.height()) / 2), s);
+    }
+    if (stretch)
+        return QRect(QPoint(0, 0), box);
+    return QRect(QPoint(0, 0), picture);
+}
+
+QSize deviceSize(QSize size, qreal devicePixelRatio) {
+    return (QSizeF(size) * devicePixelRatio).toSize();
+}
+
+// The one colour of a picture whose every pixel is the same, if it is one.
+std::optional<QColor> solidColour(const QImage& image) {
+    if (image.isNull())
+        return std::nullopt;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = argb.pixel(0, 0);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (!std::all_of(line, line + argb.width(), [first](QRgb p) { return p == first; }))
+            return std::nullopt;
+    }
+    return QColor::fromRgba(first);
+}
+
+// `overlay` stretched over `where` (device pixels) of `image`.
+QImage withOverlay(QImage image, const QImage& overlay, const QRectF& where) {
+    // In place when nothing else holds the pixels: copying a screen-sized
+    // picture costs more than all the drawing here.
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image = std::move(image).convertToFormat(format);
+    QPainter bake(&image);
+    // A one-colour layer (the half-transparent panel) is filled: stretching
+    // it first would cost ten times as much for the same pixels.
+    if (std::optional<QColor> colour = solidColour(overlay))
+        bake.fillRect(where, *colour);
+    else
+        bake.drawImage(where.topLeft(), overlay.scaled(where.size().toSize(), Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+    return image;
+}
+
 } // namespace
 
 QImage designPicture(const QString& path) {
     auto found = designPictures().constFind(path);
     if (found != designPictures().constEnd())
         return *found;
-    return keepDesignPicture(path, QImage(path));
+    return keepDesignPicture(path, decodeDesignPicture(path));
+}
+
+QIcon designIcon(const QString& path) {
+    return QIcon(QPixmap::fromImage(designPicture(path)));
 }
 
 const QImage& PictureBox::picture() const {
     if (sourcePending_) {
         sourcePending_ = false;
-        picture_ = decoding_.isValid() ? keepDesignPicture(source_, decoding_.result())
-                                       : designPicture(source_);
-        decoding_ = QFuture<QImage>();
+        if (decoding_.isValid()) {
+            Prepared prepared = decoding_.takeResult();
+            picture_ = keepDesignPicture(source_, prepared.picture);
+            prepared_ = std::move(prepared.scaled);
+        } else {
+            picture_ = designPicture(source_);
+        }
+        decoding_ = QFuture<Prepared>();
     }
     return picture_;
 }
 
 void PictureBox::prefetch() {
-    if (sourcePending_ && !decoding_.isValid())
-        decoding_ = QtConcurrent::run([path = source_] { return QImage(path); });
+    if (!sourcePending_ || decoding_.isValid())
+        return;
+    decoding_ = QtConcurrent::run([path = source_, box = size(), dpr = devicePixelRatioF(),
+                                   stretch = stretch_, proportional = proportional_] {
+        Prepared prepared;
+        prepared.picture = decodeDesignPicture(path);
+        const QRect target = targetRectFor(prepared.picture.size(), box, stretch, proportional);
+        if (!target.isEmpty())
+            prepared.scaled = scaledPicture(prepared.picture, deviceSize(target.size(), dpr));
+        return prepared;
+    });
 }
 
 void PictureBox::setStretch(bool on) {
     stretch_ = on;
+    prepared_ = QImage();
     scaled_ = QPixmap();
     update();
 }
 
 void PictureBox::setProportional(bool on) {
     proportional_ = on;
+    prepared_ = QImage();
     scaled_ = QPixmap();
     update();
 }
 
 void PictureBox::setPicture(const QImage& image) {
     sourcePending_ = false;
-    decoding_ = QFuture<QImage>();
+    decoding_ = QFuture<Prepared>();
+    prepared_ = QImage();
     picture_ = image;
     scaled_ = QPixmap();
     update();
 }
 
 QRect PictureBox::targetRect() const {
-    if (picture().isNull())
-        return {};
-    if (proportional_) {
-        QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-        return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
-    }
-    if (stretch_)
-        return rect();
-    return QRect(QPoint(0, 0), picture_.size());
+    return targetRectFor(picture().size(), size(), stretch_, proportional_);
 }
 
 void PictureBox::setOverlay(const QImage& overlay, const QRect& where) {
@@ -103,6 +172,17 @@ void PictureBox::setPaintSuppressed(bool on) {
     update();
 }
 
+QImage PictureBox::composed(QImage picture, QSize device) const {
+    QImage image = scaledPicture(std::move(picture), device);
+    if (overlay_.isNull())
+        return image;
+    const QRect target = targetRect();
+    const qreal dpr = devicePixelRatioF();
+    return withOverlay(std::move(image), overlay_,
+                       QRectF(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
+                              QSizeF(overlayRect_.size()) * dpr));
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     if (paintSuppressed_)
         return;
@@ -110,23 +190,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (target.isEmpty())
         return;
     const qreal dpr = devicePixelRatioF();
-    const QSize device = (QSizeF(target.size()) * dpr).toSize();
+    const QSize device = deviceSize(target.size(), dpr);
     if (scaled_.isNull() || scaled_.size() != device) {
-        QImage image = picture_.size() == device ? picture_
-                                                 : picture_.scaled(device, Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation);
-        if (!overlay_.isNull()) {
-            image =
-                image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
-            QPainter bake(&image);
-            const QRectF where(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
-                               QSizeF(overlayRect_.size()) * dpr);
-            const QSize overlaySize = where.size().toSize();
-            bake.drawImage(where.topLeft(), overlay_.scaled(overlaySize, Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation));
-        }
-        scaled_ = QPixmap::fromImage(image);
+        QImage image = composed(
+            prepared_.size() == device ? std::exchange(prepared_, QImage()) : picture_, device);
+        prepared_ = QImage();
+        scaled_ = QPixmap::fromImage(std::move(image));
         scaled_.setDevicePixelRatio(dpr);
     }
     QPainter painter(this);

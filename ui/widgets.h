@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +15,8 @@
 // The picture at a resource path, decoded once per run and shared by every
 // control that shows it.
 QImage designPicture(const QString& path);
+// The same picture as an icon.
+QIcon designIcon(const QString& path);
 
 // A picture control: shows an image stretched to its size, or scaled
 // proportionally and centred. Keeps one copy scaled to its current size so
@@ -39,6 +42,8 @@ public:
     const QImage& picture() const;
     // Starts decoding the design picture on a worker thread, for pictures the
     // first frame shows: decoding then overlaps with building the windows.
+    // The worker also scales it to the control's present size, so that the
+    // first paint has only to show it.
     void prefetch();
     void setPicture(const QImage& image);
     // Identity of the current picture, so tests can tell which one is shown.
@@ -68,12 +73,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A picture decoded by a worker, and scaled as the control shows it.
+    struct Prepared {
+        QImage picture;
+        QImage scaled;
+    };
+
     QRect targetRect() const;
+    // What the control paints for a target of `device` pixels: the picture
+    // scaled to it, with the overlay drawn in.
+    QImage composed(QImage picture, QSize device) const;
 
     QString source_;
     mutable QImage picture_;
     mutable bool sourcePending_ = false;
-    mutable QFuture<QImage> decoding_;
+    mutable QFuture<Prepared> decoding_;
+    // Scaled ahead by the worker; the next paint takes it if its size fits.
+    mutable QImage prepared_;
     QPixmap scaled_;
     QImage overlay_;
     QRect overlayRect_;

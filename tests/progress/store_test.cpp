@@ -186,6 +186,37 @@ TEST_F(Store, ADatabaseFromANewerGameIsLeftAloneAndReportedOnce) {
     EXPECT_EQ(progress::schemaVersion(after.db()), 3);
 }
 
+TEST_F(Store, OpenedLaterTheFileWaitsForOpenOrTheFirstAnswer) {
+    // The game opens the file once its first frame is shown; an answer given
+    // before that opens it itself, and a failure is still reported once.
+    progress::StoreOptions later = options();
+    later.openLater = true;
+    {
+        progress::Store store(dir.path(), later);
+        EXPECT_FALSE(QFile::exists(path()));
+        store.open();
+        EXPECT_TRUE(QFile::exists(path()));
+    }
+    ASSERT_TRUE(QFile::remove(path()));
+    {
+        progress::Store store(dir.path(), later);
+        EXPECT_TRUE(store.record(answer(1, true, true, {})));
+        EXPECT_TRUE(QFile::exists(path()));
+    }
+    {
+        // A newer game's file: refused when the game opens it, reported once.
+        progress::Connection newer;
+        newer.adopt(look());
+        QSqlQuery query(newer.db());
+        ASSERT_TRUE(query.exec("UPDATE schema_version SET version = 99"));
+    }
+    progress::Store store(dir.path(), later);
+    EXPECT_TRUE(errors.messages.empty());
+    store.open();
+    EXPECT_FALSE(store.record(answer(2, true, true, {})));
+    EXPECT_EQ(errors.messages.size(), 1U);
+}
+
 TEST_F(Store, WithoutAClassroomTheTeacherPasswordIsKeptInTheLocalFile) {
     {
         progress::Store store(dir.path(), options());
