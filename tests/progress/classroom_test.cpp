@@ -52,11 +52,9 @@ protected:
         return true;
     }
 
-    // UUIDs as the server holds them, each as often as it holds it.
-    QStringList serverUuids() {
-        progress::Connection c;
-        c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
-        QSqlQuery query(c.db());
+    // UUIDs as a database holds them, each as often as it holds it.
+    static QStringList uuids(QSqlDatabase& db) {
+        QSqlQuery query(db);
         EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
         QStringList uuids;
         while (query.next())
@@ -64,17 +62,18 @@ protected:
         return uuids;
     }
 
+    QStringList serverUuids() {
+        progress::Connection c;
+        c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
+        return uuids(c.db());
+    }
+
     static QStringList localUuids(const QTemporaryDir& dir) {
         progress::Connection c;
         c.adopt(QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("look")));
         c.db().setDatabaseName(dir.filePath("progress.sqlite"));
         EXPECT_TRUE(c.db().open());
-        QSqlQuery query(c.db());
-        EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
-        QStringList uuids;
-        while (query.next())
-            uuids.append(query.value(0).toString());
-        return uuids;
+        return uuids(c.db());
     }
 
     static void control(const char* action) {
