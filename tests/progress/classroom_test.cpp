@@ -56,10 +56,10 @@ protected:
     static QStringList uuids(QSqlDatabase& db) {
         QSqlQuery query(db);
         EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
-        QStringList uuids;
+        QStringList found;
         while (query.next())
-            uuids.append(query.value(0).toString());
-        return uuids;
+            found.append(query.value(0).toString());
+        return found;
     }
 
     QStringList serverUuids() {
