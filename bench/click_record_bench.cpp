@@ -4,21 +4,18 @@
 // progress store recording each answer and without it. Median per click over
 // 10,000 answers each way, in alternating blocks so that both see the same
 // machine.
+#include "benchgame.h"
 #include "progress/store.h"
 #include "ui/fontsubstitutes.h"
-#include "ui/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -47,25 +44,17 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QDir().mkpath("GameData/Levels/1");
-    std::ofstream("GameData/Levels/1/datelevel.txt")
-        << "Exercise: select picture\r\nRight picture: 2\r\nSound text: cat\r\n";
+    const QTemporaryDir dir;
+    enterOneLevelTree(dir, "Exercise: select picture\r\nRight picture: 2\r\nSound text: cat\r\n");
     for (int k = 1; k <= 15; ++k) {
         QImage picture(194, 178, QImage::Format_RGB32);
         picture.fill(QColor::fromHsv(k * 20, 200, 220));
         picture.save(QStringLiteral("GameData/Levels/1/image%1.png").arg(k));
     }
 
-    MainWindow::Options options;
-    options.screenSize = kScreen;
-    options.startTimers = false;
-    MainWindow form(options);
-    form.mute();
-    form.show();
+    const auto form = shownGameWindow(kScreen);
     progress::Store store(QStringLiteral("GameData/Data"));
-    form.openLevel("1");
+    form->openLevel("1");
     QApplication::processEvents();
 
     std::vector<double> with, without;
@@ -73,13 +62,13 @@ int main(int argc, char** argv) {
     without.reserve(kAnswers);
     // A wrong cell and the right one in turn, so that every click changes
     // what shows.
-    QWidget* cells[] = {form.ui->imgsel_1, form.ui->imgsel_2};
+    QWidget* cells[] = {form->ui->imgsel_1, form->ui->imgsel_2};
     for (int done = 0; done < kAnswers; done += kBlock) {
         for (const bool recording : {false, true}) {
-            form.setProgressStore(recording ? &store : nullptr);
+            form->setProgressStore(recording ? &store : nullptr);
             std::vector<double>& into = recording ? with : without;
             for (int i = 0; i < kBlock; ++i)
-                into.push_back(clickUs(form, cells[i % 2]));
+                into.push_back(clickUs(*form, cells[i % 2]));
         }
     }
     const double on = median(with), off = median(without);

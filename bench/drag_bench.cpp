@@ -2,22 +2,19 @@
 // Dragging a word over the full game screen (wallpaper, half-transparent
 // layer, panels) against dragging a bare label of the same size on a plain
 // window of the same size, with the same mouse events, in the same run.
+#include "benchgame.h"
 #include "runtime/guard.h"
 #include "ui/fontsubstitutes.h"
-#include "ui/mainwindow.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -72,21 +69,14 @@ double dragMs(QWidget* window, QWidget* target) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    QDir().mkpath("GameData/Levels/1");
-    std::ofstream("GameData/Levels/1/datelevel.txt")
-        << "Exercise: make propositions\r\nSound text: x\r\nRight word: 1\r\nBefore: The cat\r\n"
-           "After:  the mat.\r\nWord:   on\r\nWord:   in\r\nWord:   at\r\nWord:   by\r\n"
-           "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n";
+    const QTemporaryDir dir;
+    enterOneLevelTree(
+        dir, "Exercise: make propositions\r\nSound text: x\r\nRight word: 1\r\nBefore: The cat\r\n"
+             "After:  the mat.\r\nWord:   on\r\nWord:   in\r\nWord:   at\r\nWord:   by\r\n"
+             "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n");
 
-    MainWindow::Options options;
-    options.screenSize = kScreen;
-    options.startTimers = false;
-    MainWindow form(options);
-    form.mute();
-    form.show();
-    rt::guarded([&] { form.openLevel("1"); });
+    const auto form = shownGameWindow(kScreen);
+    rt::guarded([&] { form->openLevel("1"); });
     QApplication::processEvents();
 
     BareWindow bare;
@@ -96,8 +86,8 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     double gameMs = 0, bareMs = 0;
     for (int round = 0; round < 5; ++round) {
-        gameMs = dragMs(&form, form.ui->wordoption_1);
-        form.putWordsHome();
+        gameMs = dragMs(form.get(), form->ui->wordoption_1);
+        form->putWordsHome();
         bareMs = dragMs(&bare, bare.label);
         bare.label->move(160, 166);
         ratios.push_back(gameMs / bareMs);

@@ -123,21 +123,10 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
         present.push_back(own.front());
     }
 
-    // Circles of candidates from the theme outwards, each shuffled.
-    std::vector<const tools::LibraryPicture*> same, near, far;
-    for (const auto& picture : library.pictures()) {
-        if (picture.theme == wantedTheme)
-            same.push_back(&picture);
-        else if (tools::nearThemes(picture.theme, wantedTheme))
-            near.push_back(&picture);
-        else
-            far.push_back(&picture);
-    }
-    random.shuffle(same);
-    random.shuffle(near);
-    random.shuffle(far);
+    // Circles of candidates from the theme outwards.
+    const auto circles = tools::themeCircles(library, wantedTheme, random);
     std::size_t next = 0;
-    for (const auto* circle : {&same, &near, &far}) {
+    for (const auto* circle : {&circles.same, &circles.near, &circles.far}) {
         for (const auto* candidate : *circle) {
             if (next == empty.size())
                 break;

@@ -2,6 +2,7 @@
 #include "editorapp/levelpreview.h"
 
 #include "game/pictures.h"
+#include "game/sentence.h"
 
 #include <QPainter>
 
@@ -25,18 +26,10 @@ constexpr std::array<QPoint, 15> kCellPlaces{{{96, 8},
                                               {864, 119}}};
 
 // The sentence panel: the text before the blank (right-aligned), the blank,
-// the text after it, and the eight word options in two rows.
+// the text after it; the eight word options rest where the game puts them.
 constexpr QRect kBefore{32, 32, 325, 27};
 constexpr QRect kBlank{376, 32, 122, 25};
 constexpr QRect kAfter{504, 32, 401, 27};
-constexpr std::array<QPoint, 8> kWordPlaces{{{160, 166},
-                                             {288, 166},
-                                             {416, 166},
-                                             {544, 166},
-                                             {208, 199},
-                                             {336, 199},
-                                             {464, 199},
-                                             {592, 199}}};
 constexpr QSize kWordSize{122, 25};
 
 } // namespace
@@ -136,7 +129,8 @@ void LevelPreview::paintEvent(QPaintEvent* /*event*/) {
     word.setPixelSize(19);
     painter.setFont(word);
     for (std::size_t k = 0; k < words_.size(); ++k) {
-        const QRect box(kWordPlaces.at(k), kWordSize);
+        const game::Position home = game::kHomePositions.at(k);
+        const QRect box(QPoint(home.left, home.top), kWordSize);
         painter.fillRect(box, QColor(0xc0, 0xc0, 0xc0));
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, words_.at(k));
     }

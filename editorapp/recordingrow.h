@@ -14,8 +14,8 @@ public:
     explicit RecordingRow(QWidget* parent = nullptr);
 
     // The recording file, or empty when the game's voice says the text.
-    void setRecording(const QString& file);
     const QString& recording() const { return recording_; }
+    void setRecording(const QString& file);
     QPushButton* addButton() const { return add_; }
     QPushButton* removeButton() const { return remove_; }
 

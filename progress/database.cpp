@@ -61,6 +61,15 @@ void execute(QSqlDatabase& db, const char* action, const char* sql) {
         throwDatabaseError(action, query.lastError());
 }
 
+// Binds `values`, then `more`, and runs the prepared query.
+void bindAndExec(QSqlQuery& query, const char* action, BoundValues values, BoundValues more) {
+    for (const BoundValues list : {values, more})
+        for (const auto& [name, value] : list)
+            query.bindValue(QString::fromLatin1(name), value);
+    if (!query.exec())
+        throwDatabaseError(action, query.lastError());
+}
+
 bool hasTable(QSqlDatabase& db, const QString& name) {
     // QSqlDatabase::tables() is the driver's own catalogue query on both.
     return db.tables().contains(name, Qt::CaseInsensitive);
@@ -129,7 +138,8 @@ void throwDatabaseError(const char* action, const QSqlError& error) {
     throw DatabaseError(action, text.toStdString(), error.nativeErrorCode().toStdString());
 }
 
-QSqlQuery& StatementCache::run(const char* action, const QString& sql, BoundValues values) {
+QSqlQuery& StatementCache::run(const char* action, const QString& sql, BoundValues values,
+                               BoundValues more) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
         QSqlQuery query(db_);
@@ -139,22 +149,17 @@ QSqlQuery& StatementCache::run(const char* action, const QString& sql, BoundValu
         found = statements_.emplace(sql, std::move(query)).first;
     }
     QSqlQuery& query = found->second;
-    for (const auto& [name, value] : values)
-        query.bindValue(QString::fromLatin1(name), value);
-    if (!query.exec())
-        throwDatabaseError(action, query.lastError());
+    bindAndExec(query, action, values, more);
     return query;
 }
 
-QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values) {
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values,
+              BoundValues more) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throwDatabaseError(action, query.lastError());
-    for (const auto& [name, value] : values)
-        query.bindValue(QString::fromLatin1(name), value);
-    if (!query.exec())
-        throwDatabaseError(action, query.lastError());
+    bindAndExec(query, action, values, more);
     return query;
 }
 
@@ -269,10 +274,11 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     // Results are read before the next statement runs: a cached statement's
     // query is run again in place.
     QSqlQuery uncached;
-    const auto exec = [&](const QString& sql, BoundValues values) -> QSqlQuery& {
+    const auto exec = [&](const QString& sql, BoundValues values,
+                          BoundValues more = {}) -> QSqlQuery& {
         if (cache != nullptr)
-            return cache->run("Saving an answer", sql, values);
-        uncached = run(db, "Saving an answer", sql, values);
+            return cache->run("Saving an answer", sql, values, more);
+        uncached = run(db, "Saving an answer", sql, values, more);
         return uncached;
     };
     Answer a = stored.answer;
@@ -305,6 +311,8 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     if (inserted != 1)
         return false;
 
+    // The key of the answer's rows in the per-level totals and the schedule.
+    const BoundValues level = {{":seat", a.seat}, {":player", a.player}, {":level", a.level}};
     const int firstRight = a.firstTry && a.correct ? 1 : 0;
     const int firstWrong = a.firstTry && !a.correct ? 1 : 0;
     exec("INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
@@ -314,12 +322,7 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
          " THEN level_results.solved ELSE excluded.solved END,"
          " first_right = level_results.first_right + excluded.first_right,"
          " first_wrong = level_results.first_wrong + excluded.first_wrong",
-         {{":seat", a.seat},
-          {":player", a.player},
-          {":level", a.level},
-          {":solved", a.correct ? 1 : 0},
-          {":right", firstRight},
-          {":wrong", firstWrong}});
+         level, {{":solved", a.correct ? 1 : 0}, {":right", firstRight}, {":wrong", firstWrong}});
     if (!a.correct)
         exec("INSERT INTO missed_words (seat, player, prompt, misses)"
              " VALUES (:seat, :player, :prompt, 1)"
@@ -336,15 +339,13 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
           {":seconds", stored.countedSeconds}});
 
     if (a.firstTry) {
-        std::initializer_list<std::pair<const char*, QVariant>> key = {
-            {":seat", a.seat}, {":player", a.player}, {":level", a.level}};
         if (a.correct) {
             exec("DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level",
-                 key);
+                 level);
         } else {
             QSqlQuery& step = exec("SELECT step FROM practice"
                                    " WHERE seat = :seat AND player = :player AND level = :level",
-                                   key);
+                                   level);
             // Steps count from 1; each further miss moves one step on, up to
             // the last interval, which then repeats.
             const int previous = step.next() ? step.value(0).toInt() : 0;
@@ -355,11 +356,7 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
                  " VALUES (:seat, :player, :level, :step, :due)"
                  " ON CONFLICT (seat, player, level) DO UPDATE SET"
                  " step = excluded.step, due_ms = excluded.due_ms",
-                 {{":seat", a.seat},
-                  {":player", a.player},
-                  {":level", a.level},
-                  {":step", next},
-                  {":due", due}});
+                 level, {{":step", next}, {":due", due}});
         }
     }
     return true;

@@ -71,10 +71,11 @@ using BoundValues = std::initializer_list<std::pair<const char*, QVariant>>;
 class StatementCache {
 public:
     explicit StatementCache(const QSqlDatabase& db) : db_(db) {}
-    // Runs `sql` with `values` bound, preparing it on first use; raises
-    // DatabaseError (naming `action`) when it fails. The query stays valid
-    // until the next run of the same text.
-    QSqlQuery& run(const char* action, const QString& sql, BoundValues values);
+    // Runs `sql` with `values` and `more` bound, preparing it on first use;
+    // raises DatabaseError (naming `action`) when it fails. The query stays
+    // valid until the next run of the same text.
+    QSqlQuery& run(const char* action, const QString& sql, BoundValues values,
+                   BoundValues more = {});
     void clear() { statements_.clear(); }
 
 private:
@@ -89,9 +90,10 @@ private:
 bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent,
                  StatementCache* cache = nullptr);
 
-// Prepares and runs one statement with named values bound; raises
-// DatabaseError (naming `action`) when it fails.
-QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values = {});
+// Prepares and runs one statement with named values bound (`values`, then
+// `more`); raises DatabaseError (naming `action`) when it fails.
+QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values = {},
+              BoundValues more = {});
 
 [[noreturn]] void throwDatabaseError(const char* action, const QSqlError& error);
 

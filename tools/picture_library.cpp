@@ -252,23 +252,29 @@ std::size_t SeededRandom::below(std::size_t bound) {
     }
 }
 
+ThemeCircles themeCircles(const PictureLibrary& library, const std::string& theme,
+                          SeededRandom& random, const LibraryPicture* leaveOut) {
+    ThemeCircles circles;
+    for (const auto& picture : library.pictures()) {
+        if (&picture == leaveOut)
+            continue;
+        if (picture.theme == theme)
+            circles.same.push_back(&picture);
+        else if (nearThemes(picture.theme, theme))
+            circles.near.push_back(&picture);
+        else
+            circles.far.push_back(&picture);
+    }
+    random.shuffle(circles.same);
+    random.shuffle(circles.near);
+    random.shuffle(circles.far);
+    return circles;
+}
+
 PictureLevelChoice choosePictures(const PictureLibrary& library, const LibraryPicture& target,
                                   Distractors distractors, SeededRandom& random) {
     // Circles of candidates from the wanted one outwards.
-    std::vector<const LibraryPicture*> same, near, far;
-    for (const auto& picture : library.pictures()) {
-        if (&picture == &target)
-            continue;
-        if (picture.theme == target.theme)
-            same.push_back(&picture);
-        else if (nearThemes(picture.theme, target.theme))
-            near.push_back(&picture);
-        else
-            far.push_back(&picture);
-    }
-    random.shuffle(same);
-    random.shuffle(near);
-    random.shuffle(far);
+    auto [same, near, far] = themeCircles(library, target.theme, random, &target);
     if (distractors == Distractors::Far) {
         // As many themes as possible: take the shuffled pictures theme by theme.
         std::map<std::string, std::vector<const LibraryPicture*>> byTheme;

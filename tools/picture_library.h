@@ -90,6 +90,17 @@ private:
     std::mt19937 engine_;
 };
 
+// The library's pictures in circles around a theme, each circle shuffled:
+// that theme, the themes near it, and the rest.
+struct ThemeCircles {
+    std::vector<const LibraryPicture*> same;
+    std::vector<const LibraryPicture*> near;
+    std::vector<const LibraryPicture*> far;
+};
+// `leaveOut`, when given, is in none of them.
+ThemeCircles themeCircles(const PictureLibrary& library, const std::string& theme,
+                          SeededRandom& random, const LibraryPicture* leaveOut = nullptr);
+
 struct PictureLevelChoice {
     // The fifteen pictures in cell order; cell `answer` (1-based) shows the word.
     std::array<const LibraryPicture*, 15> cells{};

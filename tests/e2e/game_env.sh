@@ -133,6 +133,21 @@ not() {
     ! "$@"
 }
 
+# Waits up to TENTHS tenths of a second for the command to succeed.
+wait_for() { # TENTHS COMMAND...
+    local tries=$1
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# The game's error boxes on the screen (window ids), and whether one shows.
+boxes() { xdotool search --onlyvisible --name '^Quillory$' 2>/dev/null || true; }
+box_shows() { [ -n "$(boxes)" ]; }
+
 # A level button's star is yellow; the selector's background is a pale blue or green.
 STAR='r > 200 && g > 150 && b < 120'
 BOOK_COVER='b > 180 && r < 120'

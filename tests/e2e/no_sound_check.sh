@@ -21,18 +21,6 @@ export ALSA_CONFIG_PATH=/dev/null
 game_start "$quillory" "$WORK"
 game_wait_window
 
-boxes() { xdotool search --onlyvisible --name '^Quillory$' 2>/dev/null || true; }
-box_shows() { [ -n "$(boxes)" ]; }
-wait_for() { # TENTHS COMMAND...
-    local tries=$1
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 check "an error box says that sound cannot be played" wait_for 200 box_shows
 shot "$shots/box.png"
 for id in $(boxes); do

@@ -10,18 +10,7 @@ quillory=$(realpath "$1")
 . "$(dirname "$0")/game_env.sh"
 
 e2e_begin
-boxes() { xdotool search --onlyvisible --name '^Quillory$' 2>/dev/null || true; }
-box_shows() { [ -n "$(boxes)" ]; }
 box_count() { boxes | grep -c . || true; }
-wait_for() { # TENTHS COMMAND...
-    local tries=$1
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 red='r > g + 0.25 && r > b + 0.25'
 struck_out() { awk -v share="$(share "$1" $MUTE_REGION "$red")" 'BEGIN { exit !(share > 0.01) }'; }

@@ -9,6 +9,7 @@
 #include "editor_fixture.h"
 #include "game/level.h"
 #include "game/levelcheck.h"
+#include "support/kill.h"
 #include "support/tempcwd.h"
 
 #include <QDir>
@@ -19,13 +20,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <map>
 #include <random>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -175,25 +173,15 @@ TEST(EditorFaults, ALevelSavedWhileTheEditorIsKilledIsTheOldOrTheNewOneWhole) {
     const auto round = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - started);
 
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-    auto* saves = new (shared) std::atomic<long>(0);
+    const SharedCount saves;
     std::mt19937 random(16);
     std::uniform_int_distribution<long> delayUs(0, 2 * round.count());
     int kills = 0;
     std::map<std::string, int> seen;
     while (kills < 100 || (saves->load() < 100 && kills < 400)) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            saveForever(saves, levels, kills); // each child begins with another level
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-        ::kill(child, SIGKILL); // by its own id
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child failed";
+        // Each child begins with another level.
+        ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delayUs(random)),
+                                          [&] { saveForever(saves.get(), levels, kills); }));
         ++kills;
         ASSERT_NO_FATAL_FAILURE(expectOneWholeLevel(levels, seen)) << "after " << kills << " kills";
         ASSERT_EQ(QDir("GameData/Levels")
@@ -204,7 +192,6 @@ TEST(EditorFaults, ALevelSavedWhileTheEditorIsKilledIsTheOldOrTheNewOneWhole) {
     std::cout << saves->load() << " saves, " << kills << " kills; level 1 was apple "
               << seen["apple"] << ", pear " << seen["pear"] << ", the sentence " << seen["one"]
               << " times\n";
-    ::munmap(shared, sizeof(std::atomic<long>));
     // Kills came between saves of different levels, not only during one.
     EXPECT_GT(seen["apple"] + seen["pear"], 0);
     EXPECT_GT(seen["one"], 0);

@@ -5,19 +5,16 @@
 // leave beside it is cleared when the game next starts.
 #include "game/state.h"
 #include "support/fixture.h"
+#include "support/kill.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <fcntl.h>
 #include <random>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -48,25 +45,13 @@ TEST(KilledSave, TheTokenFileIsAlwaysOneWholeSaveAndLeftoversAreClearedAtStart) 
     QDir().mkpath("GameData/Data");
     game::writeTokens(7);
 
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-    auto* saves = new (shared) std::atomic<long>(0);
-
+    const SharedCount saves;
     std::mt19937 random(8);
     std::uniform_int_distribution<int> delayUs(0, 1500);
     int kills = 0;
     while (saves->load() < kSaves) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            saveForever(saves);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-        ::kill(child, SIGKILL); // by its own id
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the saving child failed";
+        ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::microseconds(delayUs(random)),
+                                          [&] { saveForever(saves.get()); }));
         ++kills;
         const std::string content = readFile("GameData/Data/tks.dat");
         ASSERT_TRUE(content == kLongSave || content == kShortSave)
@@ -74,7 +59,6 @@ TEST(KilledSave, TheTokenFileIsAlwaysOneWholeSaveAndLeftoversAreClearedAtStart) 
     }
     const int piled = static_cast<int>(leftovers().size());
     std::cout << saves->load() << " saves, " << kills << " kills, " << piled << " leftovers\n";
-    ::munmap(shared, sizeof(std::atomic<long>));
 
     // Age what the kills left; add a save just begun by another game, and a
     // file of the same look that no save makes.

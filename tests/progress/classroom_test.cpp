@@ -52,16 +52,20 @@ protected:
         return true;
     }
 
-    // UUIDs as the server holds them, each as often as it holds it.
+    // UUIDs as a database holds them, each as often as it holds it.
+    static QStringList uuids(QSqlDatabase& db) {
+        QSqlQuery query(db);
+        EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
+        QStringList found;
+        while (query.next())
+            found.append(query.value(0).toString());
+        return found;
+    }
+
     QStringList serverUuids() {
         progress::Connection c;
         c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
-        QSqlQuery query(c.db());
-        EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
-        QStringList uuids;
-        while (query.next())
-            uuids.append(query.value(0).toString());
-        return uuids;
+        return uuids(c.db());
     }
 
     static QStringList localUuids(const QTemporaryDir& dir) {
@@ -69,12 +73,7 @@ protected:
         c.adopt(QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("look")));
         c.db().setDatabaseName(dir.filePath("progress.sqlite"));
         EXPECT_TRUE(c.db().open());
-        QSqlQuery query(c.db());
-        EXPECT_TRUE(query.exec("SELECT uuid FROM answers ORDER BY uuid"));
-        QStringList uuids;
-        while (query.next())
-            uuids.append(query.value(0).toString());
-        return uuids;
+        return uuids(c.db());
     }
 
     static void control(const char* action) {

@@ -4,6 +4,7 @@
 // returned, over many kills at random moments.
 #include "progress/store.h"
 #include "progress_support.h"
+#include "support/kill.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -11,11 +12,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <random>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -45,24 +42,12 @@ constexpr int kKills = 25;
 TEST(KilledRecord, EveryAnswerWhoseRecordReturnedIsInTheDatabaseAfterAKill) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
-                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(shared, MAP_FAILED);
-    auto* finished = new (shared) std::atomic<long>(0);
-
+    const SharedCount finished;
     std::mt19937 random(15);
     std::uniform_int_distribution<int> delayMs(30, 300);
     for (int kill = 0; kill < kKills; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            recordForever(dir.path(), finished);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        ::kill(child, SIGKILL); // by its own id
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the recording child stopped by itself: " << status;
+        ASSERT_NO_FATAL_FAILURE(killAfter(std::chrono::milliseconds(delayMs(random)),
+                                          [&] { recordForever(dir.path(), finished.get()); }));
 
         // The count is read after the child is gone: it can only be one short
         // of the answers committed (killed between the commit and the count).
@@ -81,7 +66,6 @@ TEST(KilledRecord, EveryAnswerWhoseRecordReturnedIsInTheDatabaseAfterAKill) {
         finished->store(stored);
     }
     std::cout << finished->load() << " answers recorded across " << kKills << " kills\n";
-    ::munmap(shared, sizeof(std::atomic<long>));
 }
 
 } // namespace
