@@ -13,6 +13,13 @@ namespace {
 
 // The tables whose rows name a level.
 const char* const kLevelTables[] = {"answers", "level_results", "practice"};
+// Moves the rows of one level to another number in each of them (the
+// statements are prepared once, and told apart by their text's address).
+const char* const kSetLevel[] = {
+    "UPDATE answers SET level = :to WHERE level = :from",
+    "UPDATE level_results SET level = :to WHERE level = :from",
+    "UPDATE practice SET level = :to WHERE level = :from",
+};
 
 // Moved levels pass through numbers far below any level or detached number,
 // so a shift never meets a row it has not moved yet (level_results and
@@ -37,12 +44,9 @@ ProgressRenumbering::~ProgressRenumbering() {
 }
 
 void ProgressRenumbering::setLevel(qint64 from, qint64 to) {
-    for (const char* table : kLevelTables)
-        connection_->statements().run(
-            "Renumbering the levels' answers",
-            QStringLiteral("UPDATE %1 SET level = :to WHERE level = :from")
-                .arg(QLatin1String(table)),
-            {{":to", to}, {":from", from}});
+    for (const char* sql : kSetLevel)
+        connection_->statements().run("Renumbering the levels' answers", sql,
+                                      {{":to", to}, {":from", from}});
 }
 
 void ProgressRenumbering::moveLevels(const std::map<int, int>& moves) {

@@ -138,13 +138,13 @@ void throwDatabaseError(const char* action, const QSqlError& error) {
     throw DatabaseError(action, text.toStdString(), error.nativeErrorCode().toStdString());
 }
 
-QSqlQuery& StatementCache::run(const char* action, const QString& sql, BoundValues values,
+QSqlQuery& StatementCache::run(const char* action, const char* sql, BoundValues values,
                                BoundValues more) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
         QSqlQuery query(db_);
         query.setForwardOnly(true);
-        if (!query.prepare(sql))
+        if (!query.prepare(QString::fromUtf8(sql)))
             throwDatabaseError(action, query.lastError());
         found = statements_.emplace(sql, std::move(query)).first;
     }
@@ -163,8 +163,10 @@ QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundVal
     return query;
 }
 
-Transaction::Transaction(QSqlDatabase& db) : db_(db) {
-    if (!db_.transaction())
+Transaction::Transaction(QSqlDatabase& db, StatementCache* cache) : db_(db), cache_(cache) {
+    if (cache_ != nullptr)
+        cache_->run("Starting a transaction", "BEGIN");
+    else if (!db_.transaction())
         throwDatabaseError("Starting a transaction", db_.lastError());
 }
 
@@ -174,7 +176,9 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    if (!db_.commit())
+    if (cache_ != nullptr)
+        cache_->run("Saving", "COMMIT");
+    else if (!db_.commit())
         throwDatabaseError("Saving", db_.lastError());
     open_ = false;
 }
@@ -274,11 +278,11 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     // Results are read before the next statement runs: a cached statement's
     // query is run again in place.
     QSqlQuery uncached;
-    const auto exec = [&](const QString& sql, BoundValues values,
+    const auto exec = [&](const char* sql, BoundValues values,
                           BoundValues more = {}) -> QSqlQuery& {
         if (cache != nullptr)
             return cache->run("Saving an answer", sql, values, more);
-        uncached = run(db, "Saving an answer", sql, values, more);
+        uncached = run(db, "Saving an answer", QString::fromUtf8(sql), values, more);
         return uncached;
     };
     Answer a = stored.answer;

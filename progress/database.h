@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace progress {
@@ -73,14 +74,16 @@ public:
     explicit StatementCache(const QSqlDatabase& db) : db_(db) {}
     // Runs `sql` with `values` and `more` bound, preparing it on first use;
     // raises DatabaseError (naming `action`) when it fails. The query stays
-    // valid until the next run of the same text.
-    QSqlQuery& run(const char* action, const QString& sql, BoundValues values,
+    // valid until the next run of the same statement. `sql` is a string
+    // literal: statements are told apart by its address, which spares every
+    // run converting and comparing the text.
+    QSqlQuery& run(const char* action, const char* sql, BoundValues values = {},
                    BoundValues more = {});
     void clear() { statements_.clear(); }
 
 private:
     QSqlDatabase db_;
-    std::map<QString, QSqlQuery> statements_;
+    std::unordered_map<const char*, QSqlQuery> statements_;
 };
 
 // Inserts the answer unless one with its UUID is there already, and only when
@@ -130,7 +133,8 @@ QString uniqueConnectionName(const char* purpose);
 // Transactions that roll back unless committed.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase& db);
+    // With `cache`, BEGIN and COMMIT run as statements prepared once.
+    explicit Transaction(QSqlDatabase& db, StatementCache* cache = nullptr);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -138,6 +142,7 @@ public:
 
 private:
     QSqlDatabase& db_;
+    StatementCache* cache_;
     bool open_ = true;
 };
 

@@ -106,11 +106,24 @@ void Store::ensureOpen() {
 
 void Store::writeKept() {
     ensureOpen();
-    Transaction transaction(local_.db());
+    Transaction transaction(local_.db(), &local_.statements());
     for (const StoredAnswer& stored : kept_)
         storeAnswer(local_.db(), stored, false, &local_.statements());
     transaction.commit();
     kept_.clear();
+}
+
+QString Store::localDay(qint64 msSinceEpoch) {
+    // Converting to local time costs more than the rest of preparing an
+    // answer; the day's bounds are worked out once, and again only when an
+    // answer falls outside them (a new day, or a clock set back).
+    if (msSinceEpoch < dayStartMs_ || msSinceEpoch >= dayEndMs_) {
+        const QDate date = QDateTime::fromMSecsSinceEpoch(msSinceEpoch).date();
+        day_ = date.toString(Qt::ISODate);
+        dayStartMs_ = date.startOfDay().toMSecsSinceEpoch();
+        dayEndMs_ = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    return day_;
 }
 
 bool Store::record(const Answer& answer) {
@@ -121,8 +134,8 @@ bool Store::record(const Answer& answer) {
     a.seat = options_.seat;
     a.answeredAt =
         (answer.answeredAt.isValid() ? answer.answeredAt : QDateTime::currentDateTimeUtc()).toUTC();
-    stored.day = a.answeredAt.toLocalTime().date().toString(Qt::ISODate);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
+    stored.day = localDay(ms);
     double counted = a.secondsSinceOpen;
     const auto previous = previousAnswerMs_.find(a.player);
     if (previous != previousAnswerMs_.end())

@@ -138,12 +138,18 @@ public:
 private:
     void ensureOpen();
     void writeKept();
+    // The local calendar day of a time, as ISO text.
+    QString localDay(qint64 msSinceEpoch);
     void failed(const DatabaseError& error);
     Reader localReader();
 
     QString path_;
     StoreOptions options_;
     Connection local_;
+    // The local day of the latest answer and where it begins and ends.
+    QString day_;
+    qint64 dayStartMs_ = 0;
+    qint64 dayEndMs_ = 0;
     std::vector<StoredAnswer> kept_;
     // When each player's previous answer of this run was given (ms since the
     // epoch), for the playing time an answer counts.
