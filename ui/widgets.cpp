@@ -172,17 +172,6 @@ void PictureBox::setPaintSuppressed(bool on) {
     update();
 }
 
-QImage PictureBox::composed(QImage picture, QSize device) const {
-    QImage image = scaledPicture(std::move(picture), device);
-    if (overlay_.isNull())
-        return image;
-    const QRect target = targetRect();
-    const qreal dpr = devicePixelRatioF();
-    return withOverlay(std::move(image), overlay_,
-                       QRectF(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
-                              QSizeF(overlayRect_.size()) * dpr));
-}
-
 void PictureBox::paintEvent(QPaintEvent*) {
     if (paintSuppressed_)
         return;
@@ -192,9 +181,14 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize device = deviceSize(target.size(), dpr);
     if (scaled_.isNull() || scaled_.size() != device) {
-        QImage image = composed(
+        // The worker's scaled copy when it fits, else scaled here.
+        QImage image = scaledPicture(
             prepared_.size() == device ? std::exchange(prepared_, QImage()) : picture_, device);
         prepared_ = QImage();
+        if (!overlay_.isNull())
+            image = withOverlay(std::move(image), overlay_,
+                                QRectF(QPointF(overlayRect_.topLeft() - target.topLeft()) * dpr,
+                                       QSizeF(overlayRect_.size()) * dpr));
         scaled_ = QPixmap::fromImage(std::move(image));
         scaled_.setDevicePixelRatio(dpr);
     }

@@ -80,9 +80,6 @@ private:
     };
 
     QRect targetRect() const;
-    // What the control paints for a target of `device` pixels: the picture
-    // scaled to it, with the overlay drawn in.
-    QImage composed(QImage picture, QSize device) const;
 
     QString source_;
     mutable QImage picture_;
