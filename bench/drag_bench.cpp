@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kMoves = 1000;
+// The game's and the bare label's moves alternate in drags of this many, so
+// that a stall of this shared machine falls on both sides of a round alike.
+constexpr int kBlock = 100;
 const QSize kScreen(1366, 768);
 
 // A plain window whose label follows the mouse exactly as a word option does.
@@ -44,13 +47,15 @@ public:
     QPoint down, start;
 };
 
-double dragMs(QWidget* window, QWidget* target) {
+// One drag of kBlock moves, starting at move `first` of the wandering path,
+// timed from the first move to the last.
+double dragMs(QWidget* target, int first) {
     const QPoint start = target->mapToGlobal(QPoint(10, 8));
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(10, 8));
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < kMoves; ++i) {
+    for (int i = first; i < first + kBlock; ++i) {
         // Wander across the panel and back, 1 px at a time in x, some in y.
         int step = i % 400;
         int dx = step < 200 ? step : 400 - step;
@@ -60,7 +65,6 @@ double dragMs(QWidget* window, QWidget* target) {
     double ms = timer.nsecsElapsed() / 1e6;
     QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFromGlobal(start));
     QApplication::processEvents();
-    (void)window;
     return ms;
 }
 
@@ -76,7 +80,12 @@ int main(int argc, char** argv) {
              "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n");
 
     const auto form = shownGameWindow(kScreen);
-    rt::guarded([&] { form->openLevel("1"); });
+    // The way a player gets there: the home screen's buttons are hidden
+    // behind the level selector first.
+    rt::guarded([&] {
+        form->openLevelSelector();
+        form->openLevel("1");
+    });
     QApplication::processEvents();
 
     BareWindow bare;
@@ -86,10 +95,13 @@ int main(int argc, char** argv) {
     std::vector<double> ratios;
     double gameMs = 0, bareMs = 0;
     for (int round = 0; round < 5; ++round) {
-        gameMs = dragMs(form.get(), form->ui->wordoption_1);
-        form->putWordsHome();
-        bareMs = dragMs(&bare, bare.label);
-        bare.label->move(160, 166);
+        gameMs = bareMs = 0;
+        for (int first = 0; first < kMoves; first += kBlock) {
+            gameMs += dragMs(form->ui->wordoption_1, first);
+            form->putWordsHome();
+            bareMs += dragMs(bare.label, first);
+            bare.label->move(160, 166);
+        }
         ratios.push_back(gameMs / bareMs);
     }
     std::sort(ratios.begin(), ratios.end());
