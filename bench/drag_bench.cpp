@@ -40,7 +40,6 @@ public:
         QObject::connect(label, &TextLabel::moved, this, [this](QMouseEvent* e) {
             QPoint c = e->globalPosition().toPoint();
             label->move(c.x() + start.x() - down.x(), c.y() + start.y() - down.y());
-            label->repaint();
         });
     }
     TextLabel* label;

@@ -75,53 +75,53 @@ void HoldButton::step() {
     emit held();
 }
 
-// A click alone does nothing: only the hold counts.
-void HoldButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        startHold(false);
-    event->accept();
-}
-
-void HoldButton::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+// Everything that starts, keeps or ends a hold, in one place: the mouse, the
+// hold keys, and losing the focus or being hidden. A click alone does
+// nothing: only the hold counts.
+bool HoldButton::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a quick double press
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            startHold(false);
+        event->accept();
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            cancelHold();
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!isHoldKey(key))
+            break;
+        holdKey(key);
+        key->accept();
+        return true;
+    }
+    case QEvent::FocusOut:
+    case QEvent::Hide:
         cancelHold();
-    event->accept();
+        break;
+    default:
+        break;
+    }
+    return QPushButton::event(event);
 }
 
 // A held key repeats as release and press pairs; a press soon after a
 // release keeps the hold going, and a repeat never starts a new one.
-void HoldButton::keyPressEvent(QKeyEvent* event) {
-    if (!isHoldKey(event)) {
-        QPushButton::keyPressEvent(event);
-        return;
-    }
-    if (holding_)
-        keyReleasePending_ = false;
-    else if (!event->isAutoRepeat())
-        startHold(true);
-    event->accept();
-}
-
-void HoldButton::keyReleaseEvent(QKeyEvent* event) {
-    if (!isHoldKey(event)) {
-        QPushButton::keyReleaseEvent(event);
-        return;
-    }
-    if (holding_ && byKey_ && !event->isAutoRepeat()) {
+void HoldButton::holdKey(const QKeyEvent* key) {
+    if (key->type() == QEvent::KeyPress) {
+        if (holding_)
+            keyReleasePending_ = false;
+        else if (!key->isAutoRepeat())
+            startHold(true);
+    } else if (holding_ && byKey_ && !key->isAutoRepeat()) {
         keyReleasePending_ = true;
         releasedAt_ = clock_();
     }
-    event->accept();
-}
-
-void HoldButton::focusOutEvent(QFocusEvent* event) {
-    cancelHold();
-    QPushButton::focusOutEvent(event);
-}
-
-void HoldButton::hideEvent(QHideEvent* event) {
-    cancelHold();
-    QPushButton::hideEvent(event);
 }
 
 void HoldButton::paintEvent(QPaintEvent* event) {

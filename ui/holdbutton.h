@@ -39,16 +39,12 @@ signals:
     void held();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     static bool isHoldKey(const QKeyEvent* event);
+    void holdKey(const QKeyEvent* key);
     void startHold(bool byKey);
     void cancelHold();
 

@@ -122,11 +122,16 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     // while the rest of the window is built; the wallpaper is given the size
     // it will have on this screen first.
     ui->WallpaperA->resize(screenSize());
+    // Nothing beneath the wallpaper shows, so a dragged word repaints from it
+    // alone, not from the window's background first.
+    ui->WallpaperA->setOpaque(true);
+    ui->WallpaperA->installEventFilter(this);
     for (PictureBox* shownFirst : {ui->WallpaperA, ui->fade, ui->bookico, ui->dropdown})
         shownFirst->prefetch();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Quillory!"));
     applyPixelFonts(this);
+    skipPaintsInsideFrames(this);
     applyLayoutProperties(this);
 
     levelButtons_ = {ui->level_button_1, ui->level_button_2, ui->level_button_3, ui->level_button_4,
@@ -186,18 +191,22 @@ MainWindow::~MainWindow() {
     delete ui;
 }
 
-bool MainWindow::event(QEvent* event) {
-    const bool handled = QWidget::event(event);
-    if (firstFramePending_ && event->type() == QEvent::Paint) {
-        firstFramePending_ = false;
-        // Queued, so that it runs once this paint pass is on the screen.
-        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The wallpaper covers the window and is opaque, so it paints in every
+    // frame and the window itself never does: its first paint is the first
+    // frame.
+    if (watched == ui->WallpaperA && event->type() == QEvent::Paint) {
+        if (firstFramePending_) {
+            firstFramePending_ = false;
+            // Queued, so that it runs once this paint pass is on the screen.
+            QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
+        }
+        if (greetingPending_) {
+            greetingPending_ = false;
+            greetingTimer_->start();
+        }
     }
-    if (greetingPending_ && event->type() == QEvent::Paint) {
-        greetingPending_ = false;
-        greetingTimer_->start();
-    }
-    return handled;
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog) {
@@ -559,8 +568,11 @@ void MainWindow::wordMoved(int k, QMouseEvent* event) {
     if (!dragging_[k - 1])
         return;
     TextLabel* option = wordOptions_[k - 1];
+    // Qt repaints the word where it now stands, and the strip it uncovered,
+    // on the next turn of the event loop. Forcing a repaint here painted every
+    // layer beneath the word on every move, where Qt only shifts the word's
+    // opaque pixels.
     option->move(wordStartPosition_ + event->globalPosition().toPoint() - pressPosition_);
-    option->repaint();
 }
 
 void MainWindow::wordReleased(int k) {

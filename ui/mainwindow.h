@@ -160,7 +160,7 @@ signals:
     void firstFramePainted();
 
 protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // game::LevelView

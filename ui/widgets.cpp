@@ -4,11 +4,12 @@
 #include "ui/pictureloading.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QFont>
+#include <QFrame>
 #include <QHash>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
@@ -91,7 +92,38 @@ QImage withOverlay(QImage image, const QImage& overlay, const QRectF& where) {
     return image;
 }
 
+class FrameInteriorFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto* frame = static_cast<const QFrame*>(watched);
+        switch (frame->frameShape()) {
+        case QFrame::NoFrame:
+        case QFrame::Box:
+        case QFrame::Panel:
+        case QFrame::WinPanel:
+            break;
+        default:
+            return false; // a style may fill these, or draw a line across
+        }
+        const int border = frame->frameWidth();
+        const QRect interior = frame->frameRect().adjusted(border, border, -border, -border);
+        return interior.contains(static_cast<const QPaintEvent*>(event)->rect());
+    }
+};
+
 } // namespace
+
+void skipPaintsInsideFrames(QWidget* root) {
+    auto* filter = new FrameInteriorFilter(root);
+    for (QFrame* frame : root->findChildren<QFrame*>())
+        if (frame->metaObject() == &QFrame::staticMetaObject) // not a label or other subclass
+            frame->installEventFilter(filter);
+}
 
 QImage designPicture(const QString& path) {
     auto found = designPictures().constFind(path);
@@ -173,14 +205,16 @@ void PictureBox::setPaintSuppressed(bool on) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (paintSuppressed_)
-        return;
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
     QRect target = targetRect();
-    if (target.isEmpty())
+    if (paintSuppressed_ || target.isEmpty()) {
+        if (opaque)
+            QPainter(this).fillRect(rect(), palette().window());
         return;
+    }
     const qreal dpr = devicePixelRatioF();
     const QSize device = deviceSize(target.size(), dpr);
-    if (scaled_.isNull() || scaled_.size() != device) {
+    if (scaled_.isNull() || scaled_.size() != device || scaledFor_ != target) {
         // The worker's scaled copy when it fits, else scaled here.
         QImage image = scaledPicture(
             prepared_.size() == device ? std::exchange(prepared_, QImage()) : picture_, device);
@@ -191,14 +225,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
                                        QSizeF(overlayRect_.size()) * dpr));
         scaled_ = QPixmap::fromImage(std::move(image));
         scaled_.setDevicePixelRatio(dpr);
+        scaledFor_ = target;
     }
     QPainter painter(this);
+    if (opaque && (scaled_.hasAlphaChannel() || target != rect()))
+        painter.fillRect(rect(), palette().window());
     painter.drawPixmap(target.topLeft(), scaled_);
-}
-
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    scaled_ = QPixmap();
 }
 
 bool PictureBox::clickable() const {
@@ -225,7 +257,12 @@ bool TextLabel::event(QEvent* e) {
     // Layouts and code may only ever show text literally.
     if (e->type() == QEvent::Polish && textFormat() != Qt::PlainText)
         setTextFormat(Qt::PlainText);
-    return QLabel::event(e);
+    const bool handled = QLabel::event(e);
+    if (e->type() == QEvent::Enter)
+        emit entered();
+    else if (e->type() == QEvent::Leave)
+        emit left();
+    return handled;
 }
 
 bool TextLabel::clickable() const {
@@ -257,16 +294,6 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
     releaseIsClick_ = false;
     if (click)
         emit clicked();
-}
-
-void TextLabel::enterEvent(QEnterEvent* event) {
-    QLabel::enterEvent(event);
-    emit entered();
-}
-
-void TextLabel::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    emit left();
 }
 
 FlatButton::FlatButton(QWidget* parent) : QToolButton(parent) {

@@ -18,6 +18,12 @@ QImage designPicture(const QString& path);
 // The same picture as an icon.
 QIcon designIcon(const QString& path);
 
+// Lets the plain frames below `root` skip repaints that fall wholly inside
+// their border. A QFrame draws nothing there, yet each such repaint costs a
+// painter and a style call: three times over for a word dragged across the
+// game's nested panels.
+void skipPaintsInsideFrames(QWidget* root);
+
 // A picture control: shows an image stretched to its size, or scaled
 // proportionally and centred. Keeps one copy scaled to its current size so
 // that painting never rescales the full picture.
@@ -57,6 +63,10 @@ public:
     // For the control whose picture another one now draws as its overlay: it
     // stays in place (and in the layout) but paints nothing.
     void setPaintSuppressed(bool on);
+    // For a backdrop that fills the window: it paints every pixel of its
+    // rectangle (the window's colour where the picture leaves any showing),
+    // so Qt paints nothing beneath it when a control over it moves.
+    void setOpaque(bool on) { setAttribute(Qt::WA_OpaquePaintEvent, on); }
 
     // What a click does, for a key or an assistive tool.
     void click() { emit clicked(); }
@@ -70,7 +80,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // A picture decoded by a worker, and scaled as the control shows it.
@@ -88,6 +97,9 @@ private:
     // Scaled ahead by the worker; the next paint takes it if its size fits.
     mutable QImage prepared_;
     QPixmap scaled_;
+    // Where scaled_ was made to be drawn: a resize that moves or resizes the
+    // picture makes it again, with the overlay where it belongs.
+    QRect scaledFor_;
     QImage overlay_;
     QRect overlayRect_;
     bool paintSuppressed_ = false;
@@ -127,8 +139,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    // Keeps the text plain, and reports the pointer coming and going.
     bool event(QEvent* e) override;
 
 private:

@@ -3,7 +3,9 @@
 # Plays the real game without a drag: a picture level and a sentence level
 # from the home screen to "Correct!" with `xdotool key` alone, then a sentence
 # level with clicks alone (a word clicked into the blank, "Verify" clicked at
-# once). Checks the check mark on the screen and the token file.
+# once). Checks the check mark on the screen and the token file. Last, a word
+# dragged across the sentence and let go away from the blank: it follows the
+# pointer and goes home, leaving no trace on the sentence.
 # Usage: keys_and_clicks_check.sh QUILLORY
 set -euo pipefail
 quillory=$(realpath "$1")
@@ -70,6 +72,37 @@ check "a click on the second word: it takes the blank, the third goes home" \
     wait_pixel "$(comma $(word_xy 3))" "$SILVER" 5
 click $VERIFY_XY
 check "\"Verify\" clicked at once: the check mark" wait_screen 10 mark_green
+
+# The sentence line and the space above the words, which the dragged word
+# crosses: the same, pixel for pixel, once the word has gone home.
+sentence_area() { # SCREENSHOT
+    convert "$1" -crop "961x150+$sx+$sy" +repage "$1.sentence.png"
+    echo "$1.sentence.png"
+}
+same_pixels() { # A B
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+keys Escape
+wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 10
+open_level_selector
+click ${LEVEL_STAR_XY[3]}
+wait_pixel "$(comma $(word_xy 1))" "$SILVER" 20
+shot "$X_DIR/before_drag.png"
+read -r wx wy < <(word_xy 1)
+xdotool mousemove "$wx" "$wy" mousedown 1
+for i in $(seq 1 40); do
+    xdotool mousemove $((wx + 6 * i)) $((wy - 4 * i))
+done
+check "the dragged word follows the pointer above the sentence" \
+    wait_pixel "$((wx + 240)),$((wy - 160))" "$SILVER" 5
+for i in $(seq 1 20); do
+    xdotool mousemove $((wx + 240 - 15 * i)) $((wy - 160 + 5 * i))
+done
+xdotool mouseup 1
+check "let go away from the blank, the word goes home" wait_pixel "$(comma $(word_xy 1))" "$SILVER" 5
+shot "$X_DIR/after_drag.png"
+check "the sentence shows no trace of the drag" \
+    same_pixels "$(sentence_area "$X_DIR/before_drag.png")" "$(sentence_area "$X_DIR/after_drag.png")"
 
 if [ "$fail" -ne 0 ]; then
     echo "the game's output:" >&2

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' own pictures: decoded through libpng exactly as Qt's reader
 // decodes them, scaled and shown the same whether a worker prepared them or
-// not, and a one-colour overlay filled as a stretched one would be drawn.
+// not, a one-colour overlay filled as a stretched one would be drawn, and an
+// opaque box that leaves nothing beneath it showing.
 #include "ui/pictureloading.h"
 #include "ui/widgets.h"
 
@@ -183,6 +184,32 @@ TEST(PictureLoading, AOneColourLayerIsFilledAsAStretchedOneIsDrawn) {
                                     expected.copy(where.adjusted(0, 0, -20, -20))),
                   1);
         EXPECT_EQ(got.pixel(5, 5), expected.pixel(5, 5));
+    }
+}
+
+TEST(PictureLoading, AnOpaqueBoxPaintsEveryPixelWhateverItsPicture) {
+    QImage seeThrough(40, 40, QImage::Format_ARGB32);
+    seeThrough.fill(Qt::transparent);
+    QImage tall(20, 80, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    struct Case {
+        const char* what;
+        QImage picture;
+        bool proportional;
+    };
+    for (const Case& c :
+         {Case{"no picture", QImage(), false}, Case{"a transparent picture", seeThrough, false},
+          Case{"a picture narrower than the box", tall, true}}) {
+        PictureBox box;
+        box.setPicture(c.picture);
+        box.setProportional(c.proportional);
+        box.setOpaque(true);
+        box.resize(100, 80);
+        // shown() paints over black: none of it may be left.
+        const QImage got = shown(box);
+        const QRgb window = box.palette().window().color().rgba();
+        EXPECT_EQ(got.pixel(1, 1), window) << c.what;
+        EXPECT_EQ(got.pixel(98, 78), window) << c.what;
     }
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence exercise played with real mouse drags, and with clicks alone,
-// through the widgets.
+// through the widgets; and the panels a dragged word crosses, which skip the
+// repaints that fall inside their borders.
 #include "support/fixture.h"
 #include "ui/widgets.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,6 +188,59 @@ TEST_F(Sentence, APressThatMovesTheDragDistanceIsADragNotAClick) {
     QTest::mousePress(w, Qt::RightButton, {}, grab);
     QTest::mouseRelease(w, Qt::RightButton, {}, grab);
     EXPECT_EQ(w->pos(), QPoint(208, 199));
+}
+
+// Installed before the filter under test, so it sees only the paint events
+// that filter lets through; it swallows them, as they come outside a paint.
+class PaintsLetThrough : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++count;
+        return true;
+    }
+};
+
+TEST(Frames, APlainFrameSkipsRepaintsInsideItsBorderOnly) {
+    struct Case {
+        QFrame::Shape shape;
+        QRect repaint;
+        bool reachesTheFrame;
+        const char* what;
+    };
+    // A 100 x 60 frame with lines 2 pixels wide.
+    const Case cases[] = {
+        {QFrame::NoFrame, QRect(0, 0, 100, 60), false, "no frame, any repaint"},
+        {QFrame::Panel, QRect(2, 2, 96, 56), false, "a panel, inside its border"},
+        {QFrame::Panel, QRect(1, 10, 20, 20), true, "a panel, over its border"},
+        {QFrame::StyledPanel, QRect(10, 10, 20, 20), true,
+         "a styled panel, which a style may fill"},
+        {QFrame::HLine, QRect(10, 10, 20, 20), true, "a horizontal line, drawn across the middle"},
+    };
+    for (const Case& c : cases) {
+        QWidget root;
+        auto* frame = new QFrame(&root);
+        frame->setGeometry(0, 0, 100, 60);
+        frame->setFrameShape(c.shape);
+        frame->setLineWidth(2);
+        auto* label = new QLabel(&root); // a QFrame subclass that paints its inside
+        label->setGeometry(0, 0, 100, 60);
+        PaintsLetThrough seen;
+        frame->installEventFilter(&seen);
+        label->installEventFilter(&seen);
+        skipPaintsInsideFrames(&root);
+
+        QPaintEvent framePaint(c.repaint);
+        QCoreApplication::sendEvent(frame, &framePaint);
+        EXPECT_EQ(seen.count, c.reachesTheFrame ? 1 : 0) << c.what;
+        QPaintEvent labelPaint(QRect(10, 10, 20, 20));
+        QCoreApplication::sendEvent(label, &labelPaint);
+        EXPECT_EQ(seen.count, c.reachesTheFrame ? 2 : 1) << c.what;
+    }
 }
 
 } // namespace

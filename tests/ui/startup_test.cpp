@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,31 @@ TEST(StartUp, AFileInTheWayIsReportedAndTheWindowStillComes) {
     EXPECT_TRUE(g.form->isVisible());
     // The later creation steps were skipped: the design geometry stays.
     EXPECT_EQ(g.ui().levels->x(), 1500);
+}
+
+// What waits for the first frame (the greeting, opening the answers
+// database) hangs on this signal; the window itself is never painted, as the
+// opaque wallpaper covers it.
+TEST(StartUp, TheFirstFrameIsAnnouncedOnce) {
+    TempCwd cwd;
+    ErrorList errors;
+    rt::setErrorSink(&errors);
+    RecordingVoices voices;
+    MainWindow::Options options;
+    options.voices = &voices;
+    options.screenSize = QSize(1366, 768);
+    options.startTimers = false;
+    {
+        MainWindow window(options);
+        int announced = 0;
+        QObject::connect(&window, &MainWindow::firstFramePainted, [&announced] { ++announced; });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&announced] { return announced > 0; }, 5000));
+        window.repaint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(announced, 1);
+    }
+    rt::setErrorSink(nullptr);
 }
 
 struct PageCase {
