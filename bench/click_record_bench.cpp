@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
 
     const auto form = shownGameWindow(kScreen);
     progress::Store store(QStringLiteral("GameData/Data"));
+    // The way a player gets there: the home screen's buttons are hidden
+    // behind the level selector first.
+    form->openLevelSelector();
     form->openLevel("1");
     QApplication::processEvents();
 
