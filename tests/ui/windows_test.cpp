@@ -7,6 +7,7 @@
 #include "ui_settingsdialog.h"
 
 #include <QDesktopServices>
+#include <QEnterEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -34,11 +35,15 @@ TEST(AboutWindow, ShowsTheMakerWhoseNameOpensTheWebPage) {
     EXPECT_EQ(g.about->ui()->Label2->text(), "version 1.1");
     EXPECT_EQ(g.about->ui()->Label4->text(), QUILLORY_MAKER_NAME);
 
-    const QColor before = g.about->ui()->Label4->palette().color(QPalette::WindowText);
-    g.about->highlightMaker(true);
-    EXPECT_NE(g.about->ui()->Label4->palette().color(QPalette::WindowText), before);
-    g.about->highlightMaker(false);
-    EXPECT_EQ(g.about->ui()->Label4->palette().color(QPalette::WindowText), before);
+    // The pointer coming onto the maker's name lights it; leaving puts it back.
+    TextLabel* maker = g.about->ui()->Label4;
+    const QColor before = maker->palette().color(QPalette::WindowText);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), maker->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(maker, &enter);
+    EXPECT_NE(maker->palette().color(QPalette::WindowText), before);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(maker, &leave);
+    EXPECT_EQ(maker->palette().color(QPalette::WindowText), before);
 
     QTest::mouseClick(g.about->ui()->Label4, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
