@@ -183,7 +183,8 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
         startupTimer_->start();
         // The greeting blocks while it is spoken, so it waits for the first
         // frame: the player sees the home screen while being greeted.
-        greetingPending_ = true;
+        connectGuarded(this, &MainWindow::firstFramePainted, this,
+                       [this] { greetingTimer_->start(); });
     }
 }
 
@@ -192,19 +193,13 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The wallpaper covers the window and is opaque, so it paints in every
-    // frame and the window itself never does: its first paint is the first
-    // frame.
+    // Watches the wallpaper for the first frame only. It covers the window
+    // and is opaque, so it paints in every frame and the window itself never
+    // does: its first paint is the first frame.
     if (watched == ui->WallpaperA && event->type() == QEvent::Paint) {
-        if (firstFramePending_) {
-            firstFramePending_ = false;
-            // Queued, so that it runs once this paint pass is on the screen.
-            QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
-        }
-        if (greetingPending_) {
-            greetingPending_ = false;
-            greetingTimer_->start();
-        }
+        ui->WallpaperA->removeEventFilter(this);
+        // Queued, so that it runs once this paint pass is on the screen.
+        QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
     }
     return QWidget::eventFilter(watched, event);
 }

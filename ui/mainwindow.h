@@ -229,8 +229,6 @@ private:
     KeyboardNavigator* keyboard_ = nullptr;
     // Where the focus was when F10 opened the menu; Escape takes it back.
     QPointer<QWidget> focusBeforeMenu_;
-    bool greetingPending_ = false;
-    bool firstFramePending_ = true;
     bool menuOpening_ = false;
 
     int selectorPage_ = 0;
