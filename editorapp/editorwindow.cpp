@@ -404,30 +404,57 @@ void EditorWindow::buildLayout() {
         connectGuarded(row, &RecordingRow::playRequested, this, [this] { playRecording(); });
         connectGuarded(row, &RecordingRow::removeRequested, this, [this] { removeRecording(); });
     }
-    connectGuarded(filterWord_, &QLineEdit::textChanged, this,
-                   [this](const QString& text) { filter_->setWord(text); });
+    connectGuarded(filterWord_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        refilter([this, &text] { filter_->setWord(text); });
+    });
     connectGuarded(filterProblems_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        filter_->setProblems(static_cast<LevelFilter::Problems>(index));
+        refilter(
+            [this, index] { filter_->setProblems(static_cast<LevelFilter::Problems>(index)); });
     });
     connectGuarded(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                   [this](const QModelIndex& current) {
-                       if (!current.isValid() || reselecting_)
-                           return;
-                       const int n = current.data(LevelListModel::kNumberRole).toInt();
-                       if (n == editing_)
-                           return;
-                       if (!leaveDraft()) {
-                           // Back to the level whose changes stay on the page.
-                           reselecting_ = true;
-                           const int row = levels_->rowOf(editing_);
-                           list_->setCurrentIndex(row < 0 ? QModelIndex()
-                                                          : filter_->mapFromSource(levels_->index(
-                                                                row, LevelListModel::Text)));
-                           reselecting_ = false;
-                           return;
-                       }
-                       editLevel(n);
-                   });
+                   [this](const QModelIndex& current) { chooseRow(current); });
+}
+
+void EditorWindow::chooseRow(const QModelIndex& current) {
+    if (!current.isValid() || reselecting_)
+        return;
+    const int n = current.data(LevelListModel::kNumberRole).toInt();
+    if (n == editing_)
+        return;
+    if (!leaveDraft()) {
+        // Back to the level whose changes stay on the page, now and once the
+        // view has finished the click that chose another row.
+        highlightEditedLevel();
+        QTimer::singleShot(0, this, [this] { rt::guarded([this] { highlightEditedLevel(); }); });
+        return;
+    }
+    editLevel(n);
+}
+
+void EditorWindow::refilter(const std::function<void()>& change) {
+    // Rows that the filter hides or brings back move the list's current row;
+    // that is not a choice, so the page keeps its level.
+    {
+        reselecting_ = true;
+        const auto restore = qScopeGuard([this] { reselecting_ = false; });
+        change();
+    }
+    highlightEditedLevel();
+}
+
+void EditorWindow::highlightEditedLevel() {
+    const int row = levels_->rowOf(editing_);
+    const QModelIndex shown =
+        row < 0 ? QModelIndex()
+                : filter_->mapFromSource(levels_->index(row, LevelListModel::Number));
+    reselecting_ = true;
+    const auto restore = qScopeGuard([this] { reselecting_ = false; });
+    if (shown.isValid()) {
+        list_->setCurrentIndex(shown);
+        list_->scrollTo(shown);
+    } else {
+        list_->selectionModel()->clear();
+    }
 }
 
 bool EditorWindow::openFolder(const QString& folder) {
@@ -510,20 +537,12 @@ void EditorWindow::refresh(int select) {
 }
 
 void EditorWindow::selectRow(int n) {
-    const int row = levels_->rowOf(n);
-    if (row < 0)
+    if (levels_->rowOf(n) < 0)
         return;
-    const QModelIndex shown = filter_->mapFromSource(levels_->index(row, LevelListModel::Number));
-    if (!shown.isValid()) {
-        // Filtered out: edit it anyway, the list just cannot show it.
-        editLevel(n);
-        return;
-    }
-    if (list_->currentIndex().row() == shown.row() && editing_ == n)
-        return;
-    list_->setCurrentIndex(shown);
-    list_->scrollTo(shown);
+    // A level the filter hides is edited all the same; the list just cannot
+    // show it.
     editLevel(n);
+    highlightEditedLevel();
 }
 
 void EditorWindow::editLevel(int n) {

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -118,6 +119,12 @@ private:
     QString takePicture(const QString& file, QString* refusal);
     std::optional<editor::LevelDraft> currentDraft(QString* why) const;
     void hear(const QString& text);
+    // The list's current row moved: a grown-up chose a level.
+    void chooseRow(const QModelIndex& current);
+    // Applies a filter change without taking it for a choice of level.
+    void refilter(const std::function<void()>& change);
+    // The list shows the level on the page as chosen, when the filter lets it.
+    void highlightEditedLevel();
     QString pageRecording() const;
     void setPageRecording(const QString& file);
 

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -204,6 +205,103 @@ TEST(EditorLevels, MovingAndDeletingRenumberAndUndoPutsThemBack) {
     editor.window->undoStack()->undo();
     EXPECT_EQ(editor.numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
+}
+
+// Every file of a level folder, by name, as it is on disk.
+std::map<std::string, std::string> levelFiles(int n) {
+    std::map<std::string, std::string> files;
+    const QDir folder(QString::fromStdString(game::levelFolder(std::to_string(n))));
+    for (const QString& name : folder.entryList(QDir::Files))
+        files[name.toStdString()] = readFile(folder.filePath(name).toStdString());
+    return files;
+}
+
+// However a grown-up chooses a level in the list, the page opens it and
+// Delete removes that one and no other.
+TEST(EditorLevels, TheLevelChosenInTheListIsTheOneOpenedAndDeleted) {
+    enum class Way { Click, DoubleClick, ArrowKey, FilteredClick };
+    for (const Way way : {Way::Click, Way::DoubleClick, Way::ArrowKey, Way::FilteredClick}) {
+        SCOPED_TRACE(int(way));
+        Editor editor;
+        makePictureLevel(1, 1, "elephant");
+        makePictureLevel(2, 2, "giraffe");
+        makePictureLevel(3, 3, "zebra");
+        editor.open();
+        const auto first = levelFiles(1);
+        const auto third = levelFiles(3);
+        auto* list = editor.find<QTableView>("levels");
+        ASSERT_EQ(editor.window->editing(), 1);
+        const auto rowCentre = [&](int row) {
+            return list->visualRect(list->model()->index(row, LevelListModel::Text)).center();
+        };
+        switch (way) {
+        case Way::Click:
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(1));
+            break;
+        case Way::DoubleClick:
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(1));
+            break;
+        case Way::ArrowKey:
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            break;
+        case Way::FilteredClick:
+            editor.type("filterWord", QStringLiteral("gir"));
+            // Filtering alone chooses nothing.
+            EXPECT_EQ(editor.window->editing(), 1);
+            ASSERT_EQ(list->model()->rowCount(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(0));
+            break;
+        }
+        EXPECT_EQ(editor.window->editing(), 2);
+        EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("giraffe"));
+        EXPECT_EQ(editor.find<QLabel>("heading")->text(),
+                  QStringLiteral("Level 2, a picture level"));
+
+        editor.asker.answers = {true};
+        list->setFocus();
+        QTest::keyClick(editor.window.get(), Qt::Key_Delete, Qt::ControlModifier);
+        ASSERT_EQ(editor.asker.questions.size(), 1U);
+        EXPECT_EQ(editor.asker.questions[0], QStringLiteral("Delete level 2 (giraffe)?"));
+        EXPECT_EQ(editor.numbers(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(levelFiles(1), first);
+        EXPECT_EQ(levelFiles(2), third);
+        EXPECT_FALSE(game::levelExists(3));
+        EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
+    }
+}
+
+// Leaving a page with changes asks first; "Cancel" keeps the page and the
+// list's highlight on the level being edited.
+TEST(EditorLevels, ChoosingAnotherLevelAsksBeforeChangesAreLost) {
+    Editor editor;
+    makePictureLevel(1, 1, "elephant");
+    makePictureLevel(2, 2, "giraffe");
+    editor.open();
+    auto* list = editor.find<QTableView>("levels");
+    editor.type("word", QStringLiteral("elk"));
+    const auto highlighted = [&] {
+        return list->currentIndex().data(LevelListModel::kNumberRole).toInt();
+    };
+    const QPoint second = list->visualRect(list->model()->index(1, LevelListModel::Text)).center();
+
+    editor.asker.answers = {false};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    QApplication::processEvents();
+    ASSERT_EQ(editor.asker.questions.size(), 1U);
+    EXPECT_EQ(editor.asker.questions[0], QStringLiteral("Level 1 has changes that are not saved."));
+    EXPECT_EQ(editor.window->editing(), 1);
+    EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("elk"));
+    EXPECT_EQ(highlighted(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(0, {}));
+
+    editor.asker.answers = {true};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(editor.window->editing(), 2);
+    EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("giraffe"));
+    EXPECT_EQ(highlighted(), 2);
+    EXPECT_EQ(game::readLevel("1").sound, "elephant");
 }
 
 TEST(EditorLevels, TheListFiltersByWordAndByProblem) {

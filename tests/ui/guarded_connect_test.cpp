@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Guarded connections reach every handler QObject::connect would reach: one
+// that takes the first few of a signal's arguments is called with them, and
+// one that takes none of its prefixes does not compile.
+#include "ui/guardedconnect.h"
+
+#include "runtime/errors.h"
+#include "support/fixture.h"
+
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using CurrentRowChanged = decltype(&QItemSelectionModel::currentRowChanged);
+auto takesCurrent = [](const QModelIndex&) {};
+auto takesBoth = [](const QModelIndex&, const QModelIndex&) {};
+auto takesNothing = [] {};
+auto takesARow = [](int) {};
+auto takesTooMany = [](const QModelIndex&, const QModelIndex&, int) {};
+
+static_assert(GuardedHandlerFor<decltype(takesCurrent), CurrentRowChanged>);
+static_assert(GuardedHandlerFor<decltype(takesBoth), CurrentRowChanged>);
+static_assert(GuardedHandlerFor<decltype(takesNothing), CurrentRowChanged>);
+// These would be dropped without a word if they compiled.
+static_assert(!GuardedHandlerFor<decltype(takesARow), CurrentRowChanged>);
+static_assert(!GuardedHandlerFor<decltype(takesTooMany), CurrentRowChanged>);
+// A private signal's hidden argument is never handed on.
+static_assert(GuardedHandlerFor<decltype(takesNothing), decltype(&QTimer::timeout)>);
+
+TEST(GuardedConnect, AHandlerOfTheFirstArgumentsIsCalledWithThem) {
+    ErrorList errors;
+    rt::setErrorSink(&errors);
+    QStandardItemModel model(3, 1);
+    QItemSelectionModel selection(&model);
+    QObject context;
+    std::vector<int> current;
+    std::vector<std::pair<int, int>> both;
+    int bare = 0;
+    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
+                   [&](const QModelIndex& index) { current.push_back(index.row()); });
+    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
+                   [&](const QModelIndex& index, const QModelIndex& previous) {
+                       both.emplace_back(index.row(), previous.row());
+                   });
+    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context, [&] { ++bare; });
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(current, (std::vector<int>{1, 2}));
+    EXPECT_EQ(both, (std::vector<std::pair<int, int>>{{1, -1}, {2, 1}}));
+    EXPECT_EQ(bare, 2);
+    rt::setErrorSink(nullptr);
+}
+
+// What a handler raises ends in the error sink, whatever it takes.
+TEST(GuardedConnect, WhatAHandlerRaisesIsReported) {
+    ErrorList errors;
+    rt::setErrorSink(&errors);
+    QStandardItemModel model(2, 1);
+    QItemSelectionModel selection(&model);
+    QObject context;
+    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
+                   [](const QModelIndex&) { throw rt::Exception("The level cannot be read."); });
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(errors.messages, std::vector<std::string>{"The level cannot be read."});
+    rt::setErrorSink(nullptr);
+}
+
+} // namespace
