@@ -4,6 +4,8 @@
 # driven by keys alone, makes a picture level for "cat" from the picture
 # library and saves it as level 3 of the game's folder; then the game opens
 # that level and a click on the right cell earns the check mark and a token.
+# Before that, level 1 is chosen in the list with the mouse and moved down
+# with Alt+Down, which acts on the level the page shows.
 # Usage: editor_check.sh QUILLORY_EDITOR QUILLORY
 set -euo pipefail
 editor_bin=$(realpath "$1")
@@ -60,6 +62,22 @@ if [ -z "$answer" ]; then
     exit 1
 fi
 check "level 3 has its fifteen pictures" test "$(ls "$level"/image*.png | wc -l)" -eq 15
+
+# The list's rows are 46 pixels high below its header; level 1's row is the
+# first. A click on its word opens it, and Alt+Down moves it below level 2.
+first_level=$(cat "$WORK/GameData/Levels/1/datelevel.txt")
+second_level=$(cat "$WORK/GameData/Levels/2/datelevel.txt")
+xdotool mousemove --window "$window" 220 132 click 1
+sleep 0.5
+keys alt+Down
+for _ in $(seq 50); do
+    [ "$(cat "$WORK/GameData/Levels/2/datelevel.txt")" = "$first_level" ] && break
+    sleep 0.1
+done
+check "level 1, chosen with the mouse, moved down to 2" \
+    test "$(cat "$WORK/GameData/Levels/2/datelevel.txt")" = "$first_level"
+check "level 2 moved up to 1" test "$(cat "$WORK/GameData/Levels/1/datelevel.txt")" = "$second_level"
+check "the level made in the editor stayed level 3" grep -q 'cat' "$level/datelevel.txt"
 stop_editor
 
 green='g > r + 0.25 && g > b + 0.25'
