@@ -15,20 +15,31 @@
 namespace {
 
 using CurrentRowChanged = decltype(&QItemSelectionModel::currentRowChanged);
-auto takesCurrent = [](const QModelIndex&) {};
-auto takesBoth = [](const QModelIndex&, const QModelIndex&) {};
-auto takesNothing = [] {};
-auto takesARow = [](int) {};
-auto takesTooMany = [](const QModelIndex&, const QModelIndex&, int) {};
+struct TakesCurrent {
+    void operator()(const QModelIndex& /*current*/) const {}
+};
+struct TakesBoth {
+    void operator()(const QModelIndex& /*current*/, const QModelIndex& /*previous*/) const {}
+};
+struct TakesNothing {
+    void operator()() const {}
+};
+struct TakesARow {
+    void operator()(int /*row*/) const {}
+};
+struct TakesTooMany {
+    void operator()(const QModelIndex& /*current*/, const QModelIndex& /*previous*/,
+                    int /*row*/) const {}
+};
 
-static_assert(GuardedHandlerFor<decltype(takesCurrent), CurrentRowChanged>);
-static_assert(GuardedHandlerFor<decltype(takesBoth), CurrentRowChanged>);
-static_assert(GuardedHandlerFor<decltype(takesNothing), CurrentRowChanged>);
+static_assert(GuardedHandlerFor<TakesCurrent, CurrentRowChanged>);
+static_assert(GuardedHandlerFor<TakesBoth, CurrentRowChanged>);
+static_assert(GuardedHandlerFor<TakesNothing, CurrentRowChanged>);
 // These would be dropped without a word if they compiled.
-static_assert(!GuardedHandlerFor<decltype(takesARow), CurrentRowChanged>);
-static_assert(!GuardedHandlerFor<decltype(takesTooMany), CurrentRowChanged>);
+static_assert(!GuardedHandlerFor<TakesARow, CurrentRowChanged>);
+static_assert(!GuardedHandlerFor<TakesTooMany, CurrentRowChanged>);
 // A private signal's hidden argument is never handed on.
-static_assert(GuardedHandlerFor<decltype(takesNothing), decltype(&QTimer::timeout)>);
+static_assert(GuardedHandlerFor<TakesNothing, decltype(&QTimer::timeout)>);
 
 TEST(GuardedConnect, AHandlerOfTheFirstArgumentsIsCalledWithThem) {
     ErrorList errors;
