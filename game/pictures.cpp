@@ -92,6 +92,7 @@ public:
         // Unbuffered: every read reaches readData, where the stop is seen.
         QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
+    bool stopped() const { return stop_.stop_requested(); }
     bool isSequential() const override { return false; }
     qint64 size() const override { return file_.size(); }
     bool seek(qint64 position) override {
@@ -181,7 +182,7 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
     if (hasOverlongChunk(file))
         throw rt::PictureError(path, "Unable to read image data");
 
-    StoppableFile device(file, stop);
+    StoppableFile device(file, std::move(stop));
     QImageReader reader(&device, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
@@ -201,7 +202,7 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
             reader.setScaledSize(kept);
     }
     QImage image = reader.read();
-    if (stop.stop_requested())
+    if (device.stopped())
         return {};
     if (image.isNull()) {
         if (size.isValid() && refusedForItsSize(header, size))
