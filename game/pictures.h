@@ -68,9 +68,9 @@ PictureBatch loadCellPictures(const std::vector<std::string>& paths, QSize cell,
 // a picture holds, whatever size it is shown at: a 16000 x 16000 PNG takes
 // seconds even when it is reduced to the cell while it is read. The screen
 // waits for a level's pictures only when their headers claim no more than
-// this in all, which a slow school laptop decodes in about a tenth of a
-// second; any larger level opens at once and shows its pictures when the
-// workers are done.
+// this in all - fifteen pictures of about 1000 x 1000, far above what levels
+// usually hold and far below the seconds of the largest; any larger level
+// opens at once and shows its pictures when the workers are done.
 inline constexpr qint64 kWaitablePixels = qint64{16} * 1024 * 1024;
 // The bytes read count too: a small picture may come with a large file.
 inline constexpr qint64 kWaitableBytes = qint64{64} * 1024 * 1024;
