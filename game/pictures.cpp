@@ -3,11 +3,14 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -80,14 +83,77 @@ QString sizeText(QSize size) {
 // Pictures up to this many pixels (4 MB decoded) are decoded whole.
 constexpr qint64 kDecodeWhole = qint64{1024} * 1024;
 
-struct Decoded {
-    QImage image;
-    std::optional<rt::PictureError> error;
+// The file as the decoder reads it, failing every read once a stop is
+// requested: the decoder reads a few kilobytes at a time, so even a picture
+// that takes seconds stops within milliseconds.
+class StoppableFile : public QIODevice {
+public:
+    StoppableFile(QFile& file, std::stop_token stop) : file_(file), stop_(std::move(stop)) {
+        // Unbuffered: every read reaches readData, where the stop is seen.
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool stopped() const { return stop_.stop_requested(); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return file_.size(); }
+    bool seek(qint64 position) override {
+        return QIODevice::seek(position) && file_.seek(position);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (stop_.stop_requested())
+            return -1;
+        return file_.read(data, maxSize);
+    }
+    qint64 writeData(const char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+
+private:
+    QFile& file_;
+    std::stop_token stop_;
 };
+
+DecodedPicture decodeGuarded(const PictureDecoder& decoder, const std::string& path, QSize cell,
+                             const std::stop_token& stop) {
+    if (stop.stop_requested())
+        return {};
+    try {
+        return {decoder(path, cell, stop), std::nullopt};
+    } catch (const rt::PictureError& e) {
+        return {QImage(), e};
+    } catch (const std::bad_alloc&) {
+        return {QImage(), rt::PictureError(path, "Not enough memory")};
+    } catch (const std::exception& e) {
+        return {QImage(), rt::PictureError(path, e.what())};
+    }
+}
+
+// The workers of a level's pictures, kept apart from Qt's global pool: Qt
+// splits the screen's own drawing and image conversions over that pool and
+// waits for them, so pictures decoding there would freeze the screen all the
+// same. They run below the screen's priority.
+QThreadPool& decodingPool() {
+    struct DecodingPool : QThreadPool {
+        DecodingPool() { setThreadPriority(QThread::LowPriority); }
+    };
+    static DecodingPool pool;
+    return pool;
+}
+
+PictureBatch batchOf(const QList<DecodedPicture>& decoded) {
+    PictureBatch batch;
+    for (const auto& d : decoded) {
+        if (d.error) {
+            batch.firstError = d.error;
+            break;
+        }
+        batch.images.push_back(d.image);
+    }
+    return batch;
+}
 
 } // namespace
 
-QImage loadCellPicture(const std::string& path, QSize cell) {
+QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop) {
     // Opened by hand: the system's own message is what the player is told.
     // Non-blocking, so that a named pipe in a level folder cannot hang the game.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -116,7 +182,8 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
     if (hasOverlongChunk(file))
         throw rt::PictureError(path, "Unable to read image data");
 
-    QImageReader reader(&file, "png");
+    StoppableFile device(file, std::move(stop));
+    QImageReader reader(&device, "png");
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     QSize kept;
@@ -135,6 +202,8 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
             reader.setScaledSize(kept);
     }
     QImage image = reader.read();
+    if (device.stopped())
+        return {};
     if (image.isNull()) {
         if (size.isValid() && refusedForItsSize(header, size))
             throw rt::PictureError(
@@ -146,28 +215,57 @@ QImage loadCellPicture(const std::string& path, QSize cell) {
     return image;
 }
 
-PictureBatch loadCellPictures(const std::vector<std::string>& paths, QSize cell) {
-    auto decode = [cell](const std::string& path) -> Decoded {
-        try {
-            return {loadCellPicture(path, cell), std::nullopt};
-        } catch (const rt::PictureError& e) {
-            return {QImage(), e};
-        } catch (const std::bad_alloc&) {
-            return {QImage(), rt::PictureError(path, "Not enough memory")};
-        }
-    };
-    const std::vector<Decoded> decoded =
-        QtConcurrent::blockingMapped<std::vector<Decoded>>(paths, decode);
+PictureBatch loadCellPictures(const std::vector<std::string>& paths, QSize cell,
+                              const PictureDecoder& decoder) {
+    const std::stop_token never;
+    const QList<DecodedPicture> decoded = QtConcurrent::blockingMapped<QList<DecodedPicture>>(
+        paths, [&](const std::string& path) { return decodeGuarded(decoder, path, cell, never); });
+    return batchOf(decoded);
+}
 
-    PictureBatch batch;
-    for (const auto& d : decoded) {
-        if (d.error) {
-            batch.firstError = d.error;
-            break;
+DecodeCost decodeCost(const std::vector<std::string>& paths) {
+    DecodeCost cost;
+    for (const std::string& path : paths) {
+        // As the decoder opens it: a named pipe must not hang the screen.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        unsigned char header[24];
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            cost.bytes += st.st_size;
+            if (::read(fd, header, sizeof header) == sizeof header &&
+                std::memcmp(header, kPngSignature.data(), kPngSignature.size()) == 0 &&
+                std::memcmp(header + 12, "IHDR", 4) == 0) {
+                const qint64 width = qFromBigEndian<quint32>(header + 16);
+                const qint64 height = qFromBigEndian<quint32>(header + 20);
+                // A picture over the limits is refused before it is decoded.
+                if (width <= kMaxPictureSide && height <= kMaxPictureSide &&
+                    width * height <= kMaxPicturePixels)
+                    cost.pixels += width * height;
+            }
         }
-        batch.images.push_back(d.image);
+        ::close(fd);
     }
-    return batch;
+    return cost;
+}
+
+LevelPictures::LevelPictures(std::vector<std::string> paths, QSize cell, PictureDecoder decoder) {
+    future_ = QtConcurrent::mapped(
+        &decodingPool(), std::move(paths),
+        [cell, decoder = std::move(decoder), stop = stop_.get_token()](const std::string& path) {
+            return decodeGuarded(decoder, path, cell, stop);
+        });
+}
+
+LevelPictures::~LevelPictures() {
+    stop_.request_stop();
+    future_.cancel();
+}
+
+PictureBatch LevelPictures::batch() {
+    future_.waitForFinished();
+    return batchOf(future_.results());
 }
 
 } // namespace game

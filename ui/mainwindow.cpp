@@ -390,6 +390,7 @@ void MainWindow::previousPage() {
 // ---- Screens -----------------------------------------------------------------
 
 void MainWindow::showHome() {
+    stopLoadingPictures();
     session_.endPractice();
     ui->players->hide();
     ui->Shop->hide();
@@ -462,6 +463,7 @@ void MainWindow::openLevel(const std::string& folder) {
 }
 
 void MainWindow::levelOpening() {
+    stopLoadingPictures();
     // Looked for afresh each time a level opens: an author may have changed it.
     recordingLevel_.clear();
     ui->score_good->hide();
@@ -491,8 +493,6 @@ void MainWindow::exerciseReady(game::ExerciseType type) {
     if (type == game::ExerciseType::Picture) {
         showSoundState();
         loadCellPictures();
-        ui->game1pictures->show();
-        ui->game2words->hide();
     } else {
         ui->game1pictures->hide();
         ui->game2words->show();
@@ -500,14 +500,53 @@ void MainWindow::exerciseReady(game::ExerciseType type) {
     }
 }
 
+// A level's pictures are decoded on worker threads. The screen waits for
+// them only within the decode budget (game::DecodeCost::waitable): then the
+// level shows whole, as it always did. A larger level shows its title and its
+// sound button at once, with the pictures hidden - so none can be clicked
+// before it can be seen - and they show when all are decoded. Leaving the
+// level or opening another drops them unseen.
 void MainWindow::loadCellPictures() {
     std::vector<std::string> paths;
     for (std::size_t k = 1; k <= game::kPictureCount; ++k)
         paths.push_back(game::picturePath(session_.levelFolder(), static_cast<int>(k)));
-    game::PictureBatch loaded = game::loadCellPictures(paths, game::kCellSize);
+    if (game::decodeCost(paths).waitable()) {
+        showCellPictures(game::loadCellPictures(paths, game::kCellSize, pictureDecoder_));
+        return;
+    }
+    ui->game1pictures->hide();
+    ui->game2words->hide();
+    ui->titletxt->setText(tr("Loading the pictures..."));
+    pendingPictures_ =
+        std::make_unique<game::LevelPictures>(std::move(paths), game::kCellSize, pictureDecoder_);
+    pictureWatcher_ = std::make_unique<QFutureWatcher<game::DecodedPicture>>();
+    connectGuarded(pictureWatcher_.get(), &QFutureWatcherBase::finished, this,
+                   [this] { levelPicturesDecoded(); });
+    pictureWatcher_->setFuture(pendingPictures_->future());
+}
+
+void MainWindow::levelPicturesDecoded() {
+    const game::PictureBatch loaded = pendingPictures_->batch();
+    // This runs inside the watcher's own signal: it goes once that returns.
+    pictureWatcher_.release()->deleteLater();
+    pendingPictures_.reset();
+    ui->titletxt->setText(QStringLiteral("Select the right Image!"));
+    // Done once the error, if any, has been reported.
+    rt::guarded([&] { showCellPictures(loaded); });
+    emit levelPicturesDone();
+}
+
+void MainWindow::showCellPictures(const game::PictureBatch& loaded) {
     for (std::size_t i = 0; i < loaded.images.size(); ++i)
         pictureCells_[i]->setPicture(loaded.images[i]);
     loaded.throwIfFailed();
+    ui->game1pictures->show();
+    ui->game2words->hide();
+}
+
+void MainWindow::stopLoadingPictures() {
+    pictureWatcher_.reset();
+    pendingPictures_.reset();
 }
 
 void MainWindow::showResult(bool right) {
@@ -529,6 +568,8 @@ void MainWindow::showResultText(const QString& text) {
 }
 
 void MainWindow::answerPicture(int cell) {
+    if (pendingPictures_)
+        return;
     showResult(session_.answerPicture(cell));
 }
 

@@ -7,6 +7,7 @@
 // control's 1-based index, as the layout numbers them (level_button_3 is 3).
 #pragma once
 
+#include "game/pictures.h"
 #include "game/players.h"
 #include "game/session.h"
 #include "game/voicesettings.h"
@@ -14,6 +15,7 @@
 #include "speech/speaker.h"
 #include "speech/voice.h"
 
+#include <QFutureWatcher>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -80,6 +82,7 @@ public:
     void returnHome();
     void openLevel(const std::string& folder);
     void goToNextLevel();
+    // A picture not yet shown cannot be answered: nothing happens.
     void answerPicture(int cell);
     // A click or a key on word option k: into the blank, or home from it.
     void placeWord(int k);
@@ -130,6 +133,11 @@ public:
     // "Try it": a sample sentence in the chosen voice.
     void tryVoice();
 
+    // How a level's pictures are decoded; tests slow it down.
+    void setPictureDecoder(game::PictureDecoder decoder) { pictureDecoder_ = std::move(decoder); }
+    // Whether the open level's pictures are still decoding off the screen's thread.
+    bool picturesPending() const { return pendingPictures_ != nullptr; }
+
     bool muted() const { return muted_; }
     int selectorPage() const { return selectorPage_; }
 
@@ -158,6 +166,9 @@ signals:
     // Once, after the first frame has been painted: work the home screen
     // does not need (the window icon, opening the database) waits for it.
     void firstFramePainted();
+    // A level's pictures that decoded off the screen's thread were shown, or
+    // their error reported.
+    void levelPicturesDone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -187,6 +198,10 @@ private:
     void applyWallpaper(const std::string& choice);
     void hideBoughtPadlocks();
     void loadCellPictures();
+    void showCellPictures(const game::PictureBatch& loaded);
+    void levelPicturesDecoded();
+    // Forgets the pictures still decoding for a level that is no longer open.
+    void stopLoadingPictures();
     void say(const QString& text);
     void showSoundState();
     void loadVoiceSettings();
@@ -213,6 +228,11 @@ private:
     // The level whose recording was looked for, and what was found.
     std::string recordingLevel_;
     std::optional<sound::Pcm> recording_;
+    game::PictureDecoder pictureDecoder_ = game::loadCellPicture;
+    // The open level's pictures while they decode off the screen's thread,
+    // and what tells the screen they are done; none once they are shown.
+    std::unique_ptr<game::LevelPictures> pendingPictures_;
+    std::unique_ptr<QFutureWatcher<game::DecodedPicture>> pictureWatcher_;
     rt::RepeatGuard pollGuard_;
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
