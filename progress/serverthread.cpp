@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -23,7 +24,9 @@ int socketOf(const QSqlDatabase& db) {
     if (db.driver() == nullptr)
         return -1;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the type by the structure libpq's typedef stands for.
+    if (!handle.isValid() || (std::strcmp(handle.typeName(), "pg_conn*") != 0 &&
+                              std::strcmp(handle.typeName(), "PGconn*") != 0))
         return -1;
     const PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
     return connection == nullptr ? -1 : PQsocket(connection);
@@ -63,11 +66,13 @@ bool ServerLine::attach(const QSqlDatabase& db) {
         ::close(entry.second);
         return true;
     });
-    if (socket < 0)
+    const int copy = socket < 0 ? -1 : ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) {
+        qWarning("The connection to the classroom's server cannot be cut (%s): stopping waits "
+                 "for its timeouts",
+                 socket < 0 ? "no socket" : std::strerror(errno));
         return !cut_;
-    const int copy = ::fcntl(socket, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0)
-        return !cut_;
+    }
     sockets_.emplace_back(db.connectionName(), copy);
     if (cut_)
         ::shutdown(copy, SHUT_RDWR);

@@ -5,7 +5,9 @@
 # (every process of it stopped with SIGSTOP) and the game answers again, so
 # its sender waits on the server; "Exit Game" must end the process within a
 # second. Once the server answers again, the game started anew sends what
-# was left, and the server holds every answer of the seat once.
+# was left, and the server holds every answer of the seat once. Last, a
+# server that takes the connection and never answers: the game, still
+# connecting to it, ends within a second too.
 #
 # Run by tests/progress/postgres_check.sh, which starts the server and gives
 # its settings file (QUILLORY_TEST_CLASSROOM_INI), its control script
@@ -19,7 +21,8 @@ control=${QUILLORY_TEST_SERVER_CONTROL:?run by tests/progress/postgres_check.sh}
 psql_bin=${QUILLORY_PG_BIN:-/usr/lib/postgresql/15/bin}/psql
 
 e2e_begin
-trap 'bash "$control" thaw || true; game_run_stop' EXIT
+listener_pid=
+trap 'bash "$control" thaw || true; [ -z "$listener_pid" ] || kill "$listener_pid" 2>/dev/null; game_run_stop' EXIT
 
 setting() { sed -n "s/^$1=//p" "$ini"; }
 server() { # SQL: its rows, one a line
@@ -64,6 +67,7 @@ exit_game() { # LIMIT_MS: prints the milliseconds the game took to end, or nothi
 
 server "SET client_min_messages = warning; DROP SCHEMA public CASCADE; CREATE SCHEMA public"
 game_setup 1366 768
+mkdir -p "$WORK/GameData/Data"
 cp "$ini" "$WORK/GameData/Data/progress.ini"
 game_start "$quillory" "$WORK"
 game_wait_window
@@ -111,6 +115,30 @@ echo "\"Exit Game\" with the server answering: the game ended in ${answering_ms:
 check "the game ends at once with the server answering" test -n "$answering_ms"
 wait "$GAME_PID" || true
 GAME_PID=
+
+python3 -c '
+import socket, sys, time
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(64)
+print(s.getsockname()[1], flush=True)
+time.sleep(600)
+' >"$WORK/listener.port" &
+listener_pid=$!
+wait_for 50 test -s "$WORK/listener.port"
+printf '[classroom]\nhost=127.0.0.1\nport=%s\ndatabase=classroom\nuser=quillory\nsslmode=disable\n' \
+    "$(cat "$WORK/listener.port")" >"$WORK/GameData/Data/progress.ini"
+game_start "$quillory" "$WORK"
+game_wait_window
+wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 20
+silent_ms=$(exit_game 10000)
+echo "\"Exit Game\" with a server that never answers: the game ended in ${silent_ms:-more than 10000} ms"
+check "the game ends within 1 s of \"Exit Game\" although the server never answers" \
+    test -n "$silent_ms" -a "${silent_ms:-1001}" -le 1000
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=
+check "the game ended as it should (status $status)" test "$status" -eq 0
 
 if [ "$fail" -ne 0 ]; then
     echo "the game's output:" >&2

@@ -353,9 +353,7 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !view->waiting(); }, 30000));
     };
     wholeClass->click();
-    read(); // whether the teacher password is set
-    read(); // the password set
-    read(); // the players
+    read(); // whether a password is set, setting it, then the players
     EXPECT_EQ(wholeClass->text(), "This computer only");
     QStringList shown;
     for (int i = 0; i < view->playerChooser()->count(); ++i)
