@@ -598,7 +598,7 @@ void ProgressView::readClassroom() {
             found.stats = server->reader().stats(*chosen, today, kTopWords);
             return found;
         },
-        [this](Classroom found) {
+        [this](const Classroom& found) {
             classroom_ = true;
             showClassroomState();
             setChoices(classroomChoices(found.players));
@@ -760,7 +760,7 @@ void ProgressView::refresh() {
             [store, key = choice->key, today] {
                 return store->openServerReader()->reader().stats(key, today, kTopWords);
             },
-            [this](progress::Stats stats) { showFigures(stats); });
+            [this](const progress::Stats& stats) { showFigures(stats); });
         return;
     }
     try {

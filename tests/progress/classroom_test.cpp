@@ -167,6 +167,14 @@ TEST_F(Classroom, WhileTheServerIsDownTheGameGoesOnAndEveryAnswerArrivesOnceAfte
 // and a sender still connecting is left to end alone. The answers not sent
 // stay here, and once the server answers again the next run sends each once.
 TEST_F(Classroom, AServerThatStopsAnsweringNeverHoldsTheStoreAndItsAnswersArriveOnceLater) {
+    {
+        // The server itself ends any statement that runs too long.
+        progress::Connection c;
+        c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
+        QSqlQuery show(c.db());
+        ASSERT_TRUE(show.exec("SHOW statement_timeout") && show.next());
+        EXPECT_EQ(show.value(0).toString(), "30s");
+    }
     QTemporaryDir dir;
     auto store = seat(dir, "desk-3");
     const QDateTime t = at("2026-04-04T09:00:00Z");
