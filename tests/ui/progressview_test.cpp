@@ -430,6 +430,8 @@ TEST_F(ProgressViewTest, AServerThatNeverAnswersKeepsNeitherTheScreenNorTheViewW
         wholeClass->click();
         EXPECT_TRUE(view->waiting());
         EXPECT_FALSE(waitingRow->isHidden());
+        EXPECT_EQ(waitingRow->findChild<QLabel*>()->text(),
+                  QString::fromUtf8("Waiting for the classroom's server\u2026"));
         EXPECT_FALSE(wholeClass->isEnabled());
         const int before = ticks;
         QTest::qWait(500);
