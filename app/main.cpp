@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Quillory: creates the three windows in their order, shows the main window
-// and runs the message loop until the main window closes.
+// and runs the message loop until the main window closes. Then everything is
+// closed and saved, and the game ends at once, whatever a classroom's server
+// does.
 #include "game/paths.h"
+#include "progress/serverthread.h"
 #include "progress/store.h"
 #include "speech/voice.h"
 #include "ui/aboutdialog.h"
@@ -16,7 +19,12 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int runGame(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
@@ -59,5 +67,21 @@ int main(int argc, char** argv) {
 
     const int result = QApplication::exec();
     rt::setErrorSink(nullptr);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int result = runGame(argc, argv);
+    // A thread may still wait on a classroom's server that does not answer
+    // (the store left it to end alone, see progress/serverthread.h). The
+    // windows, the answers database and the settings are closed and saved by
+    // now; only the static destructors are skipped, which would take Qt's SQL
+    // drivers from under that thread.
+    if (progress::leftServerThreads() > 0) {
+        std::fflush(nullptr);
+        std::quick_exit(result);
+    }
     return result;
 }

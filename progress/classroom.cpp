@@ -2,6 +2,7 @@
 #include "progress/classroom.h"
 
 #include "progress/database.h"
+#include "progress/serverthread.h"
 
 #include <QSettings>
 #include <QSqlError>
@@ -42,6 +43,22 @@ std::optional<ClassroomSettings> ClassroomSettings::read(const QString& iniPath)
     return settings;
 }
 
+QString connectOptions(const ClassroomSettings& settings, int connectTimeoutSeconds) {
+    // Qt turns each ";" into a space between libpq's options, so no value
+    // here may hold one. The mode was checked against libpq's own list.
+    return QStringLiteral("sslmode=%1;connect_timeout=%2;"
+                          "keepalives=1;keepalives_idle=%3;keepalives_interval=%4;"
+                          "keepalives_count=%5;tcp_user_timeout=%6;"
+                          "options='-c statement_timeout=%7'")
+        .arg(settings.sslmode)
+        .arg(qMax(1, connectTimeoutSeconds))
+        .arg(kKeepaliveIdleSeconds)
+        .arg(kKeepaliveIntervalSeconds)
+        .arg(kKeepaliveCount)
+        .arg((kKeepaliveIdleSeconds + kKeepaliveIntervalSeconds * kKeepaliveCount) * 1000)
+        .arg(kStatementTimeoutMs);
+}
+
 QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connectionName,
                         int connectTimeoutSeconds) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
@@ -51,11 +68,23 @@ QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connec
     db.setPort(settings.port);
     db.setDatabaseName(settings.database);
     db.setUserName(settings.user);
-    db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=%2")
-                             .arg(settings.sslmode)
-                             .arg(qMax(1, connectTimeoutSeconds)));
-    if (!db.open())
-        throwDatabaseError("Connecting to the classroom's server", db.lastError());
+    db.setConnectOptions(connectOptions(settings, connectTimeoutSeconds));
+    if (!db.open()) {
+        // The failed connection leaves the registry of connections too, or
+        // each retry during an outage would leave one more behind.
+        const QSqlError error = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throwDatabaseError("Connecting to the classroom's server", error);
+    }
+    // A thread that may be stopped while it waits on the server can cut this
+    // connection; one stopped already gives up here.
+    if (ServerLine* line = ServerLine::current(); line != nullptr && !line->attach(db)) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw DatabaseError("Connecting to the classroom's server", "stopped");
+    }
     return db;
 }
 

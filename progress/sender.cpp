@@ -2,10 +2,14 @@
 #include "progress/sender.h"
 
 #include "progress/database.h"
+#include "progress/serverthread.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <vector>
 
@@ -17,34 +21,64 @@ constexpr int kBatch = 200;
 
 } // namespace
 
+struct Sender::State {
+    State(QString localPath, QString seat, ClassroomSettings server,
+          std::chrono::milliseconds retry)
+        : localPath(std::move(localPath)), seat(std::move(seat)), settings(std::move(server)),
+          retry(retry) {}
+
+    void loop();
+    // Sends one batch; returns how many answers it carried.
+    int sendBatch(Connection& local, Connection& server);
+    bool stopping() const {
+        const std::lock_guard lock(mutex);
+        return stopRequested;
+    }
+
+    const QString localPath;
+    const QString seat;
+    const ClassroomSettings settings;
+    const std::chrono::milliseconds retry;
+
+    mutable std::mutex mutex;
+    std::condition_variable wakeUp;
+    bool stopRequested = false;
+    bool woken = false;
+    SenderStatus status;
+};
+
 Sender::Sender(QString localPath, QString seat, ClassroomSettings server,
                std::chrono::milliseconds retry)
-    : localPath_(std::move(localPath)), seat_(std::move(seat)), server_(std::move(server)),
-      retry_(retry), thread_([this] { loop(); }) {}
+    : state_(std::make_shared<State>(std::move(localPath), std::move(seat), std::move(server),
+                                     retry)) {
+    thread_ = std::make_unique<ServerThread>([state = state_] { state->loop(); });
+}
 
 Sender::~Sender() {
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(state_->mutex);
+        state_->stopRequested = true;
     }
-    wakeUp_.notify_all();
-    thread_.join();
+    state_->wakeUp.notify_all();
+    if (!thread_->stop(kStopWait))
+        qWarning("The classroom's server has not answered; the answers not sent yet stay on this "
+                 "computer and go next time.");
 }
 
 void Sender::wake() {
     {
-        const std::lock_guard lock(mutex_);
-        woken_ = true;
+        const std::lock_guard lock(state_->mutex);
+        state_->woken = true;
     }
-    wakeUp_.notify_all();
+    state_->wakeUp.notify_all();
 }
 
 SenderStatus Sender::status() const {
-    const std::lock_guard lock(mutex_);
-    return status_;
+    const std::lock_guard lock(state_->mutex);
+    return state_->status;
 }
 
-int Sender::sendBatch(Connection& local, Connection& server) {
+int Sender::State::sendBatch(Connection& local, Connection& server) {
     std::vector<StoredAnswer> batch;
     {
         QSqlQuery query =
@@ -87,12 +121,12 @@ int Sender::sendBatch(Connection& local, Connection& server) {
         run(local.db(), "Marking answers sent", "UPDATE answers SET sent = 1 WHERE uuid = :uuid",
             {{":uuid", stored.answer.uuid.toString(QUuid::WithoutBraces)}});
     here.commit();
-    const std::lock_guard lock(mutex_);
-    status_.sent += static_cast<long>(batch.size());
+    const std::lock_guard lock(mutex);
+    status.sent += static_cast<long>(batch.size());
     return static_cast<int>(batch.size());
 }
 
-void Sender::loop() {
+void Sender::State::loop() {
     Connection server;
     for (;;) {
         bool reachable = false;
@@ -101,16 +135,13 @@ void Sender::loop() {
             // The local file is opened afresh each round, so a database that
             // was replaced meanwhile is the one read.
             Connection local;
-            local.openLocal(localPath_, seat_);
+            local.openLocal(localPath, seat);
             if (!server.isOpen()) {
-                server.adopt(openServer(server_, uniqueConnectionName("sender")));
-                migrate(server.db(), seat_);
+                server.adopt(openServer(settings, uniqueConnectionName("sender")));
+                migrate(server.db(), seat);
             }
             reachable = true;
-            while (sendBatch(local, server) == kBatch) {
-                const std::lock_guard lock(mutex_);
-                if (stopping_)
-                    break;
+            while (!stopping() && sendBatch(local, server) == kBatch) {
             }
         } catch (const std::exception& failure) {
             // A dropped connection is made again at the next round.
@@ -118,12 +149,12 @@ void Sender::loop() {
             reachable = false;
             error = failure.what();
         }
-        std::unique_lock lock(mutex_);
-        status_.reachable = reachable;
-        status_.lastError = error;
-        wakeUp_.wait_for(lock, retry_, [this] { return stopping_ || woken_; });
-        woken_ = false;
-        if (stopping_)
+        std::unique_lock lock(mutex);
+        status.reachable = reachable;
+        status.lastError = error;
+        wakeUp.wait_for(lock, retry, [this] { return stopRequested || woken; });
+        woken = false;
+        if (stopRequested)
             return;
     }
 }

@@ -12,12 +12,11 @@
 #include <QString>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <string>
-#include <thread>
+#include <memory>
 
 namespace progress {
+
+class ServerThread;
 
 class Sender {
 public:
@@ -25,7 +24,9 @@ public:
     // while the server cannot be reached, tries again every `retry`.
     Sender(QString localPath, QString seat, ClassroomSettings server,
            std::chrono::milliseconds retry);
-    // Stops the thread; an answer not sent yet goes next time.
+    // Stops the thread, cutting a query the server is stuck on, and waits at
+    // most kStopWait: a thread still connecting then is left to end alone.
+    // An answer not sent yet goes next time.
     ~Sender();
     Sender(const Sender&) = delete;
     Sender& operator=(const Sender&) = delete;
@@ -35,22 +36,13 @@ public:
 
     SenderStatus status() const;
 
+    // What the thread works with; the thread shares it, so a thread left to
+    // end alone never reaches a freed sender.
+    struct State;
+
 private:
-    void loop();
-    // Sends one batch; returns how many answers it carried.
-    int sendBatch(Connection& local, Connection& server);
-
-    const QString localPath_;
-    const QString seat_;
-    const ClassroomSettings server_;
-    const std::chrono::milliseconds retry_;
-
-    mutable std::mutex mutex_;
-    std::condition_variable wakeUp_;
-    bool stopping_ = false;
-    bool woken_ = false;
-    SenderStatus status_;
-    std::thread thread_;
+    std::shared_ptr<State> state_;
+    std::unique_ptr<ServerThread> thread_;
 };
 
 } // namespace progress

@@ -3,13 +3,17 @@
 
 #include "ui/grownupsdialog.h"
 
+#include "progress/serverthread.h"
 #include "progress/store.h"
 #include "ui/guardedconnect.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -17,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -350,6 +355,22 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     message_->hide();
     layout->addWidget(message_);
 
+    waiting_ = new QWidget(this);
+    waiting_->setObjectName(QStringLiteral("progresswaiting"));
+    auto* waitingRow = new QHBoxLayout(waiting_);
+    waitingRow->setContentsMargins(0, 0, 0, 0);
+    waitingRow->addWidget(
+        plainLabel(QStringLiteral("Waiting for the classroom's server\u2026"), waiting_));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), waiting_);
+    cancel_->setObjectName(QStringLiteral("progresscancel"));
+    cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    cancel_->setAccessibleDescription(QStringLiteral("Stops waiting for the classroom's server"));
+    cancel_->setAutoDefault(true);
+    waitingRow->addWidget(cancel_);
+    waitingRow->addStretch();
+    waiting_->hide();
+    layout->addWidget(waiting_);
+
     figures_ = new QWidget(this);
     figures_->setObjectName(QStringLiteral("progressfigures"));
     auto* columns = new QHBoxLayout(figures_);
@@ -422,123 +443,270 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     connectGuarded(exportChosen_, &QPushButton::clicked, this, [this] { exportChosen(); });
     connectGuarded(exportEveryone_, &QPushButton::clicked, this, [this] { exportEveryone(); });
     connectGuarded(wholeClass_, &QPushButton::clicked, this, [this] {
-        if (server_)
-            showClassroom(nullptr);
+        if (classroom_)
+            showThisComputerOnly();
         else
             openWholeClass();
     });
+    connectGuarded(cancel_, &QPushButton::clicked, this, [this] { cancelWaiting(); });
     showClassroomState();
 
     refresh();
 }
 
-ProgressView::~ProgressView() = default;
+ProgressView::~ProgressView() {
+    // A reading under way is dropped; its thread never reaches the view.
+    if (reading_)
+        reading_->stop(std::chrono::milliseconds(0));
+}
+
+template <typename T>
+void ProgressView::onServer(std::function<T()> read, std::function<void(T)> shown) {
+    if (reading_)
+        cancelWaiting();
+    const auto failed = [this](const std::string& error) {
+        showMessage(QStringLiteral("The classroom's answers could not be read: ") +
+                    QString::fromStdString(error));
+    };
+    if (!store_->classroom()) {
+        std::optional<T> value;
+        try {
+            value = read();
+        } catch (const rt::Exception& error) {
+            failed(error.message());
+            return;
+        }
+        shown(std::move(*value));
+        return;
+    }
+
+    struct Outcome {
+        std::optional<T> value;
+        std::string error;
+    };
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    auto* result = new QFutureWatcher<Outcome>(this);
+    readingResult_ = result;
+    connectGuarded(result, &QFutureWatcherBase::finished, this,
+                   [this, result, shown = std::move(shown), failed] {
+                       const Outcome outcome = result->result();
+                       result->deleteLater();
+                       readingResult_ = nullptr;
+                       // The thread has handed its result over and ends now.
+                       reading_.reset();
+                       showWaiting(false);
+                       if (outcome.value)
+                           shown(*outcome.value);
+                       else
+                           failed(outcome.error);
+                   });
+    result->setFuture(promise->future());
+    promise->start();
+    reading_ = std::make_unique<progress::ServerThread>([promise, read = std::move(read)] {
+        Outcome outcome;
+        try {
+            outcome.value = read();
+        } catch (const rt::Exception& error) {
+            outcome.error = error.message();
+        } catch (const std::exception& error) {
+            outcome.error = error.what();
+        }
+        promise->addResult(std::move(outcome));
+        promise->finish();
+    });
+    showWaiting(true);
+}
+
+bool ProgressView::waiting() const {
+    return reading_ != nullptr;
+}
+
+void ProgressView::cancelWaiting() {
+    if (!reading_)
+        return;
+    delete readingResult_;
+    readingResult_ = nullptr;
+    // A query waiting on the server is cut; a connection still being made is
+    // left to end alone.
+    reading_->stop(std::chrono::milliseconds(0));
+    reading_.reset();
+    showWaiting(false);
+    showMessage(QStringLiteral("Cancelled: the classroom's server has not answered."));
+}
+
+void ProgressView::showWaiting(bool on) {
+    const bool cancelHadFocus = cancel_->hasFocus();
+    waiting_->setVisible(on);
+    chooser_->setEnabled(!on);
+    wholeClass_->setEnabled(!on);
+    updateExportButtons();
+    if (on) {
+        showMessage(QString());
+        if (isAncestorOf(QApplication::focusWidget()))
+            cancel_->setFocus();
+    } else if (cancelHadFocus) {
+        chooser_->setFocus();
+    }
+}
+
+void ProgressView::updateExportButtons() {
+    const bool readable = store_ != nullptr && !waiting();
+    exportChosen_->setEnabled(readable && chosen().has_value());
+    exportEveryone_->setEnabled(readable);
+}
 
 void ProgressView::setPlayers(const std::vector<PlayerEntry>& players) {
     players_ = players;
     // In a classroom this seat's players take their new names too.
-    const QString error = fillChooser();
+    if (classroom_) {
+        readClassroom();
+        return;
+    }
+    setChoices(seatChoices());
     refresh();
-    if (!error.isEmpty())
-        showMessage(error);
 }
 
-void ProgressView::showClassroom(std::unique_ptr<progress::ServerReader> server) {
-    server_ = std::move(server);
+void ProgressView::showThisComputerOnly() {
+    if (reading_)
+        cancelWaiting();
+    classroom_ = false;
     showClassroomState();
-    const QString error = fillChooser();
+    setChoices(seatChoices());
     refresh();
-    if (!error.isEmpty())
-        showMessage(error);
+}
+
+void ProgressView::readClassroom() {
+    struct Classroom {
+        std::vector<progress::PlayerKey> players;
+        std::optional<progress::Stats> stats; // of the chosen player
+    };
+    progress::Store* store = store_;
+    const std::optional<Choice> before = chosen();
+    const std::optional<progress::PlayerKey> keep =
+        before ? std::optional(before->key) : std::nullopt;
+    const QDate today = today_();
+    onServer<Classroom>(
+        [store, keep, today] {
+            const std::unique_ptr<progress::ServerReader> server = store->openServerReader();
+            Classroom found;
+            found.players = server->reader().players();
+            if (found.players.empty())
+                return found;
+            auto chosen = std::find(found.players.begin(), found.players.end(), keep);
+            if (!keep || chosen == found.players.end())
+                chosen = found.players.begin();
+            found.stats = server->reader().stats(*chosen, today, kTopWords);
+            return found;
+        },
+        [this](const Classroom& found) {
+            classroom_ = true;
+            showClassroomState();
+            setChoices(classroomChoices(found.players));
+            updateExportButtons();
+            if (found.stats) {
+                showFigures(*found.stats);
+            } else {
+                clearFigures();
+                showMessage(QStringLiteral("There is no player to show yet."));
+            }
+        });
 }
 
 void ProgressView::showClassroomState() {
     const QString caption =
-        server_ ? QStringLiteral("This computer only") : QStringLiteral("Whole class");
+        classroom_ ? QStringLiteral("This computer only") : QStringLiteral("Whole class");
     wholeClass_->setText(caption);
     wholeClass_->setAccessibleName(caption);
     wholeClass_->setAccessibleDescription(
-        server_ ? QStringLiteral("Shows only this computer's players again")
-                : QStringLiteral("Shows the players of every computer in the classroom; asks "
-                                 "for the teacher password"));
-}
-
-bool ProgressView::passTeacherPassword() {
-    if (!store_->hasTeacherPassword()) {
-        const std::optional<QString> first =
-            askPassword_(this, QStringLiteral("No teacher password is set yet. Choose one:"));
-        if (!first)
-            return false;
-        if (first->isEmpty()) {
-            showMessage(QStringLiteral("The teacher password cannot be empty."));
-            return false;
-        }
-        const std::optional<QString> again =
-            askPassword_(this, QStringLiteral("Type the same teacher password again:"));
-        if (!again)
-            return false;
-        if (*again != *first) {
-            showMessage(QStringLiteral(
-                "The two passwords were not the same. No teacher password has been set."));
-            return false;
-        }
-        // False when a teacher on another seat set one meanwhile: theirs holds.
-        if (!store_->setTeacherPassword(*first)) {
-            showMessage(QStringLiteral("The teacher password could not be set: another "
-                                       "computer has just set one. Please use that one."));
-            return false;
-        }
-        return true;
-    }
-    const std::optional<QString> password = askPassword_(this, QStringLiteral("Teacher password:"));
-    if (!password)
-        return false;
-    if (!store_->checkTeacherPassword(*password)) {
-        showMessage(QStringLiteral("That is not the teacher password."));
-        return false;
-    }
-    return true;
+        classroom_ ? QStringLiteral("Shows only this computer's players again")
+                   : QStringLiteral("Shows the players of every computer in the classroom; asks "
+                                    "for the teacher password"));
 }
 
 void ProgressView::openWholeClass() {
     if (store_ == nullptr)
         return;
-    try {
-        if (!passTeacherPassword())
-            return;
-        showClassroom(store_->openServerReader());
-    } catch (const rt::Exception& error) {
-        showMessage(QStringLiteral("The classroom's answers could not be read: ") +
-                    QString::fromStdString(error.message()));
-    }
+    // In a classroom the store reads the password on the server, through a
+    // connection of the calling thread and its settings alone.
+    progress::Store* store = store_;
+    onServer<bool>([store] { return store->hasTeacherPassword(); },
+                   [this](bool isSet) { askTeacherPassword(isSet); });
 }
 
-QString ProgressView::fillChooser() {
-    QString error;
-    const std::optional<Choice> before = chosen();
-    std::vector<Choice> choices;
-    if (server_) {
-        try {
-            for (const progress::PlayerKey& key : server_->reader().players()) {
-                QString label = QStringLiteral("Player %1").arg(key.player);
-                if (store_ != nullptr && key.seat == store_->seat())
-                    for (const PlayerEntry& entry : players_)
-                        if (entry.number == key.player)
-                            label = entry.name;
-                choices.push_back(
-                    {key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
-            }
-        } catch (const rt::Exception& failure) {
-            error = QStringLiteral("The classroom's answers could not be read: ") +
-                    QString::fromStdString(failure.message());
+void ProgressView::askTeacherPassword(bool isSet) {
+    progress::Store* store = store_;
+    if (!isSet) {
+        const std::optional<QString> first =
+            askPassword_(this, QStringLiteral("No teacher password is set yet. Choose one:"));
+        if (!first)
+            return;
+        if (first->isEmpty()) {
+            showMessage(QStringLiteral("The teacher password cannot be empty."));
+            return;
         }
-    } else {
-        const QString seat = store_ != nullptr ? store_->seat() : QString();
-        for (const PlayerEntry& entry : players_)
-            choices.push_back({{seat, entry.number}, entry.name, entry.name});
+        const std::optional<QString> again =
+            askPassword_(this, QStringLiteral("Type the same teacher password again:"));
+        if (!again)
+            return;
+        if (*again != *first) {
+            showMessage(QStringLiteral(
+                "The two passwords were not the same. No teacher password has been set."));
+            return;
+        }
+        onServer<bool>(
+            [store, password = *first] { return store->setTeacherPassword(password); },
+            [this](bool set) {
+                // False when a teacher on another seat set one
+                // meanwhile: theirs holds.
+                if (!set) {
+                    showMessage(QStringLiteral("The teacher password could not be set: another "
+                                               "computer has just set one. Please use that one."));
+                    return;
+                }
+                readClassroom();
+            });
+        return;
     }
-    choices_ = std::move(choices);
+    const std::optional<QString> password = askPassword_(this, QStringLiteral("Teacher password:"));
+    if (!password)
+        return;
+    onServer<bool>([store, password = *password] { return store->checkTeacherPassword(password); },
+                   [this](bool right) {
+                       if (!right) {
+                           showMessage(QStringLiteral("That is not the teacher password."));
+                           return;
+                       }
+                       readClassroom();
+                   });
+}
 
+std::vector<ProgressView::Choice> ProgressView::seatChoices() const {
+    const QString seat = store_ != nullptr ? store_->seat() : QString();
+    std::vector<Choice> choices;
+    choices.reserve(players_.size());
+    for (const PlayerEntry& entry : players_)
+        choices.push_back({{seat, entry.number}, entry.name, entry.name});
+    return choices;
+}
+
+std::vector<ProgressView::Choice>
+ProgressView::classroomChoices(const std::vector<progress::PlayerKey>& keys) const {
+    std::vector<Choice> choices;
+    choices.reserve(keys.size());
+    for (const progress::PlayerKey& key : keys) {
+        QString label = QStringLiteral("Player %1").arg(key.player);
+        if (store_ != nullptr && key.seat == store_->seat())
+            for (const PlayerEntry& entry : players_)
+                if (entry.number == key.player)
+                    label = entry.name;
+        choices.push_back({key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
+    }
+    return choices;
+}
+
+void ProgressView::setChoices(std::vector<Choice> choices) {
+    const std::optional<Choice> before = chosen();
+    choices_ = std::move(choices);
     const QSignalBlocker blocker(chooser_);
     chooser_->clear();
     int keep = 0;
@@ -548,7 +716,6 @@ QString ProgressView::fillChooser() {
             keep = i;
     }
     chooser_->setCurrentIndex(choices_.empty() ? -1 : keep);
-    return error;
 }
 
 std::optional<ProgressView::Choice> ProgressView::chosen() const {
@@ -568,18 +735,12 @@ void ProgressView::showMessage(const QString& text) {
     message_->setVisible(!text.isEmpty());
 }
 
-progress::Stats ProgressView::readStats(const progress::PlayerKey& key, const QDate& today) {
-    if (server_)
-        return server_->reader().stats(key, today, kTopWords);
-    return store_->stats(key.player, today, kTopWords);
-}
-
 void ProgressView::refresh() {
-    const bool readable = store_ != nullptr || server_ != nullptr;
     const std::optional<Choice> choice = chosen();
-    exportChosen_->setEnabled(readable && choice.has_value());
-    exportEveryone_->setEnabled(readable);
-    if (!readable) {
+    if (reading_)
+        cancelWaiting();
+    updateExportButtons();
+    if (store_ == nullptr) {
         clearFigures();
         showMessage(QStringLiteral("The answers could not be read: there is no answers database."));
         return;
@@ -590,8 +751,20 @@ void ProgressView::refresh() {
         showMessage(QStringLiteral("There is no player to show yet."));
         return;
     }
+    if (classroom_) {
+        // The figures of the player chosen before stay hidden meanwhile.
+        clearFigures();
+        progress::Store* store = store_;
+        const QDate today = today_();
+        onServer<progress::Stats>(
+            [store, key = choice->key, today] {
+                return store->openServerReader()->reader().stats(key, today, kTopWords);
+            },
+            [this](const progress::Stats& stats) { showFigures(stats); });
+        return;
+    }
     try {
-        showFigures(readStats(choice->key, today_()));
+        showFigures(store_->stats(choice->key.player, today_(), kTopWords));
     } catch (const rt::Exception& error) {
         clearFigures();
         showMessage(QStringLiteral("The answers could not be read: ") +
@@ -651,7 +824,7 @@ void ProgressView::exportEveryone() {
 
 void ProgressView::exportAnswers(bool everyone) {
     const std::optional<Choice> choice = chosen();
-    if ((store_ == nullptr && !server_) || (!everyone && !choice))
+    if (store_ == nullptr || (!everyone && !choice))
         return;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -663,35 +836,45 @@ void ProgressView::exportAnswers(bool everyone) {
     const QString path = chooseSaveFile_(this, suggested);
     if (path.isEmpty())
         return;
-    const QString shown = QDir::toNativeSeparators(path);
+    std::optional<progress::PlayerKey> key;
+    if (!everyone)
+        key = choice->key;
 
-    // Written beside the chosen file and renamed over it at the end, so a
-    // failed export never leaves half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showMessage(QStringLiteral("The CSV file could not be written to %1: %2.")
-                        .arg(shown, file.errorString()));
+    if (classroom_) {
+        progress::Store* store = store_;
+        onServer<QByteArray>(
+            [store, key] {
+                QByteArray csv;
+                QBuffer out(&csv);
+                out.open(QIODevice::WriteOnly);
+                store->openServerReader()->reader().exportCsv(out, key);
+                return csv;
+            },
+            [this, path, everyone](const QByteArray& csv) { saveExport(path, csv, everyone); });
         return;
     }
+    QByteArray csv;
+    QBuffer out(&csv);
+    out.open(QIODevice::WriteOnly);
     try {
-        std::optional<progress::PlayerKey> key;
-        if (!everyone)
-            key = choice->key;
-        if (server_)
-            server_->reader().exportCsv(file, key);
-        else
-            store_->exportCsv(file, key ? std::optional<int>(key->player) : std::nullopt);
+        store_->exportCsv(out, key ? std::optional<int>(key->player) : std::nullopt);
     } catch (const progress::DatabaseError& error) {
-        file.cancelWriting();
         showMessage(QStringLiteral("The answers could not be read: ") +
                     QString::fromStdString(error.message()));
         return;
     } catch (const rt::Exception& error) {
-        file.cancelWriting();
         showMessage(QString::fromStdString(error.message()));
         return;
     }
-    if (!file.commit()) {
+    saveExport(path, csv, everyone);
+}
+
+void ProgressView::saveExport(const QString& path, const QByteArray& csv, bool everyone) {
+    const QString shown = QDir::toNativeSeparators(path);
+    // Written beside the chosen file and renamed over it at the end, so a
+    // failed export never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         showMessage(QStringLiteral("The CSV file could not be written to %1: %2.")
                         .arg(shown, file.errorString()));
         return;

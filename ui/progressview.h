@@ -7,6 +7,10 @@
 //
 // A database that cannot be read shows a message in place of the figures and
 // the section goes on working; nothing it reads is ever shown as markup.
+//
+// A classroom's server is read on a thread of its own, never on the screen's:
+// meanwhile the section says it is waiting, with a Cancel, and the rest of
+// the page goes on answering.
 #pragma once
 
 #include "progress/reader.h"
@@ -28,7 +32,7 @@ class QTableWidget;
 
 namespace progress {
 class Store;
-class ServerReader;
+class ServerThread;
 } // namespace progress
 
 // A player of this seat as the roster names them; the name is plain text.
@@ -84,10 +88,6 @@ public:
     void setPlayers(const std::vector<PlayerEntry>& players);
     // Reads the chosen player's figures again (the page calls it when shown).
     void refresh();
-    // Shows every player of every seat from a classroom's server, read
-    // through `server`, in place of this seat's players; null goes back to
-    // this seat's. The caller has checked the teacher password.
-    void showClassroom(std::unique_ptr<progress::ServerReader> server);
 
     // Asks where to save an export, suggesting a path; empty when the
     // grown-up cancels. A file dialog unless a test puts something else here.
@@ -105,6 +105,13 @@ public:
     // or on first use has one chosen and typed twice, then shows every seat's
     // players. "This computer only" goes back.
     void openWholeClass();
+    void showThisComputerOnly();
+
+    // A reading of the classroom's server is under way: the waiting text and
+    // Cancel show, and the controls that would read it again are off.
+    bool waiting() const;
+    // Drops the reading under way; the view stays as it was before it.
+    void cancelWaiting();
 
     // Export the chosen player's answers, or everyone's.
     void exportChosen();
@@ -124,19 +131,37 @@ private:
         QString label; // as the chooser shows it
     };
 
-    // The chooser's players; a message when they could not be read.
-    QString fillChooser();
+    // Puts `choices` in the chooser, keeping the chosen player when there.
+    void setChoices(std::vector<Choice> choices);
+    std::vector<Choice> seatChoices() const;
+    std::vector<Choice> classroomChoices(const std::vector<progress::PlayerKey>& keys) const;
+    // Every seat's players and the chosen one's figures, from the server.
+    void readClassroom();
     void showFigures(const progress::Stats& stats);
     void clearFigures();
     void showMessage(const QString& text);
+    void updateExportButtons();
     void exportAnswers(bool everyone);
-    bool passTeacherPassword();
+    // Saves `csv` to `path` (shown to the grown-up as `shown`).
+    void saveExport(const QString& path, const QByteArray& csv, bool everyone);
+    void askTeacherPassword(bool isSet);
     void showClassroomState();
     std::optional<Choice> chosen() const;
-    progress::Stats readStats(const progress::PlayerKey& key, const QDate& today);
+
+    // Runs `read` where the store's server is read: on a thread of its own in
+    // a classroom, here otherwise (the local database belongs to this
+    // thread). Then `shown` gets its result here; a failure is shown as a
+    // message instead. A reading under way gives way to this one. `read`
+    // must use nothing of the view's: it may outlive it.
+    template <typename T> void onServer(std::function<T()> read, std::function<void(T)> shown);
+    void showWaiting(bool on);
 
     progress::Store* store_;
-    std::unique_ptr<progress::ServerReader> server_;
+    // Every seat's players are shown, read from the classroom's server.
+    bool classroom_ = false;
+    std::unique_ptr<progress::ServerThread> reading_;
+    // Hands the reading's result to this thread; deleted, it drops it.
+    QObject* readingResult_ = nullptr;
     std::vector<PlayerEntry> players_;
     std::vector<Choice> choices_;
     SaveFileChooser chooseSaveFile_;
@@ -154,6 +179,8 @@ private:
     QPushButton* exportChosen_ = nullptr;
     QPushButton* exportEveryone_ = nullptr;
     QPushButton* wholeClass_ = nullptr;
+    QWidget* waiting_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 // The grown-ups' page's Progress tab filled with a ProgressView over `store`

@@ -3,6 +3,7 @@
 // script starts (tests/progress/postgres_check.sh) and can stop and start
 // again. Each answer arrives exactly once: after a resend, and after an
 // outage during which the game went on recording. Skipped without a server.
+#include "progress/serverthread.h"
 #include "progress/store.h"
 #include "progress/teacherpassword.h"
 #include "progress_support.h"
@@ -159,6 +160,66 @@ TEST_F(Classroom, WhileTheServerIsDownTheGameGoesOnAndEveryAnswerArrivesOnceAfte
     std::cout << "outage: 40 answers recorded while the server was down, longest record() "
               << longestNs / 1000 << " us, " << waiting << " waiting; the sender saw: " << seen
               << "\nafter the restart the server holds " << there.size() << " answers, each once\n";
+}
+
+// A server that stops answering (every process of it stopped with SIGSTOP)
+// never holds a store that closes: the sender's query waiting on it is cut,
+// and a sender still connecting is left to end alone. The answers not sent
+// stay here, and once the server answers again the next run sends each once.
+TEST_F(Classroom, AServerThatStopsAnsweringNeverHoldsTheStoreAndItsAnswersArriveOnceLater) {
+    {
+        // The server itself ends any statement that runs too long.
+        progress::Connection c;
+        c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
+        QSqlQuery show(c.db());
+        ASSERT_TRUE(show.exec("SHOW statement_timeout") && show.next());
+        EXPECT_EQ(show.value(0).toString(), "30s");
+    }
+    QTemporaryDir dir;
+    auto store = seat(dir, "desk-3");
+    const QDateTime t = at("2026-04-04T09:00:00Z");
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(store->record(answer(1 + i, true, true, t.addSecs(i))));
+    ASSERT_TRUE(waitFor([&] { return store->unsentCount() == 0; }));
+
+    control("freeze");
+    // A failure below leaves the server answering for the tests after this.
+    const std::unique_ptr<void, void (*)(void*)> thawAtTheEnd(this, [](void*) {
+        QProcess::execute("bash", {qEnvironmentVariable("QUILLORY_TEST_SERVER_CONTROL"), "thaw"});
+    });
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(store->record(answer(10 + i, false, true, t.addSecs(10 + i))));
+    // The sender, woken by the answers, is waiting on the server by now.
+    QThread::msleep(300);
+    QElapsedTimer closing;
+    closing.start();
+    store.reset();
+    const qint64 inQuery = closing.elapsed();
+    EXPECT_EQ(progress::leftServerThreads(), 0) << "the query was cut, so the thread ended";
+
+    // A store opened now connects to the frozen server: that cannot be cut,
+    // so its sender is left to end alone.
+    store = seat(dir, "desk-3");
+    QThread::msleep(300);
+    closing.restart();
+    store.reset();
+    const qint64 connecting = closing.elapsed();
+    EXPECT_EQ(progress::leftServerThreads(), 1);
+
+    control("thaw");
+    ASSERT_TRUE(waitFor([] { return progress::leftServerThreads() == 0; }, 20))
+        << "the thread left to end alone ends once the server answers";
+    store = seat(dir, "desk-3");
+    ASSERT_TRUE(waitFor([&] { return store->unsentCount() == 0; }))
+        << store->senderStatus()->lastError;
+    const QStringList there = serverUuids();
+    EXPECT_EQ(there, localUuids(dir));
+    EXPECT_EQ(QSet<QString>(there.begin(), there.end()).size(), 10);
+    EXPECT_TRUE(errors.messages.empty());
+    std::cout << "a frozen server: the store closed in " << inQuery
+              << " ms with its sender in a query, in " << connecting
+              << " ms with it connecting; afterwards the server holds " << there.size()
+              << " answers, each once\n";
 }
 
 TEST_F(Classroom, TheTeacherPasswordAndEverySeatsPlayersAreOnTheServer) {

@@ -7,7 +7,7 @@
 # as a classroom's seats get it. The server is stopped by its process id at
 # the end.
 #
-#   postgres_check.sh SHARED_TEST CLASSROOM_TEST [WINDOW_TEST]
+#   postgres_check.sh SHARED_TEST CLASSROOM_TEST [WINDOW_TEST [GAME]]
 #
 # The classroom test stops and starts the server through a control script
 # (QUILLORY_TEST_SERVER_CONTROL) to check that answers recorded during an
@@ -17,6 +17,8 @@ shared_test=$1
 classroom_test=$2
 # The grown-ups' progress section, whose whole-class view reads the server.
 window_test=${3:-}
+# The game itself, ended while the server is frozen (tests/e2e).
+game=${4:-}
 pg_bin=${QUILLORY_PG_BIN:-/usr/lib/postgresql/15/bin}
 if [ ! -x "$pg_bin/initdb" ] || [ ! -x "$pg_bin/postgres" ]; then
     echo "PostgreSQL is not installed in $pg_bin: skipped"
@@ -41,7 +43,9 @@ chown "$owner" "$PGPASSFILE_SECRET"
 
 cat >"$work/control.sh" <<CONTROL
 #!/usr/bin/env bash
-# start | stop the test server; its process id is kept in $work/pid.
+# start | stop | freeze | thaw the test server; its process id is kept in
+# $work/pid. Frozen, every one of its processes is stopped with SIGSTOP: its
+# sockets take what is sent and nothing comes back, as from a hung machine.
 set -euo pipefail
 case \$1 in
 start)
@@ -63,11 +67,19 @@ stop)
     done
     echo "the test server did not stop"; exit 1
     ;;
+freeze | thaw)
+    pid=\$(cat "$work/pid")
+    signal=STOP
+    [ "\$1" = thaw ] && signal=CONT
+    # The server and every process it started: its own children only.
+    kill -\$signal "\$pid" \$(pgrep -P "\$pid" || true)
+    ;;
 esac
 CONTROL
 
 cleanup() {
     if [ -f "$work/pid" ]; then
+        bash "$work/control.sh" thaw 2>/dev/null || true
         pid=$(cat "$work/pid")
         kill -INT "$pid" 2>/dev/null || true
         for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -118,4 +130,13 @@ echo "without the password file: refused, as it should be"
 "$classroom_test"
 if [ -n "$window_test" ]; then
     "$window_test" --gtest_filter='*TheWholeClassShows*'
+fi
+if [ -n "$game" ]; then
+    status=0
+    bash "$(dirname "$0")/../e2e/classroom_exit_check.sh" "$game" || status=$?
+    if [ "$status" -eq 77 ]; then
+        echo "the game's exit with a frozen server: skipped (no X or sound server tools)"
+    elif [ "$status" -ne 0 ]; then
+        exit "$status"
+    fi
 fi

@@ -3,23 +3,31 @@
 // of the chosen player in labels, charts and table, the CSV export through a
 // stand-in for the file dialog, and databases that cannot be read.
 #include "progress/progress_support.h"
+#include "progress/serverthread.h"
 #include "progress/store.h"
 #include "support/fixture.h"
 #include "ui/progressview.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <deque>
+#include <iostream>
 #include <memory>
+#include <netinet/in.h>
 #include <optional>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -338,7 +346,14 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
     view->setPasswordAsker([](QWidget*, const QString&) { return QStringLiteral("secret"); });
     QPushButton* wholeClass = view->findChild<QPushButton*>("wholeclass");
     ASSERT_FALSE(wholeClass->isHidden());
+    // Each reading of the server ends in its own time, the screen's thread
+    // going on meanwhile.
+    const auto read = [&] {
+        EXPECT_TRUE(view->waiting());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !view->waiting(); }, 30000));
+    };
     wholeClass->click();
+    read(); // whether a password is set, setting it, then the players
     EXPECT_EQ(wholeClass->text(), "This computer only");
     QStringList shown;
     for (int i = 0; i < view->playerChooser()->count(); ++i)
@@ -346,18 +361,100 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
     EXPECT_EQ(shown, (QStringList{"Ann (seat-a)", "../<b>Ben</b> (seat-a)", "Player 1 (seat-b)"}));
     EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 4");
     view->playerChooser()->setCurrentIndex(2);
+    read();
     EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 1");
     EXPECT_EQ(view->missedChart()->accessibleDescription(),
               "Words most often missed: moon 1 time.");
 
     chosenPath = QDir::current().filePath(QStringLiteral("class.csv"));
     view->exportEveryone();
+    read();
     const std::string all = readFile("class.csv");
     EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 1 + 8 + 2) << view->message().toStdString();
 
     wholeClass->click();
     EXPECT_EQ(view->playerChooser()->count(), 2);
     EXPECT_EQ(wholeClass->text(), "Whole class");
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// A classroom's server that takes every connection and never answers: the
+// view says it is waiting, the screen's thread goes on meanwhile, and Cancel
+// gives the view back at once, as often as it is tried.
+TEST_F(ProgressViewTest, AServerThatNeverAnswersKeepsNeitherTheScreenNorTheViewWaiting) {
+    // Listening is enough: the system takes each connection, nobody answers.
+    struct Listener {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ~Listener() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } silent;
+    const int listener = silent.fd;
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 64), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    progress::StoreOptions options;
+    options.seat = QStringLiteral("seat-a");
+    options.classroom = progress::ClassroomSettings{"127.0.0.1", ntohs(address.sin_port),
+                                                    "classroom", "teacher", "disable"};
+    auto store = std::make_unique<progress::Store>(dataDir, options);
+    recordFixture(*store);
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    view->show();
+    auto* wholeClass = view->findChild<QPushButton*>("wholeclass");
+    auto* cancel = view->findChild<QPushButton*>("progresscancel");
+    auto* waitingRow = view->findChild<QWidget*>("progresswaiting");
+
+    // The screen's thread: how often a short timer got through, and the
+    // longest it was kept from it.
+    int ticks = 0;
+    qint64 longestGap = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        longestGap = std::max(longestGap, sinceTick.restart());
+    });
+    ticker.start();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wholeClass->click();
+        EXPECT_TRUE(view->waiting());
+        EXPECT_FALSE(waitingRow->isHidden());
+        EXPECT_EQ(waitingRow->findChild<QLabel*>()->text(),
+                  QString::fromUtf8("Waiting for the classroom's server\u2026"));
+        EXPECT_FALSE(wholeClass->isEnabled());
+        const int before = ticks;
+        QTest::qWait(500);
+        EXPECT_GT(ticks, before);
+        EXPECT_TRUE(view->waiting()) << "the server never answers";
+        QTest::keyClick(cancel, Qt::Key_Space);
+        EXPECT_FALSE(view->waiting());
+        EXPECT_TRUE(waitingRow->isHidden());
+        EXPECT_TRUE(wholeClass->isEnabled());
+        EXPECT_EQ(wholeClass->text(), "Whole class");
+        EXPECT_TRUE(view->message().startsWith("Cancelled")) << view->message().toStdString();
+        // This seat's figures stay as they were.
+        EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 4");
+    }
+    ticker.stop();
+    std::cout << "a server that never answers: the screen's thread was kept at most " << longestGap
+              << " ms from a 10 ms timer\n";
+
+    // The readings and the sender, still connecting when they were stopped,
+    // end by themselves at the connection timeout.
+    view.reset();
+    store.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return progress::leftServerThreads() == 0; }, 20000));
     EXPECT_TRUE(errors.messages.empty());
 }
 
