@@ -51,8 +51,8 @@ int Sender::sendBatch(Connection& local, Connection& server) {
             run(local.db(), "Reading the answers to send",
                 "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
                 " seconds_open, answered_ms, day, counted_seconds FROM answers"
-                " WHERE sent = 0 ORDER BY answered_ms LIMIT :batch",
-                {{":batch", kBatch}});
+                " WHERE sent = 0 AND seat = :seat ORDER BY answered_ms LIMIT :batch",
+                {{":seat", seat_}, {":batch", kBatch}});
         while (query.next()) {
             StoredAnswer stored;
             Answer& a = stored.answer;
@@ -104,7 +104,9 @@ void Sender::loop() {
             local.openLocal(localPath_, seat_);
             if (!server.isOpen()) {
                 server.adopt(openServer(server_, uniqueConnectionName("sender")));
-                migrate(server.db(), seat_);
+                const bool apart = joinClassroom(server.db(), local.db(), seat_);
+                const std::lock_guard lock(mutex_);
+                status_.seatsKeptApart = apart;
             }
             reachable = true;
             while (sendBatch(local, server) == kBatch) {

@@ -349,6 +349,12 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     message_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     message_->hide();
     layout->addWidget(message_);
+    if (store_ != nullptr && store_->classroomOpenToEverySeat()) {
+        QLabel* open = plainLabel(QString::fromUtf8(progress::kOpenClassroomNotice), this);
+        open->setObjectName(QStringLiteral("openclassroom"));
+        open->setWordWrap(true);
+        layout->addWidget(open);
+    }
 
     figures_ = new QWidget(this);
     figures_->setObjectName(QStringLiteral("progressfigures"));
@@ -526,7 +532,8 @@ QString ProgressView::fillChooser() {
                         if (entry.number == key.player)
                             label = entry.name;
                 choices.push_back(
-                    {key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
+                    {key, label,
+                     label + QStringLiteral(" (") + key.shownSeat() + QLatin1Char(')')});
             }
         } catch (const rt::Exception& failure) {
             error = QStringLiteral("The classroom's answers could not be read: ") +
