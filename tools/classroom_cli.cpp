@@ -59,7 +59,7 @@ int number(const Arguments& parsed, const std::string& name, const std::string& 
 
 // A value printed into a settings file as it stands: one line, no controls.
 QString oneLine(const Arguments& parsed, const std::string& name) {
-    const QString value = QString::fromStdString(required(parsed, name));
+    QString value = QString::fromStdString(required(parsed, name));
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
             throw UsageError(name + " must not hold control characters");

@@ -22,7 +22,7 @@ class Seat : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString machine(const char* id) {
-        const QString path = dir.filePath(QStringLiteral("machine-id-") + id);
+        QString path = dir.filePath(QStringLiteral("machine-id-") + id);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(id) + "\n");
