@@ -138,12 +138,25 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
 // totals and the schedule are built again from them in the order they were
 // given, as a renamed computer's answers were split between two names.
 void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
+    std::vector<QString> names;
     {
-        QSqlQuery others =
-            run(db, "Giving the answers this seat's identifier",
-                "SELECT COUNT(*) FROM answers WHERE seat <> :seat", {{":seat", seat}});
-        if (!others.next() || others.value(0).toLongLong() == 0)
-            return;
+        QSqlQuery query = run(db, "Giving the answers this seat's identifier",
+                              "SELECT DISTINCT seat FROM answers");
+        while (query.next())
+            names.push_back(query.value(0).toString());
+    }
+    if (names.empty() || (names.size() == 1 && names.front() == seat))
+        return;
+    // One name, as on most computers: the rows only change their key, which
+    // takes a moment where building the totals again takes seconds.
+    if (names.size() == 1) {
+        for (const char* sql :
+             {"UPDATE answers SET seat = :seat", "UPDATE level_results SET seat = :seat",
+              "UPDATE missed_words SET seat = :seat", "UPDATE daily_time SET seat = :seat",
+              "UPDATE practice SET seat = :seat"})
+            run(db, "Giving the answers this seat's identifier", QString::fromLatin1(sql),
+                {{":seat", seat}});
+        return;
     }
     std::vector<std::pair<StoredAnswer, bool>> all;
     {

@@ -136,6 +136,34 @@ TEST_F(Seat, ARenamedComputerKeepsItsHistoryAndItsNewName) {
     EXPECT_TRUE(errors.messages.empty());
 }
 
+TEST_F(Seat, AComputersAnswersFromBeforeIdentifiersBecomeItsSeatsWithTheirFigures) {
+    progress::StoreOptions options;
+    options.seat = "desk-4"; // as the previous game named the seat
+    const QDateTime t = at("2026-06-01T09:00:00Z");
+    {
+        progress::Store old(dir.path(), options);
+        ASSERT_TRUE(old.record(answer(2, false, true, t)));
+        ASSERT_TRUE(old.record(answer(3, true, true, t.addSecs(5), "dog", 2)));
+    }
+    {
+        progress::Connection c;
+        c.adopt(QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("old")));
+        c.db().setDatabaseName(dir.filePath("progress.sqlite"));
+        ASSERT_TRUE(c.db().open());
+        ASSERT_TRUE(QSqlQuery(c.db()).exec("DROP TABLE seats"));
+        ASSERT_TRUE(QSqlQuery(c.db()).exec("DROP TABLE schema_revision"));
+    }
+    options.seat = "5f3c2a1b-0000-4000-8000-000000000001";
+    options.seatLabel = "desk-4";
+    progress::Store store(dir.path(), options);
+    EXPECT_EQ(store.players(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(store.stats(1, t.date()).firstTries, 1);
+    EXPECT_EQ(store.stats(2, t.date()).levelsSolved, 1);
+    EXPECT_EQ(store.dueForPractice(1, t.addDays(1)), std::vector<int>{2});
+    EXPECT_EQ(store.unsentCount(), 2);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
 TEST_F(Seat, TheGameTakesItsSeatFromTheDataFolderAndItsLabelFromTheHostName) {
     const progress::StoreOptions first = progress::StoreOptions::forDataDir(dir.path());
     EXPECT_FALSE(QUuid::fromString(first.seat).isNull());
