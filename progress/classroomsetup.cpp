@@ -116,12 +116,14 @@ void setRules(QSqlDatabase& db, const QString& seats, const QString& teacher) {
             " daily_time, practice, seats, teacher_password FROM PUBLIC");
     withNames(db, "GRANT USAGE ON SCHEMA public TO %I, %I", seats, teacher);
     withNames(db, "GRANT SELECT ON schema_version, schema_revision TO %I, %I", seats, teacher);
-    // Answers are only ever added; their totals and the schedule change.
+    // Answers are only ever added; their totals change, and a level leaves
+    // the schedule.
     withNames(db, "GRANT SELECT, INSERT ON answers TO %I", seats);
     withNames(db,
-              "GRANT SELECT, INSERT, UPDATE, DELETE ON level_results, missed_words, daily_time,"
-              " practice TO %I",
+              "GRANT SELECT, INSERT, UPDATE ON level_results, missed_words, daily_time, practice"
+              " TO %I",
               seats);
+    withNames(db, "GRANT DELETE ON practice TO %I", seats);
     withNames(db, "GRANT SELECT, INSERT, UPDATE ON seats TO %I", seats);
     withNames(db,
               "GRANT SELECT ON answers, level_results, missed_words, daily_time, practice, seats"

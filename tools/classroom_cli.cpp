@@ -110,9 +110,8 @@ int classroomSetup(const std::vector<std::string>& args, std::ostream& out) {
     else
         out << "The teacher's login " << made.teacherRole.toStdString()
             << " was made before; its password is unchanged.\n\n";
-    int n = 0;
     for (const progress::Login& login : made.seats) {
-        out << "Computer " << ++n << " (" << login.role.toStdString() << "):\n"
+        out << "The computer of login " << login.role.toStdString() << ":\n"
             << "  password file:\n    " << progress::pgpassLine(server, login).toStdString()
             << "\n  GameData/Data/progress.ini:\n";
         for (const QString& line :

@@ -196,6 +196,7 @@ TEST_F(ClassroomSetup, EachSeatReachesOnlyItsOwnAnswersAndTheTeacherReadsEverySe
     int rows = -1;
     EXPECT_FALSE(allowed(db, "UPDATE answers SET correct = 1"));
     EXPECT_FALSE(allowed(db, "DELETE FROM answers"));
+    EXPECT_FALSE(allowed(db, "DELETE FROM level_results"));
     EXPECT_TRUE(allowed(db,
                         "UPDATE level_results SET solved = 0"
                         " WHERE seat = 'bbbbbbbb-0000-4000-8000-000000000002'",
