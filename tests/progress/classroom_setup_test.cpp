@@ -66,16 +66,18 @@ protected:
     // Runs the command as a school would and takes what it printed: each
     // password file line into the test's password file, each progress.ini
     // into `seats`. Returns what it printed.
-    std::string runSetup(int count) {
+    std::string runSetup(int count, const QString& as = QString(), int expected = tools::kOk) {
         std::ostringstream out;
         std::ostringstream err;
         const int status = tools::runLevelsTool(
             {"classroom-setup", "--host", server.host.toStdString(), "--port",
              std::to_string(server.port), "--database", server.database.toStdString(), "--user",
-             server.user.toStdString(), "--sslmode", "disable", "--prefix", "qtest", "--seats",
-             std::to_string(count)},
+             (as.isEmpty() ? server.user : as).toStdString(), "--sslmode", "disable", "--prefix",
+             "qtest", "--seats", std::to_string(count)},
             out, err);
-        EXPECT_EQ(status, 0) << err.str();
+        EXPECT_EQ(status, expected) << err.str();
+        if (status != tools::kOk)
+            return err.str();
         QFile passwords(ownPasswords);
         EXPECT_TRUE(passwords.open(QIODevice::Append));
         QString ini;
@@ -228,7 +230,36 @@ TEST_F(ClassroomSetup, EachSeatReachesOnlyItsOwnAnswersAndTheTeacherReadsEverySe
     EXPECT_TRUE(a->setTeacherPassword("chalk and cheese"));
     EXPECT_TRUE(b->checkTeacherPassword("chalk and cheese"));
     EXPECT_FALSE(b->setTeacherPassword("mine now"));
+
+    // A seat's login cannot set the server up again for itself: refused,
+    // and nothing is made.
+    const int logins =
+        count(owner.db(), "SELECT COUNT(*) FROM pg_roles WHERE rolname LIKE 'qtest%'");
+    const std::string refused = runSetup(5, seats[0].user, tools::kProblems);
+    EXPECT_NE(refused.find("Setting up the classroom's server"), std::string::npos) << refused;
+    EXPECT_EQ(count(owner.db(), "SELECT COUNT(*) FROM pg_roles WHERE rolname LIKE 'qtest%'"),
+              logins);
     EXPECT_TRUE(errors.messages.empty());
+}
+
+// What the command prints for the password files and the role names it
+// makes of a database's name.
+TEST(ClassroomSetupLines, PasswordFileFieldsAreEscapedAndRoleNamesAreSafe) {
+    progress::ClassroomSettings server;
+    server.host = "fe80::1";
+    server.port = 5433;
+    server.database = "class\\room";
+    EXPECT_EQ(progress::pgpassLine(server, {"r_seat_01", "pw"}),
+              "fe80\\:\\:1:5433:class\\\\room:r_seat_01:pw");
+    const std::pair<const char*, const char*> names[] = {
+        {"quillory", "quillory"},
+        {"Year 3 (Room 12)", "year_3_room_12_"},
+        {"\"; DROP ROLE x; --", "drop_role_x_"},
+        {"___", "quillory"},
+        {"", "quillory"},
+    };
+    for (const auto& [database, prefix] : names)
+        EXPECT_EQ(progress::rolePrefix(database), prefix) << database;
 }
 
 TEST_F(ClassroomSetup, AServerFromBeforeIsMovedOverWithEveryAnswerAndOlderSeatsGoOn) {
