@@ -47,6 +47,8 @@ SenderStatus Sender::status() const {
 int Sender::sendBatch(Connection& local, Connection& server) {
     std::vector<StoredAnswer> batch;
     {
+        // This seat's only: a database copied from another computer holds
+        // that one's too, and they are its to send.
         QSqlQuery query =
             run(local.db(), "Reading the answers to send",
                 "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
