@@ -231,9 +231,18 @@ std::unique_ptr<ServerReader> Store::openServerReader() const {
     if (!options_.classroom)
         throw DatabaseError("Reading the classroom's answers", "no classroom server is set up");
     ClassroomSettings teacher = *options_.classroom;
-    if (!teacher.teacher.isEmpty())
-        teacher.user = teacher.teacher;
-    return std::make_unique<ServerReader>(teacher);
+    if (teacher.teacher.isEmpty())
+        return std::make_unique<ServerReader>(teacher);
+    teacher.user = teacher.teacher;
+    try {
+        return std::make_unique<ServerReader>(teacher);
+    } catch (const DatabaseError& error) {
+        // Most often a child's computer, where the teacher's password is not.
+        throw DatabaseError("Logging in to the classroom's server as the teacher (" +
+                                teacher.user.toStdString() +
+                                "; its password is only in the teacher's own password file)",
+                            error.driverMessage(), error.nativeCode());
+    }
 }
 
 bool Store::hasTeacherPassword() {

@@ -231,6 +231,27 @@ TEST_F(ClassroomSetup, EachSeatReachesOnlyItsOwnAnswersAndTheTeacherReadsEverySe
     EXPECT_TRUE(b->checkTeacherPassword("chalk and cheese"));
     EXPECT_FALSE(b->setTeacherPassword("mine now"));
 
+    // Where the teacher's password file is not, the view says whose login
+    // it needs.
+    {
+        QFile passwords(ownPasswords);
+        ASSERT_TRUE(passwords.open(QIODevice::ReadOnly));
+        QByteArray kept;
+        for (const QByteArray& line : passwords.readAll().split('\n'))
+            if (!line.contains(":qtest_teacher:") && !line.isEmpty())
+                kept += line + '\n';
+        passwords.close();
+        ASSERT_TRUE(passwords.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        passwords.write(kept);
+    }
+    try {
+        b->openServerReader();
+        ADD_FAILURE() << "the teacher's login worked without its password";
+    } catch (const progress::DatabaseError& error) {
+        EXPECT_NE(error.message().find("as the teacher (qtest_teacher"), std::string::npos)
+            << error.message();
+    }
+
     // A seat's login cannot set the server up again for itself: refused,
     // and nothing is made.
     const int logins =
