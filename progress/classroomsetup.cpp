@@ -3,12 +3,10 @@
 
 #include "progress/database.h"
 
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <libpq-fe.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -81,28 +79,55 @@ QString randomPassword() {
     return password;
 }
 
-// The password as the server keeps it (SCRAM-SHA-256 by default), hashed
-// here so that the password itself never reaches the server or its log.
-QString passwordHash(QSqlDatabase& db, const QString& role, const QString& password) {
-    const QVariant handle = db.driver()->handle();
-    // Named by the typedef or by the struct, as Qt registers it.
-    if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        throw DatabaseError(kAction, std::string("the connection's handle is not libpq's (") +
-                                         handle.typeName() + ")");
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    const std::unique_ptr<char, decltype(&PQfreemem)> hashed(
-        PQencryptPasswordConn(connection, password.toUtf8().constData(), role.toUtf8().constData(),
-                              nullptr),
-        &PQfreemem);
-    if (!hashed)
-        throw DatabaseError(kAction, "the password could not be hashed: " +
-                                         std::string(PQerrorMessage(connection)));
-    return QString::fromUtf8(hashed.get());
+// HMAC-SHA-256 of `message` under `key`.
+QByteArray hmac(const QByteArray& key, const QByteArray& message) {
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.constData()),
+                                static_cast<size_t>(key.size()));
+    crypto_auth_hmacsha256_update(&state,
+                                  reinterpret_cast<const unsigned char*>(message.constData()),
+                                  static_cast<unsigned long long>(message.size()));
+    QByteArray out(crypto_auth_hmacsha256_BYTES, Qt::Uninitialized);
+    crypto_auth_hmacsha256_final(&state, reinterpret_cast<unsigned char*>(out.data()));
+    sodium_memzero(&state, sizeof state);
+    return out;
+}
+
+// The password as PostgreSQL keeps it for SCRAM-SHA-256 logins (RFC 5802 and
+// 7677: a salted PBKDF2 key, of which only the client's key's hash and the
+// server's key are kept), made here so that the password itself never
+// reaches the server or its log. The passwords are letters and digits, which
+// SASLprep leaves as they are.
+QString passwordHash(const QString& password) {
+    constexpr int kIterations = 4096;
+    QByteArray salt(16, Qt::Uninitialized);
+    randombytes_buf(salt.data(), static_cast<size_t>(salt.size()));
+    QByteArray secret = password.toUtf8();
+    // PBKDF2-HMAC-SHA-256, one block, as long as the hash.
+    QByteArray u = hmac(secret, salt + QByteArray("\0\0\0\1", 4));
+    QByteArray salted = u;
+    for (int i = 1; i < kIterations; ++i) {
+        u = hmac(secret, u);
+        for (int k = 0; k < salted.size(); ++k)
+            salted[k] = static_cast<char>(salted[k] ^ u[k]);
+    }
+    sodium_memzero(secret.data(), static_cast<size_t>(secret.size()));
+    const QByteArray clientKey = hmac(salted, "Client Key");
+    QByteArray storedKey(crypto_hash_sha256_BYTES, Qt::Uninitialized);
+    crypto_hash_sha256(reinterpret_cast<unsigned char*>(storedKey.data()),
+                       reinterpret_cast<const unsigned char*>(clientKey.constData()),
+                       static_cast<unsigned long long>(clientKey.size()));
+    const QByteArray serverKey = hmac(salted, "Server Key");
+    sodium_memzero(salted.data(), static_cast<size_t>(salted.size()));
+    return QStringLiteral("SCRAM-SHA-256$%1:%2$%3:%4")
+        .arg(kIterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
+             QString::fromLatin1(serverKey.toBase64()));
 }
 
 Login makeLogin(QSqlDatabase& db, const QString& role, const QString& group) {
     Login login{role, randomPassword()};
-    const QString hash = passwordHash(db, role, login.password);
+    const QString hash = passwordHash(login.password);
     if (group.isEmpty())
         withNames(db, "CREATE ROLE %I LOGIN PASSWORD %L", role, hash);
     else

@@ -10,7 +10,7 @@ build_pkgs=(
   # Pictures that come into the level editor: WebP (and more) and SVG readers.
   qt6-image-formats-plugins libqt6svg6
   libespeak-ng-dev espeak-ng-data libsndfile1-dev libpulse-dev
-  libqt6sql6-sqlite libqt6sql6-psql libsodium-dev libpng-dev libpq-dev
+  libqt6sql6-sqlite libqt6sql6-psql libsodium-dev libpng-dev
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   fonts-noto-color-emoji
