@@ -108,11 +108,13 @@ protected:
         return out.str();
     }
 
+    // Cloned computers share their host name: "desk" unless given.
     std::unique_ptr<progress::Store> seatStore(const QTemporaryDir& data, const QString& id,
-                                               const progress::ClassroomSettings& classroom) {
+                                               const progress::ClassroomSettings& classroom,
+                                               const QString& label = "desk") {
         progress::StoreOptions options;
         options.seat = id;
-        options.seatLabel = "desk"; // cloned computers share their host name
+        options.seatLabel = label;
         options.classroom = classroom;
         options.retry = std::chrono::milliseconds(100);
         return std::make_unique<progress::Store>(data.path(), options);
@@ -230,6 +232,14 @@ TEST_F(ClassroomSetup, EachSeatReachesOnlyItsOwnAnswersAndTheTeacherReadsEverySe
     EXPECT_TRUE(a->setTeacherPassword("chalk and cheese"));
     EXPECT_TRUE(b->checkTeacherPassword("chalk and cheese"));
     EXPECT_FALSE(b->setTeacherPassword("mine now"));
+
+    // Renamed, seat A keeps its answers, and the teacher reads its new name.
+    a.reset();
+    auto renamed = seatStore(dataA, kSeatA, seats[0], "desk-12");
+    ASSERT_TRUE(sent(*renamed)) << renamed->senderStatus()->lastError;
+    EXPECT_EQ(teacherView->reader().players()[0].shownSeat(), "desk-12, aaaaaaaa");
+    EXPECT_EQ(teacherView->reader().stats({kSeatA, 1}, t.date()).levelsSolved, 2);
+    EXPECT_EQ(renamed->stats(1, t.date()).levelsSolved, 2);
 
     // Where the teacher's password file is not, the view says whose login
     // it needs.
