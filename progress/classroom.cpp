@@ -27,6 +27,7 @@ std::optional<ClassroomSettings> ClassroomSettings::read(const QString& iniPath)
         settings.port = ini.value(QStringLiteral("port")).toString().toInt(&portOk);
     settings.database = ini.value(QStringLiteral("database")).toString();
     settings.user = ini.value(QStringLiteral("user")).toString();
+    settings.teacher = ini.value(QStringLiteral("teacher")).toString().trimmed();
     settings.sslmode =
         ini.value(QStringLiteral("sslmode"), QStringLiteral("prefer")).toString().trimmed();
     // The mode goes into libpq's option string as it stands, so only the

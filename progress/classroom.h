@@ -16,12 +16,17 @@ struct ClassroomSettings {
     int port = 5432;
     QString database;
     QString user;
+    // The teacher's login, on a server set up with a login per seat: the
+    // "Whole class" view and the teacher password use it, and its password
+    // is only in the teacher's own password file. Empty: `user` does both,
+    // as on a server never set up so.
+    QString teacher;
     // One of libpq's modes: disable, allow, prefer, require, verify-ca,
     // verify-full.
     QString sslmode = QStringLiteral("prefer");
 
     // The [classroom] group of the settings file (keys host, port, database,
-    // user, sslmode). Nothing when the file or its host is missing, or when a
+    // user, teacher, sslmode). Nothing when the file or its host is missing, or when a
     // value is unusable, which a log line names. A password key is ignored,
     // and the log line says so without its value.
     static std::optional<ClassroomSettings> read(const QString& iniPath);

@@ -2,6 +2,7 @@
 #include "progress/database.h"
 
 #include <QSqlError>
+#include <QSysInfo>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -53,6 +54,14 @@ const char* const kVersion2Schema[] = {
     " seat TEXT NOT NULL, player INTEGER NOT NULL, level INTEGER NOT NULL,"
     " step INTEGER NOT NULL, due_ms BIGINT NOT NULL, PRIMARY KEY (seat, player, level))",
     "CREATE TABLE teacher_password (id INTEGER PRIMARY KEY, hash TEXT NOT NULL)",
+};
+
+// Revision 1: the seats' labels, and the revision itself. `login` names the
+// server login that owns a seat: empty until the classroom's set-up makes it
+// default to the login that adds the seat.
+const char* const kRevision1Schema[] = {
+    "CREATE TABLE schema_revision (revision INTEGER NOT NULL)",
+    "CREATE TABLE seats (seat TEXT PRIMARY KEY, label TEXT NOT NULL, login TEXT)",
 };
 
 void execute(QSqlDatabase& db, const char* action, const char* sql) {
@@ -122,6 +131,67 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
     for (const StoredAnswer& stored : old)
         storeAnswer(db, stored, false);
     execute(db, "Migrating the answers", "DROP TABLE answers_v1");
+}
+
+// A seat's own database from before seats had identifiers holds its answers
+// under the host names the computer had; they all become the seat's, and the
+// totals and the schedule are built again from them in the order they were
+// given, as a renamed computer's answers were split between two names.
+void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
+    std::vector<QString> names;
+    {
+        QSqlQuery query = run(db, "Giving the answers this seat's identifier",
+                              "SELECT DISTINCT seat FROM answers");
+        while (query.next())
+            names.push_back(query.value(0).toString());
+    }
+    if (names.empty() || (names.size() == 1 && names.front() == seat))
+        return;
+    // One name, as on most computers: the rows only change their key, which
+    // takes a moment where building the totals again takes seconds.
+    if (names.size() == 1) {
+        for (const char* sql :
+             {"UPDATE answers SET seat = :seat", "UPDATE level_results SET seat = :seat",
+              "UPDATE missed_words SET seat = :seat", "UPDATE daily_time SET seat = :seat",
+              "UPDATE practice SET seat = :seat"})
+            run(db, "Giving the answers this seat's identifier", QString::fromLatin1(sql),
+                {{":seat", seat}});
+        return;
+    }
+    std::vector<std::pair<StoredAnswer, bool>> all;
+    {
+        QSqlQuery query =
+            run(db, "Reading the answers to migrate",
+                "SELECT uuid, player, level, level_type, prompt, chosen, correct, first_try,"
+                " seconds_open, answered_ms, day, counted_seconds, sent FROM answers"
+                " ORDER BY answered_ms, uuid");
+        while (query.next()) {
+            StoredAnswer stored;
+            Answer& a = stored.answer;
+            a.uuid = QUuid::fromString(query.value(0).toString());
+            a.seat = seat;
+            a.player = query.value(1).toInt();
+            a.level = query.value(2).toInt();
+            a.type = levelTypeFromName(query.value(3).toString());
+            a.prompt = query.value(4).toString();
+            a.chosen = query.value(5).toString();
+            a.correct = query.value(6).toInt() != 0;
+            a.firstTry = query.value(7).toInt() != 0;
+            a.secondsSinceOpen = query.value(8).toDouble();
+            a.answeredAt =
+                QDateTime::fromMSecsSinceEpoch(query.value(9).toLongLong(), QTimeZone::utc());
+            stored.day = query.value(10).toString();
+            stored.countedSeconds = query.value(11).toDouble();
+            all.emplace_back(std::move(stored), query.value(12).toInt() != 0);
+        }
+    }
+    for (const char* table :
+         {"DELETE FROM answers", "DELETE FROM level_results", "DELETE FROM missed_words",
+          "DELETE FROM daily_time", "DELETE FROM practice"})
+        execute(db, "Giving the answers this seat's identifier", table);
+    StatementCache statements(db);
+    for (const auto& [stored, sent] : all)
+        storeAnswer(db, stored, sent, &statements);
 }
 
 } // namespace
@@ -229,17 +299,26 @@ int schemaVersion(QSqlDatabase& db) {
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+int schemaRevision(QSqlDatabase& db) {
+    if (!hasTable(db, QStringLiteral("schema_revision")))
+        return 0;
+    QSqlQuery query =
+        run(db, "Reading the schema version", "SELECT MAX(revision) FROM schema_revision");
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
 void migrate(QSqlDatabase& db, const QString& seat) {
     int version = schemaVersion(db);
-    if (version == kSchemaVersion)
-        return;
     if (version > kSchemaVersion)
         throw DatabaseError("Opening the answers database",
                             "it was made by a newer version of the game (schema " +
                                 std::to_string(version) + ")");
+    if (version == kSchemaVersion && schemaRevision(db) >= kSchemaRevision)
+        return;
     Transaction transaction(db);
     // Another seat may have migrated a shared server meanwhile.
     version = schemaVersion(db);
+    const int revision = version == kSchemaVersion ? schemaRevision(db) : 0;
     if (version == 0) {
         execute(db, "Creating the tables",
                 "CREATE TABLE schema_version (version INTEGER NOT NULL)");
@@ -250,6 +329,19 @@ void migrate(QSqlDatabase& db, const QString& seat) {
     }
     if (version < kSchemaVersion)
         setVersion(db, kSchemaVersion);
+    if (revision < 1) {
+        for (const char* sql : kRevision1Schema)
+            execute(db, "Creating the tables", sql);
+        // Answers made by version 1 were given the seat just now.
+        if (version == kSchemaVersion && !seat.isEmpty())
+            giveAnswersTo(db, seat);
+    }
+    if (revision < kSchemaRevision) {
+        run(db, "Recording the schema version", "DELETE FROM schema_revision");
+        run(db, "Recording the schema version",
+            "INSERT INTO schema_revision (revision) VALUES (:revision)",
+            {{":revision", kSchemaRevision}});
+    }
     transaction.commit();
 }
 
@@ -364,6 +456,29 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
         }
     }
     return true;
+}
+
+void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label) {
+    run(db, "Recording this computer's name",
+        "INSERT INTO seats (seat, label) VALUES (:seat, :label)"
+        " ON CONFLICT (seat) DO UPDATE SET label = excluded.label"
+        " WHERE seats.label <> excluded.label",
+        {{":seat", seat}, {":label", text(label)}});
+}
+
+bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat) {
+    migrate(server, QString());
+    QString label;
+    {
+        QSqlQuery query = run(local, "Reading this computer's name",
+                              "SELECT label FROM seats WHERE seat = :seat", {{":seat", seat}});
+        // The game writes it when it opens the file; the sender may be first.
+        label = query.next() ? query.value(0).toString() : QSysInfo::machineHostName();
+    }
+    recordSeat(server, seat, label);
+    QSqlQuery apart = run(server, "Reading the classroom's server's rules",
+                          "SELECT row_security_active('answers')");
+    return apart.next() && apart.value(0).toBool();
 }
 
 } // namespace progress

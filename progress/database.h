@@ -41,14 +41,28 @@ private:
 // themselves. Version 2 gives each answer its UUID, its seat, its day and the
 // time it counts for, adds the per-level, per-word and per-day totals the
 // grown-ups' page reads, the practice schedule and the teacher password.
+//
+// Version 2's tables and statements are still the ones every answer is
+// written with. What came after only adds to them, so that a seat running an
+// older game goes on sending to a server a newer game has migrated: the
+// version stays 2, and the additions are counted as revisions of it.
+// Revision 1 gives each seat an identifier of its own (a seat was its host
+// name before) and the table `seats` of their readable labels, on which a
+// classroom's server set up with a login per seat keeps seats apart.
 inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaRevision = 1;
 
 // The version a database is at: 0 when it has no schema yet.
 int schemaVersion(QSqlDatabase& db);
+// The revision of version 2 a database is at: 0 before revisions were kept.
+int schemaRevision(QSqlDatabase& db);
 // Brings a database of any earlier version (or an empty one) to
-// kSchemaVersion in one transaction; `seat` is given to answers that were
-// recorded before answers had seats. A database of a later version than this
-// program knows raises DatabaseError and is left as it is.
+// kSchemaVersion and kSchemaRevision in one transaction. `seat` is the seat
+// whose own database this is: every answer in it becomes that seat's,
+// whichever host name it was recorded under (version 1 answers had no seat
+// at all). Empty for a classroom's server, whose answers keep the seats they
+// came with. A database of a later version than this program knows raises
+// DatabaseError and is left as it is; a later revision is used as it is.
 void migrate(QSqlDatabase& db, const QString& seat);
 // Writes the version 1 schema into an empty database, exactly as that version
 // made it; for the migration's tests.
@@ -92,6 +106,20 @@ private:
 // through `cache` when given one for `db`. Returns whether the answer was new.
 bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent,
                  StatementCache* cache = nullptr);
+
+// Gives a seat its readable label (the computer's host name), or a new one
+// after the computer was renamed. On a classroom's server set up with a login
+// per seat, the first login to name a seat identifier owns it, and the
+// server refuses another login's answers under it.
+void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label);
+
+// Readies a classroom's server for this seat's answers: brings its schema up
+// to date (the answers on it keep their seats) and gives it the seat's label
+// as `local`, the seat's own database, knows it. Returns whether the server
+// keeps seats apart: false when this login may read and change every seat's
+// answers, as on a server never set up with a login per seat, or when a seat
+// logs in as the owner of the tables.
+bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat);
 
 // Prepares and runs one statement with named values bound (`values`, then
 // `more`); raises DatabaseError (naming `action`) when it fails.

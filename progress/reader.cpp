@@ -5,6 +5,7 @@
 #include "progress/database.h"
 
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <map>
 
@@ -79,18 +80,27 @@ std::vector<int> Reader::dueForPractice(const PlayerKey& player, const QDateTime
     return levels;
 }
 
+QString PlayerKey::shownSeat() const {
+    if (seatLabel.isEmpty() || QUuid::fromString(seat).isNull())
+        return seat;
+    return seatLabel + QStringLiteral(", ") + seat.left(8);
+}
+
 std::vector<PlayerKey> Reader::players() {
     QSqlQuery query = run(db_, "Reading the players",
-                          "SELECT DISTINCT seat, player FROM level_results ORDER BY seat, player");
+                          "SELECT DISTINCT r.seat, r.player, s.label FROM level_results r"
+                          " LEFT JOIN seats s ON s.seat = r.seat ORDER BY r.seat, r.player");
     std::vector<PlayerKey> players;
     while (query.next())
-        players.push_back({query.value(0).toString(), query.value(1).toInt()});
+        players.push_back(
+            {query.value(0).toString(), query.value(1).toInt(), query.value(2).toString()});
     return players;
 }
 
-int Reader::unsentCount() {
+int Reader::unsentCount(const QString& seat) {
     QSqlQuery query =
-        run(db_, "Reading the answers to send", "SELECT COUNT(*) FROM answers WHERE sent = 0");
+        run(db_, "Reading the answers to send",
+            "SELECT COUNT(*) FROM answers WHERE sent = 0 AND seat = :seat", {{":seat", seat}});
     return query.next() ? query.value(0).toInt() : 0;
 }
 

@@ -20,7 +20,16 @@ namespace progress {
 struct PlayerKey {
     QString seat;
     int player = 1;
-    bool operator==(const PlayerKey&) const = default;
+    // The seat's computer name where the database knows it; no part of the
+    // key, as computers are renamed and cloned ones share a name.
+    QString seatLabel = {};
+    bool operator==(const PlayerKey& other) const {
+        return seat == other.seat && player == other.player;
+    }
+    // The seat as a grown-up reads it: its computer name with the start of
+    // its identifier, which tells apart computers of one name; a seat from
+    // before identifiers is its host name already.
+    QString shownSeat() const;
 };
 
 struct MissedWord {
@@ -62,8 +71,9 @@ public:
     std::vector<int> dueForPractice(const PlayerKey& player, const QDateTime& now);
     // Every player with an answer, by seat and then number.
     std::vector<PlayerKey> players();
-    // Answers not yet sent to a classroom's server.
-    int unsentCount();
+    // This seat's answers not yet sent to a classroom's server (a database
+    // copied from another computer may hold that one's, which it sends).
+    int unsentCount(const QString& seat);
     // Writes the CSV file: a byte-order mark, a header line, then one line per
     // answer in the order given, of one player or (nothing) of everyone here.
     void exportCsv(QIODevice& out, const std::optional<PlayerKey>& player);

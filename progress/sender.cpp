@@ -81,12 +81,14 @@ SenderStatus Sender::status() const {
 int Sender::State::sendBatch(Connection& local, Connection& server) {
     std::vector<StoredAnswer> batch;
     {
+        // This seat's only: a database copied from another computer holds
+        // that one's too, and they are its to send.
         QSqlQuery query =
             run(local.db(), "Reading the answers to send",
                 "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
                 " seconds_open, answered_ms, day, counted_seconds FROM answers"
-                " WHERE sent = 0 ORDER BY answered_ms LIMIT :batch",
-                {{":batch", kBatch}});
+                " WHERE sent = 0 AND seat = :seat ORDER BY answered_ms LIMIT :batch",
+                {{":seat", seat}, {":batch", kBatch}});
         while (query.next()) {
             StoredAnswer stored;
             Answer& a = stored.answer;
@@ -138,7 +140,9 @@ void Sender::State::loop() {
             local.openLocal(localPath, seat);
             if (!server.isOpen()) {
                 server.adopt(openServer(settings, uniqueConnectionName("sender")));
-                migrate(server.db(), seat);
+                const bool apart = joinClassroom(server.db(), local.db(), seat);
+                const std::lock_guard lock(mutex);
+                status.seatsKeptApart = apart;
             }
             reachable = true;
             while (!stopping() && sendBatch(local, server) == kBatch) {

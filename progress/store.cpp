@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/store.h"
 
+#include "progress/seat.h"
 #include "progress/sender.h"
 #include "progress/teacherpassword.h"
 #include "runtime/guard.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QSysInfo>
 #include <QTimeZone>
 
@@ -25,7 +27,9 @@ constexpr double kLongestCountedSeconds = 300;
 
 StoreOptions StoreOptions::forDataDir(const QString& dataDir) {
     StoreOptions options;
-    options.seat = QSysInfo::machineHostName();
+    const SeatIdentity seat = seatIdentity(dataDir, QSysInfo::machineHostName());
+    options.seat = seat.id;
+    options.seatLabel = seat.label;
     const QString ini = dataDir + QStringLiteral("/progress.ini");
     if (QFile::exists(ini))
         options.classroom = ClassroomSettings::read(ini);
@@ -91,6 +95,14 @@ void Store::ensureOpen() {
         }
     }
     local_.openLocal(path_, options_.seat);
+    // Written only when new or renamed: a file that can be read but not
+    // written still shows its figures.
+    QSqlQuery label = run(local_.db(), "Reading this computer's name",
+                          "SELECT label FROM seats WHERE seat = :seat", {{":seat", options_.seat}});
+    if (!label.next() || label.value(0).toString() != options_.seatLabel) {
+        label.finish();
+        recordSeat(local_.db(), options_.seat, options_.seatLabel);
+    }
     if (::stat(path.constData(), &seen) != 0) {
         local_.close();
         throw DatabaseError("Opening the answers database", "the file cannot be found");
@@ -206,14 +218,31 @@ std::optional<SenderStatus> Store::senderStatus() const {
     return sender_->status();
 }
 
+bool Store::classroomOpenToEverySeat() const {
+    const std::optional<SenderStatus> status = senderStatus();
+    return status && status->seatsKeptApart == false;
+}
+
 int Store::unsentCount() {
-    return localReader().unsentCount();
+    return localReader().unsentCount(options_.seat);
 }
 
 std::unique_ptr<ServerReader> Store::openServerReader() const {
     if (!options_.classroom)
         throw DatabaseError("Reading the classroom's answers", "no classroom server is set up");
-    return std::make_unique<ServerReader>(*options_.classroom);
+    ClassroomSettings teacher = *options_.classroom;
+    if (teacher.teacher.isEmpty())
+        return std::make_unique<ServerReader>(teacher);
+    teacher.user = teacher.teacher;
+    try {
+        return std::make_unique<ServerReader>(teacher);
+    } catch (const DatabaseError& error) {
+        // Most often a child's computer, where the teacher's password is not.
+        throw DatabaseError("Logging in to the classroom's server as the teacher (" +
+                                teacher.user.toStdString() +
+                                "; its password is only in the teacher's own password file)",
+                            error.driverMessage(), error.nativeCode());
+    }
 }
 
 bool Store::hasTeacherPassword() {

@@ -36,11 +36,23 @@ struct SenderStatus {
     long sent = 0;          // answers the server took during this run
     bool reachable = false; // the last attempt reached the server
     std::string lastError;  // why it did not, when it did not
+    // Whether the server keeps seats apart, once it was reached: false when
+    // this seat's login may read and change every seat's answers.
+    std::optional<bool> seatsKeptApart;
 };
 
+// What the grown-ups' page says, once, of a classroom's server that lets every
+// seat see every seat.
+inline constexpr const char* kOpenClassroomNotice =
+    "This classroom's server lets every computer read and change the answers of every "
+    "computer. The game's README says how to set it up so that each computer reaches only "
+    "its own.";
+
 struct StoreOptions {
-    // What every answer records as its seat.
+    // What every answer records as its seat: its identifier.
     QString seat;
+    // The seat's readable name, the computer's host name.
+    QString seatLabel;
     // Set: the answers are sent to this server too.
     std::optional<ClassroomSettings> classroom;
     // How often the sender tries again while the server cannot be reached.
@@ -49,7 +61,8 @@ struct StoreOptions {
     // use to open it (the game opens it once its first frame is shown).
     bool openLater = false;
 
-    // This computer's host name as the seat, and the classroom of
+    // This computer's seat identifier (made and kept in `dataDir`, see
+    // progress/seat.h) with its host name as the label, and the classroom of
     // `<dataDir>/progress.ini` when it names one.
     static StoreOptions forDataDir(const QString& dataDir);
 };
@@ -120,16 +133,21 @@ public:
     bool checkTeacherPassword(const QString& password);
 
     // Classroom mode: every seat's players, their figures and answers, read
-    // from the server (opened now, in the calling thread). Raises
-    // DatabaseError when not in a classroom or the server cannot be reached.
+    // from the server (opened now, in the calling thread) as the teacher's
+    // login where the classroom names one. Raises DatabaseError when not in a
+    // classroom or the server cannot be reached.
     std::unique_ptr<ServerReader> openServerReader() const;
 
     bool classroom() const { return options_.classroom.has_value(); }
+    // The classroom's server was reached and lets this seat read and change
+    // every seat's answers (kOpenClassroomNotice says so).
+    bool classroomOpenToEverySeat() const;
     // How sending to the classroom's server goes; nothing without a classroom.
     std::optional<SenderStatus> senderStatus() const;
-    // Local answers the server has not taken yet.
+    // This seat's local answers the server has not taken yet.
     int unsentCount();
     const QString& seat() const { return options_.seat; }
+    const QString& seatLabel() const { return options_.seatLabel; }
     const QString& databasePath() const { return path_; }
 
     // The one report of a failure to save.

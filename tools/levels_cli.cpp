@@ -2,6 +2,7 @@
 #include "tools/levels_cli.h"
 
 #include "tools/arguments.h"
+#include "tools/classroom_cli.h"
 #include "tools/library_cli.h"
 #include "tools/picture_library.h"
 
@@ -39,6 +40,7 @@ Commands:
   make-pack ...        write a run of picture levels of one theme from the library
   add-pack [DIR]       append the starter pack after the last level in DIR
   seed DIR             give a new data folder DIR the starter pack
+  classroom-setup ...  set up a classroom's server: a login for each computer
 
 DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run 'quillory-levels COMMAND --help' for
@@ -235,7 +237,8 @@ std::string helpTopic(const std::string& command, const std::vector<std::string>
     if (command == "library" && !rest.empty() && rest.front() == "search")
         return " library search";
     const bool known = command == "check" || command == "new-picture" ||
-                       command == "new-sentence" || isLibraryCommand(command);
+                       command == "new-sentence" || command == "classroom-setup" ||
+                       isLibraryCommand(command);
     return known ? " " + command : "";
 }
 
@@ -261,6 +264,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return newSentence(rest, out);
         if (isLibraryCommand(command))
             return runLibraryCommand(command, rest, out);
+        if (command == "classroom-setup")
+            return classroomSetup(rest, out);
         throw UsageError("unknown command '" + command + "'");
     } catch (const UsageError& e) {
         err << kProgram << ": " << e.what() << "\n"

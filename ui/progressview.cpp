@@ -354,6 +354,12 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     message_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     message_->hide();
     layout->addWidget(message_);
+    if (store_ != nullptr && store_->classroomOpenToEverySeat()) {
+        QLabel* open = plainLabel(QString::fromUtf8(progress::kOpenClassroomNotice), this);
+        open->setObjectName(QStringLiteral("openclassroom"));
+        open->setWordWrap(true);
+        layout->addWidget(open);
+    }
 
     waiting_ = new QWidget(this);
     waiting_->setObjectName(QStringLiteral("progresswaiting"));
@@ -699,7 +705,8 @@ ProgressView::classroomChoices(const std::vector<progress::PlayerKey>& keys) con
             for (const PlayerEntry& entry : players_)
                 if (entry.number == key.player)
                     label = entry.name;
-        choices.push_back({key, label, label + QStringLiteral(" (") + key.seat + QLatin1Char(')')});
+        choices.push_back(
+            {key, label, label + QStringLiteral(" (") + key.shownSeat() + QLatin1Char(')')});
     }
     return choices;
 }

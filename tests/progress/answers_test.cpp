@@ -204,6 +204,54 @@ TEST_P(Answers, TheTeacherPasswordIsSetOnceAndKeptOnlyAsASlowHash) {
     EXPECT_FALSE(hash.contains("Pussycat"));
 }
 
+// A database from before seats had identifiers: its answers are under host
+// names, two of them on a renamed computer. A seat's own file gives them all
+// to the seat, its figures and schedule built again across both names; a
+// classroom's server keeps each answer under the seat it came with, and an
+// older game still writes to it.
+TEST_P(Answers, ADatabaseFromBeforeSeatIdentifiersKeepsEveryAnswer) {
+    QSqlQuery(db()).exec("DROP TABLE seats");
+    QSqlQuery(db()).exec("DROP TABLE schema_revision");
+    ASSERT_EQ(progress::schemaRevision(db()), 0);
+    const QDateTime t = at("2026-02-02T09:00:00Z");
+    ASSERT_TRUE(progress::storeAnswer(db(), stored(answer(3, false, true, t), "desk-old"), true));
+    ASSERT_TRUE(store(answer(4, true, true, t.addSecs(60)), "desk-old"));
+    ASSERT_TRUE(store(answer(3, false, true, t.addDays(1)), "desk-new"));
+    ASSERT_TRUE(store(answer(5, false, false, t.addDays(1)), "desk-new"));
+
+    const bool server = std::string(GetParam()) == "PostgreSQL";
+    const QString seat = "5f3c2a1b-0000-4000-8000-000000000001";
+    progress::migrate(db(), server ? QString() : seat);
+    EXPECT_EQ(progress::schemaVersion(db()), 2) << "an older game reads 2 and goes on";
+    EXPECT_EQ(progress::schemaRevision(db()), progress::kSchemaRevision);
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT uuid) FROM answers"), 4);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers WHERE sent = 1"), 1);
+    if (server) {
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers WHERE seat = 'desk-old'"), 2);
+        EXPECT_EQ(reader().stats({"desk-new", 1}, t.addDays(1).date()).firstTries, 1);
+        // A seat of an older game writes as it did.
+        EXPECT_TRUE(store(answer(6, true, true, t.addDays(2)), "desk-old"));
+        EXPECT_EQ(reader().stats({"desk-old", 1}, t.addDays(2).date()).levelsSolved, 2);
+        return;
+    }
+    EXPECT_EQ(
+        count(db(),
+              "SELECT COUNT(*) FROM answers WHERE seat <> '5f3c2a1b-0000-4000-8000-000000000001'"),
+        0);
+    const progress::Stats stats = reader().stats({seat, 1}, t.addDays(1).date());
+    EXPECT_EQ(stats.levelsSolved, 1);
+    EXPECT_EQ(stats.firstTries, 3);
+    EXPECT_EQ(stats.rightFirstTry, 1);
+    ASSERT_EQ(stats.mostMissed.size(), 1U);
+    EXPECT_EQ(stats.mostMissed[0].misses, 3);
+    // Missed on the first try under each name: the second miss, 3 days.
+    EXPECT_TRUE(reader().dueForPractice({seat, 1}, t.addDays(3)).empty());
+    EXPECT_EQ(reader().dueForPractice({seat, 1}, t.addDays(4)), std::vector<int>{3});
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM level_results WHERE seat <> "
+                          "'5f3c2a1b-0000-4000-8000-000000000001'"),
+              0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Databases, Answers, ::testing::Values("SQLite", "PostgreSQL"),
                          [](const auto& info) { return std::string(info.param); });
 

@@ -7,7 +7,7 @@
 # as a classroom's seats get it. The server is stopped by its process id at
 # the end.
 #
-#   postgres_check.sh SHARED_TEST CLASSROOM_TEST [WINDOW_TEST [GAME]]
+#   postgres_check.sh SHARED_TEST CLASSROOM_TEST [WINDOW_TEST [SETUP_TEST [GAME]]]
 #
 # The classroom test stops and starts the server through a control script
 # (QUILLORY_TEST_SERVER_CONTROL) to check that answers recorded during an
@@ -17,8 +17,10 @@ shared_test=$1
 classroom_test=$2
 # The grown-ups' progress section, whose whole-class view reads the server.
 window_test=${3:-}
+# The school's set-up: a login per seat, made by the level tool's command.
+setup_test=${4:-}
 # The game itself, ended while the server is frozen (tests/e2e).
-game=${4:-}
+game=${5:-}
 pg_bin=${QUILLORY_PG_BIN:-/usr/lib/postgresql/15/bin}
 if [ ! -x "$pg_bin/initdb" ] || [ ! -x "$pg_bin/postgres" ]; then
     echo "PostgreSQL is not installed in $pg_bin: skipped"
@@ -130,6 +132,9 @@ echo "without the password file: refused, as it should be"
 "$classroom_test"
 if [ -n "$window_test" ]; then
     "$window_test" --gtest_filter='*TheWholeClassShows*'
+fi
+if [ -n "$setup_test" ]; then
+    "$setup_test"
 fi
 if [ -n "$game" ]; then
     status=0

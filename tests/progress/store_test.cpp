@@ -84,8 +84,9 @@ TEST_F(Store, AnAnswerWithoutTextsIsRecordedAndDoesNotHoldUpTheNext) {
     EXPECT_TRUE(errors.messages.empty());
 }
 
-TEST_F(Store, TheGameSeatIsTheComputersHostNameAndTheClassroomComesFromItsFile) {
-    EXPECT_EQ(progress::StoreOptions::forDataDir(dir.path()).seat, QSysInfo::machineHostName());
+TEST_F(Store, TheGameSeatIsLabelledWithTheComputersHostNameAndTheClassroomComesFromItsFile) {
+    EXPECT_EQ(progress::StoreOptions::forDataDir(dir.path()).seatLabel,
+              QSysInfo::machineHostName());
     EXPECT_FALSE(progress::StoreOptions::forDataDir(dir.path()).classroom);
 }
 

@@ -342,6 +342,8 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
     ASSERT_EQ(seats[0]->unsentCount() + seats[1]->unsentCount(), 0);
 
     auto view = makeView(seats[0].get());
+    // Every seat logs in as the one user here: the page says so.
+    EXPECT_NE(view->findChild<QLabel*>("openclassroom"), nullptr);
     view->setPlayers(roster);
     view->setPasswordAsker([](QWidget*, const QString&) { return QStringLiteral("secret"); });
     QPushButton* wholeClass = view->findChild<QPushButton*>("wholeclass");
