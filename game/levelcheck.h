@@ -15,6 +15,9 @@ struct LevelFinding {
     // be ("7" for a folder "07", "0" for a folder "00").
     std::string level;
     std::string reason;
+    // About a symbolic link in the levels folder: one that loops, leads
+    // nowhere or leads out of the folder.
+    bool link = false;
 };
 
 struct LevelCheck {

@@ -67,6 +67,11 @@ that sound alike (pear, pair) or two words a child could take for each other
   --dir DIR      the folder that holds GameData (default: the current folder)
   --library DIR  the picture library (default: the one installed with the tool)
   --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library's pictures into the level (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens; a player's level
+                 must not share a picture that an image editor could change
+                 in the library and in every level at once
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
@@ -85,6 +90,9 @@ theme for rarer ones.
   --dir DIR      the folder that holds GameData (default: the current folder)
   --library DIR  the picture library (default: the one installed with the tool)
   --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library's pictures into the levels (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens
 
 Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
 weather and nature, body, jobs, sport and play, music, colours and shapes,
@@ -120,6 +128,9 @@ again; when the whole pack is there, nothing is added.
 
   --pack PACKDIR  the folder that holds the pack's GameData (default: the one
                   installed with the tool)
+  --pictures copy|link  copy the pack's files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
 
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
@@ -164,6 +175,16 @@ PictureLibrary openLibrary(const Arguments& parsed, bool withStamps) {
     if (withStamps)
         library.addStamps(option(parsed, "--stamps", kStampsFolder), stampCache());
     return library;
+}
+
+// Whether the pictures may be hard-linked rather than copied: a picture a
+// player's level shares with the library or another level would change in
+// all of them when one is opened and saved in place.
+bool linksWanted(const Arguments& parsed) {
+    const std::string how = option(parsed, "--pictures", "copy");
+    if (how != "copy" && how != "link")
+        throw UsageError("--pictures must be copy or link, not '" + how + "'");
+    return how == "link";
 }
 
 bool stampsWanted(const Arguments& parsed) {
@@ -226,11 +247,11 @@ const LibraryPicture& pictureFor(const PictureLibrary& library, const std::strin
     return *found.front();
 }
 
-void writeLevel(const std::string& n, const PictureLevelChoice& choice) {
+void writeLevel(const std::string& n, const PictureLevelChoice& choice, bool link) {
     game::NewPictureLevel level;
     level.word = choice.cells[static_cast<std::size_t>(choice.answer - 1)]->word;
     level.answer = choice.answer;
-    level.linkPictures = true;
+    level.linkPictures = link;
     for (std::size_t k = 0; k < choice.cells.size(); ++k)
         level.pictures[k] = choice.cells[k]->file;
     game::writePictureLevel(n, level);
@@ -260,8 +281,9 @@ int search(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePicture(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parseArguments(
-        args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source", "--stamps"});
+    const Arguments parsed =
+        parseArguments(args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source",
+                              "--stamps", "--pictures"});
     if (parsed.help) {
         out << kMakePictureHelp;
         return kOk;
@@ -272,6 +294,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
     wholeNumber(n, "the level number", kLastLevel);
     const std::string word = required(parsed, "--word");
     const Distractors distractors = distractorsOf(option(parsed, "--distractors", "far"));
+    const bool link = linksWanted(parsed);
     SeededRandom random(seedOf(parsed));
     const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
     const LibraryPicture& target = pictureFor(library, word);
@@ -279,7 +302,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
-    writeLevel(n, choice);
+    writeLevel(n, choice, link);
     out << "Wrote picture level " << n << " (\"" << target.word << "\") in "
         << (dir == "." ? "" : dir + "/") << "GameData/Levels/" << n << ".\n";
     return kOk;
@@ -288,7 +311,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 int makePack(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed =
         parseArguments(args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir",
-                              "--library", "--source", "--stamps"});
+                              "--library", "--source", "--stamps", "--pictures"});
     if (parsed.help) {
         out << kMakePackHelp;
         return kOk;
@@ -303,6 +326,7 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
     std::optional<Distractors> fixed;
     if (parsed.options.count("--distractors") != 0)
         fixed = distractorsOf(parsed.options.at("--distractors"));
+    const bool link = linksWanted(parsed);
     SeededRandom random(seedOf(parsed));
     const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
     const auto themes = library.themes();
@@ -336,7 +360,7 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                  : target.grade == 1 ? Distractors::Far
                                  : target.grade == 2 ? Distractors::Near
                                                      : Distractors::Same;
-        writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random));
+        writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random), link);
     }
     out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme << ") in "
         << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
@@ -362,9 +386,10 @@ bool sameLevel(const QString& a, const QString& b) {
 }
 
 // Copies one level folder beside the levels and renames it into place, so an
-// interruption never leaves half a level where the game looks. Files are
-// linked where the file system allows it, since nothing writes to a level.
-void copyLevel(const QString& from, const QString& levels, long long n) {
+// interruption never leaves half a level where the game looks. With `link`,
+// files are hard-linked where the file system allows it, for a tree being
+// built that nobody edits.
+void copyLevel(const QString& from, const QString& levels, long long n, bool link) {
     QTemporaryDir temp(levels + "/.new-level-XXXXXX");
     if (!temp.isValid())
         throw game::LevelRefused("cannot make a folder in " + levels.toStdString());
@@ -372,9 +397,10 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
         const QString source = from + "/" + name;
         const QString target = temp.path() + "/" + name;
         // Following a symbolic link: the installed levels link to the library.
-        if (::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
-                     QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) != 0 &&
-            !QFile::copy(source, target))
+        const bool linked =
+            link && ::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                             QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && !QFile::copy(source, target))
             throw game::LevelRefused("cannot copy " + source.toStdString());
     }
     const QByteArray tempPath = QFile::encodeName(temp.path());
@@ -388,11 +414,12 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
 }
 
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parseArguments(args, {"--pack"});
+    const Arguments parsed = parseArguments(args, {"--pack", "--pictures"});
     if (parsed.help) {
         out << kAddPackHelp;
         return kOk;
     }
+    const bool link = linksWanted(parsed);
     if (parsed.positional.size() > 1)
         throw UsageError("add-pack takes one folder at most");
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
@@ -442,7 +469,7 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     if (last > kLastLevel)
         throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
     for (std::size_t i = skip; i < pack.size(); ++i)
-        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip));
+        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip), link);
     out << "Added the starter pack as levels " << first << " to " << last << ".\n";
     if (last > kSelectorLevels)
         out << "note: the level selector shows levels 1-" << kSelectorLevels
