@@ -222,25 +222,19 @@ std::string unreachableReason(int n, int lastPage, bool previousExists) {
 // What is wrong with a level folder that is a link, or nothing when the link
 // is a level like any other.
 std::optional<std::string> linkReason(const std::string& name, const LevelLink& link) {
-    const std::string which =
-        "the link '" + printable(name) + "' -> '" + printable(link.target) + "'";
+    const std::string words = linkWords(name, link);
     switch (link.kind) {
     case LevelLink::Kind::Loop:
-        return which +
-               (link.problem.empty() ? " leads back to a folder that holds it"
-                                     : " leads back to itself") +
-               ", so there is no level there; remove the link";
+        return words + ", so there is no level there; remove the link";
     case LevelLink::Kind::Nowhere:
-        return which + " leads nowhere (" + printable(link.problem) +
-               "), so the game does not see this level";
+        return words + ", so the game does not see this level";
     case LevelLink::Kind::Inside:
     case LevelLink::Kind::Outside:
         if (!link.folder)
-            return which + " leads to a file, not a folder, so the game does not see this level";
+            return words + ", so the game does not see this level";
         if (link.kind == LevelLink::Kind::Outside)
-            return which + " leads outside GameData/Levels, so this level changes whenever that "
-                           "folder does and is left behind when the game folder is copied; put "
-                           "the level's own folder here";
+            return words + ", so this level changes whenever that folder does and is left behind "
+                           "when the game folder is copied; put the level's own folder here";
         return std::nullopt;
     }
     return std::nullopt;
@@ -253,6 +247,26 @@ bool numericallyBefore(const LevelFinding& a, const LevelFinding& b) {
 }
 
 } // namespace
+
+std::string linkWords(const std::string& name, const LevelLink& link) {
+    const std::string which =
+        "the link '" + printable(name) + "' -> '" + printable(link.target) + "'";
+    switch (link.kind) {
+    case LevelLink::Kind::Loop:
+        return which + (link.problem.empty() ? " leads back to a folder that holds it"
+                                             : " leads back to itself");
+    case LevelLink::Kind::Nowhere:
+        return which + " leads nowhere (" + printable(link.problem) + ")";
+    case LevelLink::Kind::Inside:
+    case LevelLink::Kind::Outside:
+        if (!link.folder)
+            return which + " leads to a file, not a folder";
+        if (link.kind == LevelLink::Kind::Outside)
+            return which + " leads outside GameData/Levels";
+        break;
+    }
+    return which + " leads to another folder in GameData/Levels";
+}
 
 std::vector<std::string> levelContentProblems(const std::string& level) {
     return contentProblems(level);

@@ -2,6 +2,7 @@
 #include "tools/library_cli.h"
 
 #include "game/level.h"
+#include "game/levelcheck.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
@@ -25,6 +26,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -210,6 +212,23 @@ std::vector<long long> levelsIn(const QString& levelsFolder) {
     return numbers;
 }
 
+// What stands at level n's number in `levels`, in words, when it is not free:
+// a level, or a link or a file that the game sees no level in.
+std::optional<std::string> inTheWay(const std::string& levels, long long n) {
+    const std::string name = std::to_string(n);
+    struct stat st {};
+    if (::lstat((levels + "/" + name).c_str(), &st) != 0)
+        return std::nullopt;
+    if (const auto link = game::levelLink(name, levels))
+        if (!link->folder)
+            return "level " + name + " cannot be written: " + game::linkWords(name, *link) +
+                   "; remove the link first";
+    if (S_ISREG(st.st_mode))
+        return "level " + name + " cannot be written: a file GameData/Levels/" + name +
+               " is in the way";
+    return "level " + name + " exists already";
+}
+
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -349,10 +368,10 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                  " words that no level in this folder asks for yet, not " +
                                  std::to_string(count));
     for (long long n = from; n < from + count; ++n)
-        if (QFileInfo::exists(QString::fromStdString(game::levelFolder(std::to_string(n)))))
-            throw game::LevelRefused(
-                "level " + std::to_string(n) + " exists already; the pack would need levels " +
-                std::to_string(from) + " to " + std::to_string(from + count - 1));
+        if (const auto taken = inTheWay(std::string(game::kLevels), n))
+            throw game::LevelRefused(*taken + "; the pack would need levels " +
+                                     std::to_string(from) + " to " +
+                                     std::to_string(from + count - 1));
 
     for (long long i = 0; i < count; ++i) {
         const LibraryPicture& target = *words[static_cast<std::size_t>(i)];
@@ -468,6 +487,10 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const long long last = first + static_cast<long long>(pack.size() - skip) - 1;
     if (last > kLastLevel)
         throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
+    for (long long n = first; n <= last; ++n)
+        if (const auto taken = inTheWay(levels.toStdString(), n))
+            throw game::LevelRefused(*taken + "; the pack would go in as levels " +
+                                     std::to_string(first) + " to " + std::to_string(last));
     for (std::size_t i = skip; i < pack.size(); ++i)
         copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip), link);
     out << "Added the starter pack as levels " << first << " to " << last << ".\n";

@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <map>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -348,6 +350,32 @@ TEST(LibraryTool, APlayersLevelsCopyTheLibrarysPicturesAndOnlyTheBuildLinksThem)
     EXPECT_EQ(wrong.status, tools::kUsage);
     EXPECT_NE(wrong.err.find("--pictures must be copy or link, not 'hard'"), std::string::npos)
         << wrong.err;
+}
+
+// A link that leads back to itself where the pack would go stops add-pack
+// and make-pack before they write anything, and is named.
+TEST(AddPack, ALoopWhereThePackGoesIsNamedAndNothingIsWritten) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("pack");
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
+                       "1", "--library", library, "--dir", "pack"})
+                  .status,
+              tools::kOk);
+    makePictureLevel(1, 2, "my own level");
+    ASSERT_EQ(::symlink("2", "GameData/Levels/2"), 0);
+
+    const std::string named = "level 2 cannot be written: the link '2' -> '2' leads back to "
+                              "itself; remove the link first";
+    Outcome result = runTool({"add-pack", ".", "--pack", "pack"});
+    EXPECT_EQ(result.status, tools::kProblems);
+    EXPECT_EQ(result.err,
+              "quillory-levels: " + named + "; the pack would go in as levels 2 to 3\n");
+    result = runTool({"make-pack", "--theme", "animals", "--from", "2", "--count", "2", "--seed",
+                      "1", "--library", library});
+    EXPECT_EQ(result.status, tools::kProblems);
+    EXPECT_EQ(result.err, "quillory-levels: " + named + "; the pack would need levels 2 to 3\n");
+    EXPECT_FALSE(QFileInfo::exists("GameData/Levels/3"));
 }
 
 } // namespace
