@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <optional>
@@ -419,7 +420,10 @@ void copyLevel(const QString& from, const QString& levels, long long n, bool lin
         const bool linked =
             link && ::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
                              QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) == 0;
-        if (!linked && !QFile::copy(source, target))
+        std::error_code copyError;
+        if (!linked &&
+            !std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
+                                        QFile::encodeName(target).toStdString(), copyError))
             throw game::LevelRefused("cannot copy " + source.toStdString());
     }
     const QByteArray tempPath = QFile::encodeName(temp.path());
