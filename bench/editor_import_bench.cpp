@@ -134,7 +134,8 @@ int run() {
     for (int i = 0; i < kRows; ++i) {
         const auto& draft = std::get<editor::PictureDraft>(drafts[static_cast<std::size_t>(i)]);
         game::NewPictureLevel level;
-        level.linkPictures = true; // as the tool's make-pack writes library pictures
+        // Copied, as the editor and the tool's make-pack write a player's levels.
+        level.linkPictures = false;
         level.word = draft.word;
         level.answer = draft.answer;
         level.pictures = draft.pictures;

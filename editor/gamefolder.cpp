@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@ struct ChangeRecord {
     int levelBefore = 0;
     std::vector<Step> steps;
     LevelRenumbering renumbering;
+    std::vector<std::string> notes;
 };
 
 } // namespace detail
@@ -157,6 +159,51 @@ void linkTree(const std::string& from, const std::string& to) {
     copyFile(from, to);
 }
 
+// A copy of the level folder `from` as `to` that shares no file with it: a
+// level's pictures are ordinary files a person may open and save in place,
+// so a duplicate must not change with its original. Links to files are
+// copied as the files they lead to.
+void copyLevelFolder(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::stat(from.c_str(), &st) != 0)
+        failed("Cannot read " + from, errno);
+    if (::mkdir(to.c_str(), st.st_mode & 07777) != 0)
+        failed("Cannot make the folder " + to, errno);
+    for (const auto& name : namesIn(from)) {
+        const std::string source = from + "/" + name;
+        const std::string target = to + "/" + name;
+        struct stat file {};
+        if (::stat(source.c_str(), &file) == 0 && S_ISREG(file.st_mode))
+            copyFile(source, target);
+        else
+            linkTree(source, target); // a folder or a link to none, as the level has it
+    }
+}
+
+// How the user would recognise `name` in the levels folder, which holds no
+// level the game sees.
+std::string strayWords(const std::string& levels, const std::string& name) {
+    const std::optional<game::LevelLink> link = game::levelLink(name, levels);
+    if (!link)
+        return "GameData/Levels/" + name + " was a file, not a level folder";
+    std::string words = "GameData/Levels/" + name + " was the link " + name + " -> " + link->target;
+    switch (link->kind) {
+    case game::LevelLink::Kind::Loop:
+        return words + ", which leads back to itself";
+    case game::LevelLink::Kind::Nowhere:
+        return words + ", which leads nowhere (" + link->problem + ")";
+    case game::LevelLink::Kind::Inside:
+    case game::LevelLink::Kind::Outside:
+        break;
+    }
+    return words + ", which leads to no folder";
+}
+
+std::string strayNote(const std::string& levels, const std::string& name) {
+    return strayWords(levels, name) + "; level " + name + " takes its place, and Undo brings " +
+           "it back.";
+}
+
 void removeTree(const std::string& path) {
     QDir(QFile::decodeName(path.c_str())).removeRecursively();
 }
@@ -198,7 +245,6 @@ void writeDraft(const std::string& folder, const LevelDraft& draft) {
         level.word = picture->word;
         level.answer = picture->answer;
         level.pictures = picture->pictures;
-        level.linkPictures = true;
         game::writePictureLevelFiles(folder, level);
         writeRecording(folder, picture->recording);
         return;
@@ -217,6 +263,10 @@ void writeDraft(const std::string& folder, const LevelDraft& draft) {
 } // namespace
 
 Change::Change(std::shared_ptr<detail::ChangeRecord> record) : record_(std::move(record)) {}
+
+const std::vector<std::string>& Change::notes() const {
+    return record_->notes;
+}
 
 const std::string& Change::description() const {
     return record_->description;
@@ -400,6 +450,11 @@ struct GameFolder::Private {
         record->levelAfter = after;
         record->levelBefore = before;
         const std::string tree = newFolder("levels");
+        std::set<int> taken;
+        for (const auto& [from, to] : numbering)
+            taken.insert(to);
+        for (const auto& [n, folder] : added)
+            taken.insert(n);
         for (const auto& name : namesIn(levels)) {
             const auto n = game::levelNumber(name);
             std::string target = name;
@@ -408,6 +463,10 @@ struct GameFolder::Private {
                 if (it == numbering.end())
                     continue; // deleted: it stays in the old folder, for undo
                 target = std::to_string(it->second);
+            } else if (n && taken.count(*n) != 0) {
+                // No level, where a level goes: it stays in the old folder, for undo.
+                record->notes.push_back(strayNote(levels, name));
+                continue;
             }
             linkTree(levels + "/" + name, tree + "/" + target);
         }
@@ -472,10 +531,17 @@ Change GameFolder::saveLevel(int n, const LevelDraft& draft, Overwrite overwrite
     record->description = (exists ? "Save level " : "New level ") + std::to_string(n);
     record->levelAfter = n;
     record->levelBefore = exists ? n : 0;
+    // A name that holds no level, where the new level goes, is exchanged
+    // with it as an old level would be: undo brings it back.
+    struct stat st {};
+    const bool stray = !exists && ::lstat(d_->levelPath(n).c_str(), &st) == 0;
+    if (stray)
+        record->notes.push_back(strayNote(d_->levels, std::to_string(n)));
+    const bool swap = exists || stray;
     try {
         d_->ensureLevels();
         record->steps.push_back(
-            {exists, exists ? d_->levelPath(n) : staged, exists ? staged : d_->levelPath(n)});
+            {swap, swap ? d_->levelPath(n) : staged, swap ? staged : d_->levelPath(n)});
         d_->run(*record, true);
     } catch (...) {
         removeTree(staged);
@@ -522,7 +588,7 @@ Change GameFolder::duplicateLevel(int n, int at) {
         throw EditorError("The copy can go from level 1 to level " + std::to_string(next) + ".");
     const std::string copy = d_->newFolder("copy");
     removeTree(copy);
-    linkTree(d_->levelPath(n), copy);
+    copyLevelFolder(d_->levelPath(n), copy);
     std::map<int, int> numbering;
     for (int k : numbers)
         numbering[k] = k >= at ? k + 1 : k;

@@ -21,6 +21,13 @@
 // schedule is removed, since the game would try to open the level, and comes
 // back on undo. A data folder without a progress database is left without
 // one.
+//
+// A name in the levels folder that is a level number but holds no level the
+// game sees (a link that loops or leads nowhere, a file) stays as it is until
+// a level has to take its number; then it goes with the old levels, so undo
+// brings it back, and the change names it in its notes. Pictures are copied
+// into a level, never linked, so no level shares a file with another level
+// or with the picture library that a person could change in place.
 #pragma once
 
 #include "editor/draft.h"
@@ -48,6 +55,11 @@ public:
     // undone. 0 when there is none (the last level was deleted).
     int levelAfter() const;
     int levelBefore() const;
+    // What the change did beyond its description, for the user to read: a
+    // link or a file that held no level and stood where a level had to go
+    // (a link that leads back to itself, say) is put aside, and named here.
+    // Undo brings it back. Empty for most changes.
+    const std::vector<std::string>& notes() const;
 
 private:
     friend class GameFolder;

@@ -482,6 +482,8 @@ bool EditorWindow::openFolder(const QString& folder) {
         refresh();
         if (seeded == editor::SeedOutcome::Seeded)
             showNotice(tr("This folder had no levels yet, so it now has the starter levels."));
+        else if (!linkFindings_.isEmpty())
+            showNotice(linkFindings_.join(QLatin1Char(' ')));
         else
             notice_->hide();
         noticeClose_->setVisible(!notice_->isHidden());
@@ -504,9 +506,13 @@ void EditorWindow::refresh(int select) {
     const int keep = select != 0 ? select : editing_;
     std::vector<LevelEntry> entries;
     nextNumber_ = 1;
+    linkFindings_.clear();
     if (gameFolder_) {
         const editor::LevelOverview overview = editor::listLevels();
         nextNumber_ = overview.nextNumber;
+        for (const game::LevelFinding& finding : overview.otherFindings)
+            if (finding.link)
+                linkFindings_ << tr("In GameData/Levels, %1.").arg(fromUtf8(finding.reason));
         for (const editor::LevelSummary& summary : overview.levels) {
             LevelEntry entry;
             entry.number = summary.number;
@@ -746,9 +752,16 @@ QString EditorWindow::notice() const {
     return notice_->isVisible() || !notice_->isHidden() ? notice_->text() : QString();
 }
 
-void EditorWindow::pushChange(const editor::Change& change) {
+void EditorWindow::pushChange(const editor::Change& change, const QString& notice) {
     undo_->push(new ChangeCommand(this, change));
     refresh(change.levelAfter());
+    QStringList text;
+    if (!notice.isEmpty())
+        text << notice;
+    for (const std::string& note : change.notes())
+        text << fromUtf8(note);
+    if (!text.isEmpty())
+        showNotice(text.join(QLatin1Char(' ')));
 }
 
 void EditorWindow::save() {
@@ -775,10 +788,9 @@ void EditorWindow::save() {
             number, *draft, editing_ != 0 ? editor::Overwrite::Replace : editor::Overwrite::Refuse);
         editing_ = number;
         modified_ = false;
-        pushChange(change);
-        showNotice(tr("Level %1 is saved. A game that is running shows it after a press on "
-                      "its reload icon.")
-                       .arg(number));
+        pushChange(change, tr("Level %1 is saved. A game that is running shows it after a press "
+                              "on its reload icon.")
+                               .arg(number));
     } catch (const editor::EditorError& error) {
         options_.asker->tell(this, QString::fromStdString(error.what()));
     }
@@ -788,8 +800,8 @@ void EditorWindow::duplicateLevel() {
     const int n = editing_;
     if (!gameFolder_ || levels_->rowOf(n) < 0)
         return;
-    pushChange(gameFolder_->duplicateLevel(n, n + 1));
-    showNotice(tr("Level %1 is a copy of level %2.").arg(n + 1).arg(n));
+    pushChange(gameFolder_->duplicateLevel(n, n + 1),
+               tr("Level %1 is a copy of level %2.").arg(n + 1).arg(n));
 }
 
 void EditorWindow::deleteLevel() {
@@ -805,8 +817,7 @@ void EditorWindow::deleteLevel() {
             tr("The levels after it move down one place. Undo brings it back."),
             tr("Delete level %1").arg(n)))
         return;
-    pushChange(gameFolder_->deleteLevel(n));
-    showNotice(tr("Level %1%2 is deleted.").arg(n).arg(title));
+    pushChange(gameFolder_->deleteLevel(n), tr("Level %1%2 is deleted.").arg(n).arg(title));
 }
 
 void EditorWindow::moveLevel(int by) {
@@ -920,16 +931,15 @@ void EditorWindow::openImport() {
         return;
     if (import_ == nullptr) {
         import_ = new ImportDialog(options_.asker, this);
-        connectGuarded(import_, &ImportDialog::importRequested, this,
-                       [this](int at, const std::vector<editor::LevelDraft>& drafts) {
-                           const editor::Change change = gameFolder_->insertLevels(at, drafts);
-                           pushChange(change);
-                           showNotice(
-                               tr("%1 imported from level %2 on. A game that is running shows "
-                                  "them after a press on its reload icon.")
-                                   .arg(levelCount(int(drafts.size())))
-                                   .arg(at));
-                       });
+        connectGuarded(
+            import_, &ImportDialog::importRequested, this,
+            [this](int at, const std::vector<editor::LevelDraft>& drafts) {
+                const editor::Change change = gameFolder_->insertLevels(at, drafts);
+                pushChange(change, tr("%1 imported from level %2 on. A game that is running shows "
+                                      "them after a press on its reload icon.")
+                                       .arg(levelCount(int(drafts.size())))
+                                       .arg(at));
+            });
     }
     editor::ImportOptions importOptions;
     importOptions.library = library_.get();

@@ -97,8 +97,9 @@ public:
     // Reads the levels again and selects `select` (0: keep the selection).
     void refresh(int select = 0);
     editor::GameFolder& gameFolder() { return *gameFolder_; }
-    // Runs a change the core made, as the next step of the undo stack.
-    void pushChange(const editor::Change& change);
+    // Runs a change the core made, as the next step of the undo stack, and
+    // shows `notice` with the change's own notes after it.
+    void pushChange(const editor::Change& change, const QString& notice = {});
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +146,9 @@ private:
     // A sentence level keeps the place of its right word when it is edited.
     int sentenceAnswerSlot_ = 1;
     int nextNumber_ = 1;
+    // What the level check says about links in the levels folder that hold
+    // no level, shown when the folder opens.
+    QStringList linkFindings_;
 
     QUndoStack* undo_;
     LevelListModel* levels_;

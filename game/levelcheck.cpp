@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <limits>
 #include <new>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -218,6 +219,27 @@ std::string unreachableReason(int n, int lastPage, bool previousExists) {
     return reason + ", and there is no level " + previous + " to lead to it with \"Next Level\"";
 }
 
+// What is wrong with a level folder that is a link, or nothing when the link
+// is a level like any other.
+std::optional<std::string> linkReason(const std::string& name, const LevelLink& link) {
+    const std::string words = linkWords(name, link);
+    switch (link.kind) {
+    case LevelLink::Kind::Loop:
+        return words + ", so there is no level there; remove the link";
+    case LevelLink::Kind::Nowhere:
+        return words + ", so the game does not see this level";
+    case LevelLink::Kind::Inside:
+    case LevelLink::Kind::Outside:
+        if (!link.folder)
+            return words + ", so the game does not see this level";
+        if (link.kind == LevelLink::Kind::Outside)
+            return words + ", so this level changes whenever that folder does and is left behind "
+                           "when the game folder is copied; put the level's own folder here";
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool numericallyBefore(const LevelFinding& a, const LevelFinding& b) {
     if (a.level.size() != b.level.size())
         return a.level.size() < b.level.size();
@@ -225,6 +247,26 @@ bool numericallyBefore(const LevelFinding& a, const LevelFinding& b) {
 }
 
 } // namespace
+
+std::string linkWords(const std::string& name, const LevelLink& link) {
+    const std::string which =
+        "the link '" + printable(name) + "' -> '" + printable(link.target) + "'";
+    switch (link.kind) {
+    case LevelLink::Kind::Loop:
+        return which + (link.problem.empty() ? " leads back to a folder that holds it"
+                                             : " leads back to itself");
+    case LevelLink::Kind::Nowhere:
+        return which + " leads nowhere (" + printable(link.problem) + ")";
+    case LevelLink::Kind::Inside:
+    case LevelLink::Kind::Outside:
+        if (!link.folder)
+            return which + " leads to a file, not a folder";
+        if (link.kind == LevelLink::Kind::Outside)
+            return which + " leads outside GameData/Levels";
+        break;
+    }
+    return which + " leads to another folder in GameData/Levels";
+}
 
 std::vector<std::string> levelContentProblems(const std::string& level) {
     return contentProblems(level);
@@ -269,9 +311,18 @@ LevelCheck checkLevels(const ContentCheck& contentOf) {
                              std::to_string(std::numeric_limits<std::int32_t>::max())});
             continue;
         }
+        const std::optional<LevelLink> link = levelLink(name);
+        const std::optional<std::string> linkProblem =
+            link ? linkReason(name, *link) : std::nullopt;
+        if (linkProblem)
+            check.findings.push_back({number, *linkProblem, true});
+        if (link && link->kind == LevelLink::Kind::Loop)
+            continue;
         if (!levelExists(*n)) {
-            check.findings.push_back(
-                {number, "'" + name + "' is not a folder, so the game does not see this level"});
+            if (!linkProblem)
+                check.findings.push_back(
+                    {number,
+                     "'" + name + "' is not a folder, so the game does not see this level"});
             continue;
         }
         levels.insert(*n);

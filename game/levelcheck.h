@@ -4,6 +4,8 @@
 // same reader, the same picture loader and the same paging rule.
 #pragma once
 
+#include "game/paths.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ struct LevelFinding {
     // be ("7" for a folder "07", "0" for a folder "00").
     std::string level;
     std::string reason;
+    // About a symbolic link in the levels folder: one that loops, leads
+    // nowhere or leads out of the folder.
+    bool link = false;
 };
 
 struct LevelCheck {
@@ -26,6 +31,10 @@ struct LevelCheck {
     // never looks at them, so they are worth a note but break nothing.
     std::vector<std::string> ignoredNames;
 };
+
+// The link `name` of the levels folder and where it leads, in the check's
+// words: "the link '8' -> '8' leads back to itself".
+std::string linkWords(const std::string& name, const LevelLink& link);
 
 // Checks the tree under the working directory. Raises the I/O error when the
 // levels folder cannot be listed.

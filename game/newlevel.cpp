@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <sys/stat.h>
@@ -75,9 +76,13 @@ void storePicture(const std::string& source, int k, const QString& folder, bool 
                            " cannot be read as a picture: " + reader.errorString().toStdString());
     file.close();
 
-    const bool linked =
-        isPng && link && ::link(source.c_str(), QFile::encodeName(to).constData()) == 0;
-    const bool stored = linked || (isPng ? QFile::copy(from, to) : image.save(to, "PNG"));
+    const std::string target = QFile::encodeName(to).toStdString();
+    const bool linked = isPng && link && ::link(source.c_str(), target.c_str()) == 0;
+    // A plain copy without a sync, as the description is written: a sync for
+    // each picture made writing a level several times slower.
+    std::error_code copyError;
+    const bool stored = linked || (isPng ? std::filesystem::copy_file(source, target, copyError)
+                                         : image.save(to, "PNG"));
     if (!stored)
         throw LevelRefused(which + " could not be stored as " + to.toStdString());
     try {

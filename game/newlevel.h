@@ -27,7 +27,8 @@ struct NewPictureLevel {
     // Files of any format Qt can read; each is stored as PNG.
     std::array<std::string, kPictureCount> pictures;
     // Hard-link PNG pictures where the file system allows, instead of copying:
-    // for pictures that never change, such as the picture library's.
+    // only for a pack being built, whose files nobody opens. A player's level
+    // copies them, so a picture saved in place changes that level alone.
     bool linkPictures = false;
 };
 

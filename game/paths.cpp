@@ -6,11 +6,26 @@
 #include "runtime/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace game {
 
 namespace {
+
+// The absolute path with every link resolved, or the errno of the failure.
+std::string resolved(const std::string& path, int& err) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    err = real ? 0 : errno;
+    return real ? std::string(real.get()) : std::string();
+}
 
 std::string stateFile(int player, std::string_view name) {
     return playerFolder(player) + "/" + std::string(name);
@@ -77,6 +92,39 @@ bool levelExists(int n) {
     if (n <= 0)
         return false;
     return rt::directoryExists(levelFolder(rt::intToStr(n)));
+}
+
+std::optional<LevelLink> levelLink(const std::string& name, const std::string& levelsFolder) {
+    const std::string path = levelsFolder + "/" + name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    LevelLink link;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    target.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
+    link.target = target;
+
+    int err = 0;
+    const std::string where = resolved(path, err);
+    if (err != 0) {
+        link.kind = err == ELOOP ? LevelLink::Kind::Loop : LevelLink::Kind::Nowhere;
+        link.problem = std::strerror(err);
+        return link;
+    }
+    const std::string levels = resolved(levelsFolder, err);
+    // A link to the levels folder or above it makes a tree that holds itself.
+    if (err == 0 && levels.compare(0, where.size(), where) == 0 &&
+        (levels.size() == where.size() || levels[where.size()] == '/' || where == "/")) {
+        link.kind = LevelLink::Kind::Loop;
+        return link;
+    }
+    const bool inside = err == 0 && where.size() > levels.size() &&
+                        where.compare(0, levels.size(), levels) == 0 && where[levels.size()] == '/';
+    link.kind = inside ? LevelLink::Kind::Inside : LevelLink::Kind::Outside;
+    struct stat to {};
+    link.folder = ::stat(path.c_str(), &to) == 0 && S_ISDIR(to.st_mode);
+    return link;
 }
 
 void createTree(bool withData) {

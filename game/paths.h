@@ -51,6 +51,28 @@ std::string wallpaperFile(int player = kFirstPlayer);
 // unpadded decimal name counts: a folder "07" is not level 7.
 bool levelExists(int n);
 
+// Where a symbolic link in the levels folder leads. The game follows links;
+// the editor and the level tool name the ones that lead nowhere useful.
+struct LevelLink {
+    enum class Kind {
+        Inside,  // to something else under the levels folder
+        Outside, // out of the levels folder
+        Loop,    // back to itself, or to a folder that holds it
+        Nowhere  // to nothing that exists, or nothing that can be reached
+    };
+    Kind kind = Kind::Nowhere;
+    // The link's text as written, such as "8" or "/srv/levels/9".
+    std::string target;
+    // Inside or Outside: whether it leads to a folder.
+    bool folder = false;
+    // Nowhere, or a Loop the system found: the system's words for why it
+    // leads nowhere. Empty for a link to a folder that holds it.
+    std::string problem;
+};
+// Nothing when levels/name is not a symbolic link.
+std::optional<LevelLink> levelLink(const std::string& name,
+                                   const std::string& levels = std::string(kLevels));
+
 // Makes GameData, Levels and (withData) Data, each only when it is not
 // already a folder, parents first. Raises the I/O error of a failed make.
 void createTree(bool withData);

@@ -30,7 +30,7 @@ foreach(step IN LISTS steps)
     list(GET fields 2 count)
     math(EXPR run_number "${run_number} + 1")
     run(make-pack --theme ${theme} --from ${level} --count ${count} --seed ${run_number}
-        --library ${LIBRARY} --dir ${OUT})
+        --library ${LIBRARY} --dir ${OUT} --pictures link)
     math(EXPR level "${level} + ${count}")
   elseif(kind STREQUAL "sentences")
     list(GET fields 1 count)

@@ -57,10 +57,11 @@ a player from opening or solving a level:
 
 It finds missing descriptions, unknown exercise types (a trailing space
 included), answers that are not numbers or out of range, missing or
-unreadable pictures, folders the game never finds (such as '07' for level 7)
-and levels that players cannot reach: the level selector only pages on while
-levels 11, 21, 31, ... exist, and "Next Level" only leads from the level
-just before.
+unreadable pictures, folders the game never finds (such as '07' for level 7),
+links in GameData/Levels that lead back to themselves, nowhere, or out of
+the folder, and levels that players cannot reach: the level selector only
+pages on while levels 11, 21, 31, ... exist, and "Next Level" only leads
+from the level just before.
 
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.

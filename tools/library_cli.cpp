@@ -2,6 +2,7 @@
 #include "tools/library_cli.h"
 
 #include "game/level.h"
+#include "game/levelcheck.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
@@ -23,8 +24,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,6 +70,11 @@ that sound alike (pear, pair) or two words a child could take for each other
   --dir DIR      the folder that holds GameData (default: the current folder)
   --library DIR  the picture library (default: the one installed with the tool)
   --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library's pictures into the level (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens; a player's level
+                 must not share a picture that an image editor could change
+                 in the library and in every level at once
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
@@ -85,6 +93,9 @@ theme for rarer ones.
   --dir DIR      the folder that holds GameData (default: the current folder)
   --library DIR  the picture library (default: the one installed with the tool)
   --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library's pictures into the levels (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens
 
 Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
 weather and nature, body, jobs, sport and play, music, colours and shapes,
@@ -120,6 +131,9 @@ again; when the whole pack is there, nothing is added.
 
   --pack PACKDIR  the folder that holds the pack's GameData (default: the one
                   installed with the tool)
+  --pictures copy|link  copy the pack's files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
 
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
@@ -166,6 +180,16 @@ PictureLibrary openLibrary(const Arguments& parsed, bool withStamps) {
     return library;
 }
 
+// Whether the pictures may be hard-linked rather than copied: a picture a
+// player's level shares with the library or another level would change in
+// all of them when one is opened and saved in place.
+bool linksWanted(const Arguments& parsed) {
+    const std::string how = option(parsed, "--pictures", "copy");
+    if (how != "copy" && how != "link")
+        throw UsageError("--pictures must be copy or link, not '" + how + "'");
+    return how == "link";
+}
+
 bool stampsWanted(const Arguments& parsed) {
     const std::string source = option(parsed, "--source", "emoji");
     if (source != "emoji" && source != "any")
@@ -187,6 +211,23 @@ std::vector<long long> levelsIn(const QString& levelsFolder) {
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
+}
+
+// What stands at level n's number in `levels`, in words, when it is not free:
+// a level, or a link or a file that the game sees no level in.
+std::optional<std::string> inTheWay(const std::string& levels, long long n) {
+    const std::string name = std::to_string(n);
+    struct stat st {};
+    if (::lstat((levels + "/" + name).c_str(), &st) != 0)
+        return std::nullopt;
+    if (const auto link = game::levelLink(name, levels))
+        if (!link->folder)
+            return "level " + name + " cannot be written: " + game::linkWords(name, *link) +
+                   "; remove the link first";
+    if (S_ISREG(st.st_mode))
+        return "level " + name + " cannot be written: a file GameData/Levels/" + name +
+               " is in the way";
+    return "level " + name + " exists already";
 }
 
 std::string lower(std::string text) {
@@ -226,11 +267,11 @@ const LibraryPicture& pictureFor(const PictureLibrary& library, const std::strin
     return *found.front();
 }
 
-void writeLevel(const std::string& n, const PictureLevelChoice& choice) {
+void writeLevel(const std::string& n, const PictureLevelChoice& choice, bool link) {
     game::NewPictureLevel level;
     level.word = choice.cells[static_cast<std::size_t>(choice.answer - 1)]->word;
     level.answer = choice.answer;
-    level.linkPictures = true;
+    level.linkPictures = link;
     for (std::size_t k = 0; k < choice.cells.size(); ++k)
         level.pictures[k] = choice.cells[k]->file;
     game::writePictureLevel(n, level);
@@ -260,8 +301,9 @@ int search(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePicture(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parseArguments(
-        args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source", "--stamps"});
+    const Arguments parsed =
+        parseArguments(args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source",
+                              "--stamps", "--pictures"});
     if (parsed.help) {
         out << kMakePictureHelp;
         return kOk;
@@ -272,6 +314,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
     wholeNumber(n, "the level number", kLastLevel);
     const std::string word = required(parsed, "--word");
     const Distractors distractors = distractorsOf(option(parsed, "--distractors", "far"));
+    const bool link = linksWanted(parsed);
     SeededRandom random(seedOf(parsed));
     const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
     const LibraryPicture& target = pictureFor(library, word);
@@ -279,7 +322,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
-    writeLevel(n, choice);
+    writeLevel(n, choice, link);
     out << "Wrote picture level " << n << " (\"" << target.word << "\") in "
         << (dir == "." ? "" : dir + "/") << "GameData/Levels/" << n << ".\n";
     return kOk;
@@ -288,7 +331,7 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 int makePack(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed =
         parseArguments(args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir",
-                              "--library", "--source", "--stamps"});
+                              "--library", "--source", "--stamps", "--pictures"});
     if (parsed.help) {
         out << kMakePackHelp;
         return kOk;
@@ -303,6 +346,7 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
     std::optional<Distractors> fixed;
     if (parsed.options.count("--distractors") != 0)
         fixed = distractorsOf(parsed.options.at("--distractors"));
+    const bool link = linksWanted(parsed);
     SeededRandom random(seedOf(parsed));
     const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
     const auto themes = library.themes();
@@ -325,10 +369,10 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                  " words that no level in this folder asks for yet, not " +
                                  std::to_string(count));
     for (long long n = from; n < from + count; ++n)
-        if (QFileInfo::exists(QString::fromStdString(game::levelFolder(std::to_string(n)))))
-            throw game::LevelRefused(
-                "level " + std::to_string(n) + " exists already; the pack would need levels " +
-                std::to_string(from) + " to " + std::to_string(from + count - 1));
+        if (const auto taken = inTheWay(std::string(game::kLevels), n))
+            throw game::LevelRefused(*taken + "; the pack would need levels " +
+                                     std::to_string(from) + " to " +
+                                     std::to_string(from + count - 1));
 
     for (long long i = 0; i < count; ++i) {
         const LibraryPicture& target = *words[static_cast<std::size_t>(i)];
@@ -336,7 +380,7 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                  : target.grade == 1 ? Distractors::Far
                                  : target.grade == 2 ? Distractors::Near
                                                      : Distractors::Same;
-        writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random));
+        writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random), link);
     }
     out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme << ") in "
         << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
@@ -362,9 +406,10 @@ bool sameLevel(const QString& a, const QString& b) {
 }
 
 // Copies one level folder beside the levels and renames it into place, so an
-// interruption never leaves half a level where the game looks. Files are
-// linked where the file system allows it, since nothing writes to a level.
-void copyLevel(const QString& from, const QString& levels, long long n) {
+// interruption never leaves half a level where the game looks. With `link`,
+// files are hard-linked where the file system allows it, for a tree being
+// built that nobody edits.
+void copyLevel(const QString& from, const QString& levels, long long n, bool link) {
     QTemporaryDir temp(levels + "/.new-level-XXXXXX");
     if (!temp.isValid())
         throw game::LevelRefused("cannot make a folder in " + levels.toStdString());
@@ -372,9 +417,13 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
         const QString source = from + "/" + name;
         const QString target = temp.path() + "/" + name;
         // Following a symbolic link: the installed levels link to the library.
-        if (::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
-                     QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) != 0 &&
-            !QFile::copy(source, target))
+        const bool linked =
+            link && ::linkat(AT_FDCWD, QFile::encodeName(source).constData(), AT_FDCWD,
+                             QFile::encodeName(target).constData(), AT_SYMLINK_FOLLOW) == 0;
+        std::error_code copyError;
+        if (!linked &&
+            !std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
+                                        QFile::encodeName(target).toStdString(), copyError))
             throw game::LevelRefused("cannot copy " + source.toStdString());
     }
     const QByteArray tempPath = QFile::encodeName(temp.path());
@@ -388,11 +437,12 @@ void copyLevel(const QString& from, const QString& levels, long long n) {
 }
 
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed = parseArguments(args, {"--pack"});
+    const Arguments parsed = parseArguments(args, {"--pack", "--pictures"});
     if (parsed.help) {
         out << kAddPackHelp;
         return kOk;
     }
+    const bool link = linksWanted(parsed);
     if (parsed.positional.size() > 1)
         throw UsageError("add-pack takes one folder at most");
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
@@ -441,8 +491,12 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const long long last = first + static_cast<long long>(pack.size() - skip) - 1;
     if (last > kLastLevel)
         throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
+    for (long long n = first; n <= last; ++n)
+        if (const auto taken = inTheWay(levels.toStdString(), n))
+            throw game::LevelRefused(*taken + "; the pack would go in as levels " +
+                                     std::to_string(first) + " to " + std::to_string(last));
     for (std::size_t i = skip; i < pack.size(); ++i)
-        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip));
+        copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip), link);
     out << "Added the starter pack as levels " << first << " to " << last << ".\n";
     if (last > kSelectorLevels)
         out << "note: the level selector shows levels 1-" << kSelectorLevels

@@ -7,17 +7,21 @@
 #include "support/fixture.h"
 #include "support/tempcwd.h"
 #include "support/tool.h"
+#include "tools/arguments.h"
 #include "tools/levels_cli.h"
 #include "tools/picture_library.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -278,6 +282,100 @@ TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     EXPECT_EQ(result.out, "Added the starter pack as levels 2 to 2.\n");
     EXPECT_EQ(readBytes("player/GameData/Levels/2/datelevel.txt"),
               readBytes("pack/GameData/Levels/2/datelevel.txt"));
+}
+
+// How many names a file has on the disk; 0 when it is missing.
+nlink_t namesOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_nlink : 0;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The pictures of levels `from` to `to` under the working directory that
+// share their data with another file.
+std::vector<std::string> sharedPictures(int from, int to) {
+    std::vector<std::string> shared;
+    for (int n = from; n <= to; ++n)
+        for (int k = 1; k <= 15; ++k)
+            if (namesOf(game::picturePath(std::to_string(n), k)) != 1)
+                shared.push_back(game::picturePath(std::to_string(n), k));
+    return shared;
+}
+
+// A player's folder beside the library, on the same file system, where a
+// hard link would work: a picture an image editor saves in place must change
+// one level only, so the levels get copies. Only the build asks for links.
+TEST(LibraryTool, APlayersLevelsCopyTheLibrarysPicturesAndOnlyTheBuildLinksThem) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    ASSERT_EQ(
+        runTool({"make-picture", "1", "--word", "cat", "--seed", "1", "--library", library}).status,
+        tools::kOk);
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "2", "--count", "2", "--seed",
+                       "1", "--library", library})
+                  .status,
+              tools::kOk);
+    EXPECT_EQ(sharedPictures(1, 3), std::vector<std::string>{});
+    const auto loaded = tools::PictureLibrary::load(library);
+    for (const auto& picture : loaded.pictures())
+        EXPECT_EQ(namesOf(picture.file), 1u) << picture.file;
+
+    QDir().mkpath("pack");
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
+                       "1", "--library", library, "--dir", "pack", "--pictures", "link"})
+                  .status,
+              tools::kOk);
+    EXPECT_GE(namesOf("pack/GameData/Levels/1/image1.png"), 2u) << "the build's pack links";
+
+    QDir().mkpath("player");
+    ASSERT_EQ(runTool({"add-pack", "player", "--pack", "pack"}).status, tools::kOk);
+    {
+        tools::InFolder in("player");
+        EXPECT_EQ(sharedPictures(1, 2), std::vector<std::string>{});
+    }
+    QDir().mkpath("build");
+    ASSERT_EQ(runTool({"add-pack", "build", "--pack", "pack", "--pictures", "link"}).status,
+              tools::kOk);
+    EXPECT_TRUE(
+        sameFile("build/GameData/Levels/1/image1.png", "pack/GameData/Levels/1/image1.png"));
+
+    const Outcome wrong =
+        runTool({"make-picture", "9", "--word", "cat", "--library", library, "--pictures", "hard"});
+    EXPECT_EQ(wrong.status, tools::kUsage);
+    EXPECT_NE(wrong.err.find("--pictures must be copy or link, not 'hard'"), std::string::npos)
+        << wrong.err;
+}
+
+// A link that leads back to itself where the pack would go stops add-pack
+// and make-pack before they write anything, and is named.
+TEST(AddPack, ALoopWhereThePackGoesIsNamedAndNothingIsWritten) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("pack");
+    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
+                       "1", "--library", library, "--dir", "pack"})
+                  .status,
+              tools::kOk);
+    makePictureLevel(1, 2, "my own level");
+    ASSERT_EQ(::symlink("2", "GameData/Levels/2"), 0);
+
+    const std::string named = "level 2 cannot be written: the link '2' -> '2' leads back to "
+                              "itself; remove the link first";
+    Outcome result = runTool({"add-pack", ".", "--pack", "pack"});
+    EXPECT_EQ(result.status, tools::kProblems);
+    EXPECT_EQ(result.err,
+              "quillory-levels: " + named + "; the pack would go in as levels 2 to 3\n");
+    result = runTool({"make-pack", "--theme", "animals", "--from", "2", "--count", "2", "--seed",
+                      "1", "--library", library});
+    EXPECT_EQ(result.status, tools::kProblems);
+    EXPECT_EQ(result.err, "quillory-levels: " + named + "; the pack would need levels 2 to 3\n");
+    EXPECT_FALSE(QFileInfo::exists("GameData/Levels/3"));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +75,20 @@ std::string describe(const std::vector<game::LevelFinding>& findings) {
     return text;
 }
 
+// Level n as a symbolic link to `target`.
+void makeLink(const std::string& target, const std::string& n) {
+    if (::symlink(target.c_str(), levelPath(n).c_str()) != 0)
+        throw std::runtime_error("cannot make the link " + levelPath(n));
+}
+
+// A good sentence level n kept in ./elsewhere/n, and level n a link to it.
+void linkLevelOutside(const std::string& n) {
+    writeSentenceLevel(n);
+    QDir().mkpath("elsewhere");
+    QDir().rename(QString::fromStdString(levelPath(n)), QString::fromStdString("elsewhere/" + n));
+    makeLink("../../elsewhere/" + n, n);
+}
+
 struct BrokenTree {
     const char* fault;
     std::function<void()> breakIt;
@@ -119,6 +134,21 @@ TEST(LevelCheck, FindsTheOneFaultOfEachBrokenTree) {
          "folder '00' is never found; levels are numbered from 1"},
         {"file for a level", [] { writeBytes(levelPath("4"), "not a folder"); }, "4",
          "'4' is not a folder, so the game does not see this level"},
+        {"link that leads back to itself", [] { makeLink("4", "4"); }, "4",
+         "the link '4' -> '4' leads back to itself, so there is no level there; remove the link"},
+        {"link to the folder that holds it", [] { makeLink("..", "4"); }, "4",
+         "the link '4' -> '..' leads back to a folder that holds it, so there is no level there; "
+         "remove the link"},
+        {"link to nothing", [] { makeLink("gone", "4"); }, "4",
+         "the link '4' -> 'gone' leads nowhere (No such file or directory), so the game does not "
+         "see this level"},
+        {"link to a file", [] { makeLink("3/datelevel.txt", "4"); }, "4",
+         "the link '4' -> '3/datelevel.txt' leads to a file, not a folder, so the game does not "
+         "see this level"},
+        {"link out of the levels folder", [] { linkLevelOutside("4"); }, "4",
+         "the link '4' -> '../../elsewhere/4' leads outside GameData/Levels, so this level "
+         "changes whenever that folder does and is left behind when the game folder is copied; "
+         "put the level's own folder here"},
         {"number beyond the game", [] { writeSentenceLevel("2147483648"); }, "2147483648",
          "the number is too large for the game; levels go up to 2147483647"},
         {"level 25 without level 21", [] { writeSentenceLevel("25"); }, "25",
@@ -161,6 +191,7 @@ TEST(LevelCheck, FindsNothingInTreesAPlayerCanFinish) {
                  writeSentenceLevel(std::to_string(n));
              writeSentenceLevels(491, 502);
          }},
+        {"a level that is a link to another", [] { makeLink("3", "4"); }},
         {"other names beside the levels",
          [] { QDir().mkpath("GameData/Levels/drafts"), writeBytes(levelPath("notes.txt"), ""); }},
     };
@@ -382,6 +413,25 @@ TEST(LevelsProgram, ExitsOneOnProblemsAndZeroOnAGoodTree) {
               "level 7: folder '07' is never found; name it '7'\n1 problem in 1 level.\n");
 
     EXPECT_EQ(runProgram({"check", dir + "/GameData"}).status, 2) << "no GameData in that folder";
+}
+
+TEST(LevelsProgram, NamesALoopAndALinkOutOnceAndChecksEveryOtherLevel) {
+    TempCwd cwd;
+    writeGoodTree();
+    makeLink("4", "4");
+    linkLevelOutside("5");
+    writePictureLevel("6", "select picture", "16");
+    const Outcome result = runProgram({"check", QString::fromStdString(cwd.path())});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "level 4: the link '4' -> '4' leads back to itself, so there is no level there; "
+              "remove the link\n"
+              "level 5: the link '5' -> '../../elsewhere/5' leads outside GameData/Levels, so this "
+              "level changes whenever that folder does and is left behind when the game folder "
+              "is copied; put the level's own folder here\n"
+              "level 6: the answer 16 is out of range; it must be a number from 1 to 15\n"
+              "3 problems in 3 levels.\n");
 }
 
 } // namespace
