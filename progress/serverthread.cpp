@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <sys/socket.h>
@@ -17,6 +18,25 @@ namespace progress {
 namespace {
 
 thread_local ServerLine* currentLine = nullptr;
+
+// libpq's PQsocket, from the copy that Qt's PostgreSQL driver has loaded.
+// The game does not link libpq itself: that would load it, and the Kerberos
+// and LDAP libraries behind it, at every start, for the few seats that have a
+// classroom.
+using SocketFunction = decltype(&PQsocket);
+SocketFunction socketFunction() {
+    static const SocketFunction found = [] {
+        void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+        auto* function =
+            library == nullptr
+                ? nullptr
+                : reinterpret_cast<SocketFunction>(dlsym(library, "PQsocket")); // NOLINT
+        if (function == nullptr)
+            qWarning("libpq is not loaded: a classroom query that hangs cannot be cut short.");
+        return function;
+    }();
+    return found;
+}
 
 // The socket under a PostgreSQL connection of Qt's driver; -1 when there is
 // none.
@@ -29,7 +49,8 @@ int socketOf(const QSqlDatabase& db) {
                               std::strcmp(handle.typeName(), "PGconn*") != 0))
         return -1;
     const PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    return connection == nullptr ? -1 : PQsocket(connection);
+    const SocketFunction socket = connection == nullptr ? nullptr : socketFunction();
+    return socket == nullptr ? -1 : socket(connection);
 }
 
 // Threads left to end alone. Never freed: a thread still running when the

@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -104,6 +105,8 @@ TEST_F(HugeFiles, ValidBigPicturesOpenWithinBoundedMemoryOrAreRefusedClearly) {
         resetPeakResident();
         const long before = peakResidentKb();
         g.clickName("level_button_1");
+        // Pictures this large are decoded off the screen's thread.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !g.form->picturesPending(); }, 60000));
         EXPECT_LT(peakResidentKb() - before, kMemoryBoundKb);
         if (c.opens) {
             EXPECT_TRUE(g.errors.messages.empty());

@@ -41,42 +41,48 @@ static_assert(!GuardedHandlerFor<TakesTooMany, CurrentRowChanged>);
 // A private signal's hidden argument is never handed on.
 static_assert(GuardedHandlerFor<TakesNothing, decltype(&QTimer::timeout)>);
 
-TEST(GuardedConnect, AHandlerOfTheFirstArgumentsIsCalledWithThem) {
+// A list of three rows whose current row the test moves, and an error sink.
+class GuardedConnect : public ::testing::Test {
+protected:
+    GuardedConnect() { rt::setErrorSink(&errors); }
+    ~GuardedConnect() override { rt::setErrorSink(nullptr); }
+    GuardedConnect(const GuardedConnect&) = delete;
+    GuardedConnect& operator=(const GuardedConnect&) = delete;
+    template <typename Handler> void onCurrentRow(Handler handler) {
+        connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
+                       std::move(handler));
+    }
+    void moveTo(int row) {
+        selection.setCurrentIndex(model.index(row, 0), QItemSelectionModel::ClearAndSelect);
+    }
+
     ErrorList errors;
-    rt::setErrorSink(&errors);
-    QStandardItemModel model(3, 1);
-    QItemSelectionModel selection(&model);
+    QStandardItemModel model{3, 1};
+    QItemSelectionModel selection{&model};
     QObject context;
+};
+
+TEST_F(GuardedConnect, AHandlerOfTheFirstArgumentsIsCalledWithThem) {
     std::vector<int> current;
     std::vector<std::pair<int, int>> both;
     int bare = 0;
-    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
-                   [&](const QModelIndex& index) { current.push_back(index.row()); });
-    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
-                   [&](const QModelIndex& index, const QModelIndex& previous) {
-                       both.emplace_back(index.row(), previous.row());
-                   });
-    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context, [&] { ++bare; });
-    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
-    selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::ClearAndSelect);
+    onCurrentRow([&](const QModelIndex& index) { current.push_back(index.row()); });
+    onCurrentRow([&](const QModelIndex& index, const QModelIndex& previous) {
+        both.emplace_back(index.row(), previous.row());
+    });
+    onCurrentRow([&] { ++bare; });
+    moveTo(1);
+    moveTo(2);
     EXPECT_EQ(current, (std::vector<int>{1, 2}));
     EXPECT_EQ(both, (std::vector<std::pair<int, int>>{{1, -1}, {2, 1}}));
     EXPECT_EQ(bare, 2);
-    rt::setErrorSink(nullptr);
 }
 
 // What a handler raises ends in the error sink, whatever it takes.
-TEST(GuardedConnect, WhatAHandlerRaisesIsReported) {
-    ErrorList errors;
-    rt::setErrorSink(&errors);
-    QStandardItemModel model(2, 1);
-    QItemSelectionModel selection(&model);
-    QObject context;
-    connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
-                   [](const QModelIndex&) { throw rt::Exception("The level cannot be read."); });
-    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect);
+TEST_F(GuardedConnect, WhatAHandlerRaisesIsReported) {
+    onCurrentRow([](const QModelIndex&) { throw rt::Exception("The level cannot be read."); });
+    moveTo(1);
     EXPECT_EQ(errors.messages, std::vector<std::string>{"The level cannot be read."});
-    rt::setErrorSink(nullptr);
 }
 
 } // namespace

@@ -85,6 +85,17 @@ std::string makeLibrary() {
     return QDir("lib").absolutePath().toStdString();
 }
 
+// A pack of two animal levels in ./pack, as the build makes one; returns the
+// tool's status.
+int makeTwoLevelPack(const std::string& library, const std::vector<std::string>& extra = {}) {
+    QDir().mkpath("pack");
+    std::vector<std::string> arguments{"make-pack", "--theme", "animals", "--from", "1",
+                                       "--count",   "2",       "--seed",  "1",      "--library",
+                                       library,     "--dir",   "pack"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return runTool(arguments).status;
+}
+
 // The words a picture level shows, in cell order, found from the pictures' bytes.
 std::vector<std::string> shownWords(const std::string& level, const std::string& library) {
     std::map<std::string, std::string> wordOf;
@@ -250,11 +261,7 @@ TEST(LibraryTool, StampsOfTheLibrarysWordsAreIndexedOnceAndFittedToTheCell) {
 TEST(AddPack, AppendsAfterTheLastLevelOnceAndLeavesEverythingElseAlone) {
     TempCwd cwd;
     const std::string library = makeLibrary();
-    QDir().mkpath("pack");
-    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
-                       "1", "--library", library, "--dir", "pack"})
-                  .status,
-              tools::kOk);
+    ASSERT_EQ(makeTwoLevelPack(library), tools::kOk);
     makePictureLevel(1, 2, "my own level");
     makePictureLevel(3, 2, "another");
     writeFile("GameData/Data/tks.dat", "12\r\n");
@@ -326,11 +333,7 @@ TEST(LibraryTool, APlayersLevelsCopyTheLibrarysPicturesAndOnlyTheBuildLinksThem)
     for (const auto& picture : loaded.pictures())
         EXPECT_EQ(namesOf(picture.file), 1u) << picture.file;
 
-    QDir().mkpath("pack");
-    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
-                       "1", "--library", library, "--dir", "pack", "--pictures", "link"})
-                  .status,
-              tools::kOk);
+    ASSERT_EQ(makeTwoLevelPack(library, {"--pictures", "link"}), tools::kOk);
     EXPECT_GE(namesOf("pack/GameData/Levels/1/image1.png"), 2u) << "the build's pack links";
 
     QDir().mkpath("player");
@@ -357,11 +360,7 @@ TEST(LibraryTool, APlayersLevelsCopyTheLibrarysPicturesAndOnlyTheBuildLinksThem)
 TEST(AddPack, ALoopWhereThePackGoesIsNamedAndNothingIsWritten) {
     TempCwd cwd;
     const std::string library = makeLibrary();
-    QDir().mkpath("pack");
-    ASSERT_EQ(runTool({"make-pack", "--theme", "animals", "--from", "1", "--count", "2", "--seed",
-                       "1", "--library", library, "--dir", "pack"})
-                  .status,
-              tools::kOk);
+    ASSERT_EQ(makeTwoLevelPack(library), tools::kOk);
     makePictureLevel(1, 2, "my own level");
     ASSERT_EQ(::symlink("2", "GameData/Levels/2"), 0);
 
