@@ -43,11 +43,13 @@ static_assert(GuardedHandlerFor<TakesNothing, decltype(&QTimer::timeout)>);
 
 // A list of three rows whose current row the test moves, and an error sink.
 class GuardedConnect : public ::testing::Test {
+public:
+    GuardedConnect(const GuardedConnect&) = delete;
+    GuardedConnect& operator=(const GuardedConnect&) = delete;
+
 protected:
     GuardedConnect() { rt::setErrorSink(&errors); }
     ~GuardedConnect() override { rt::setErrorSink(nullptr); }
-    GuardedConnect(const GuardedConnect&) = delete;
-    GuardedConnect& operator=(const GuardedConnect&) = delete;
     template <typename Handler> void onCurrentRow(Handler handler) {
         connectGuarded(&selection, &QItemSelectionModel::currentRowChanged, &context,
                        std::move(handler));

@@ -35,7 +35,7 @@ public:
 
     game::PictureDecoder decoder() {
         return [state = state_, only = onlyLevel_](const std::string& path, QSize cell,
-                                                   std::stop_token stop) {
+                                                   const std::stop_token& stop) {
             if (!only.empty() && path.find("/Levels/" + only + "/") == std::string::npos)
                 return game::loadCellPicture(path, cell, stop);
             std::unique_lock lock(state->mutex);
