@@ -354,12 +354,13 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     message_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     message_->hide();
     layout->addWidget(message_);
-    if (store_ != nullptr && store_->classroomOpenToEverySeat()) {
-        QLabel* open = plainLabel(QString::fromUtf8(progress::kOpenClassroomNotice), this);
-        open->setObjectName(QStringLiteral("openclassroom"));
-        open->setWordWrap(true);
-        layout->addWidget(open);
-    }
+    // Shown once the sender has found that this seat's login reaches every
+    // seat's answers; the page is built once, perhaps before that is known.
+    openClassroom_ = plainLabel(QString::fromUtf8(progress::kOpenClassroomNotice), this);
+    openClassroom_->setObjectName(QStringLiteral("openclassroom"));
+    openClassroom_->setWordWrap(true);
+    layout->addWidget(openClassroom_);
+    updateOpenClassroomNotice();
 
     waiting_ = new QWidget(this);
     waiting_->setObjectName(QStringLiteral("progresswaiting"));
@@ -742,7 +743,17 @@ void ProgressView::showMessage(const QString& text) {
     message_->setVisible(!text.isEmpty());
 }
 
+void ProgressView::updateOpenClassroomNotice() {
+    openClassroom_->setVisible(store_ != nullptr && store_->classroomOpenToEverySeat());
+}
+
+void ProgressView::showEvent(QShowEvent* event) {
+    updateOpenClassroomNotice();
+    QWidget::showEvent(event);
+}
+
 void ProgressView::refresh() {
+    updateOpenClassroomNotice();
     const std::optional<Choice> choice = chosen();
     if (reading_)
         cancelWaiting();

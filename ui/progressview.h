@@ -124,7 +124,12 @@ public:
     MinutesChart* minutesChart() const { return minutes_; }
     MissedWordsChart* missedChart() const { return missed_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Says so when this seat's login reaches every seat's answers.
+    void updateOpenClassroomNotice();
     struct Choice {
         progress::PlayerKey key;
         QString name;  // as the roster gives it, or "Player 2" for another seat's
@@ -170,6 +175,7 @@ private:
 
     QComboBox* chooser_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* openClassroom_ = nullptr;
     QWidget* figures_ = nullptr;
     QLabel* solved_ = nullptr;
     QLabel* firstTry_ = nullptr;

@@ -333,6 +333,8 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
         options.retry = std::chrono::milliseconds(100);
         seats[i] = std::make_unique<progress::Store>(i == 0 ? dataDir : otherDir.path(), options);
     }
+    // A page built before the seat first reached the server.
+    auto early = makeView(seats[0].get());
     recordFixture(*seats[0]);
     seats[1]->record(answer(1, 5, "moon", false, true, atLocal(1, 9, 0)));
     seats[1]->record(answer(1, 5, "moon", true, false, atLocal(1, 9, 10)));
@@ -343,7 +345,9 @@ TEST_F(ProgressViewTest, TheWholeClassShowsEverySeatsPlayers) {
 
     auto view = makeView(seats[0].get());
     // Every seat logs in as the one user here: the page says so.
-    EXPECT_NE(view->findChild<QLabel*>("openclassroom"), nullptr);
+    EXPECT_FALSE(view->findChild<QLabel*>("openclassroom")->isHidden());
+    early->refresh();
+    EXPECT_FALSE(early->findChild<QLabel*>("openclassroom")->isHidden());
     view->setPlayers(roster);
     view->setPasswordAsker([](QWidget*, const QString&) { return QStringLiteral("secret"); });
     QPushButton* wholeClass = view->findChild<QPushButton*>("wholeclass");
