@@ -110,6 +110,8 @@ check "started again, the game sends the answer that was left" \
     wait_for 300 server_holds 2
 check "the server holds every answer of the seat once" test "$(server_uuids)" = "$(local_uuids)"
 wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 20
+# The greeting is spoken on the screen's thread; a click waits for it.
+sleep 2
 answering_ms=$(exit_game 10000)
 echo "\"Exit Game\" with the server answering: the game ended in ${answering_ms:-more than 10000} ms"
 check "the game ends at once with the server answering" test -n "$answering_ms"
@@ -131,13 +133,13 @@ printf '[classroom]\nhost=127.0.0.1\nport=%s\ndatabase=classroom\nuser=quillory\
 game_start "$quillory" "$WORK"
 game_wait_window
 wait_pixel "$(comma $BOOK_COVER_XY)" "$BOOK_COVER" 20
+sleep 2
 silent_ms=$(exit_game 10000)
 echo "\"Exit Game\" with a server that never answers: the game ended in ${silent_ms:-more than 10000} ms"
 # A thread still connecting is given a quarter of a second before the game
-# leaves it behind; the bound leaves room for a loaded machine, and is still
-# far below the 5 s connection timeout the game used to wait out.
-check "the game ends within 2 s of \"Exit Game\" although the server never answers" \
-    test -n "$silent_ms" -a "${silent_ms:-2001}" -le 2000
+# leaves it behind.
+check "the game ends within 1 s of \"Exit Game\" although the server never answers" \
+    test -n "$silent_ms" -a "${silent_ms:-1001}" -le 1000
 status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=
