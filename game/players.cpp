@@ -163,4 +163,8 @@ bool deletePlayerFolder(int number) {
     return !folder.exists() || folder.removeRecursively();
 }
 
+QString playerName(int number, const std::string& name) {
+    return name.empty() ? QStringLiteral("Player %1").arg(number) : QString::fromStdString(name);
+}
+
 } // namespace game

@@ -15,6 +15,8 @@
 // Lines that do not read as a player are skipped.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,5 +81,9 @@ private:
 // it holds. Never touches the first player's folder, GameData/Data, which
 // holds the files every player shares. Returns whether the folder is gone.
 bool deletePlayerFolder(int number);
+
+// What the windows call a player: the name, or "Player <number>" when the
+// player has none (the first player before a grown-up names them).
+QString playerName(int number, const std::string& name);
 
 } // namespace game

@@ -15,14 +15,6 @@ namespace {
 constexpr QSize kDesignSize(420, 177);
 } // namespace
 
-void centreOverParent(QWidget* window) {
-    QWidget* parent = window->parentWidget();
-    if (parent == nullptr)
-        return;
-    QRect outer = parent->frameGeometry();
-    window->move(outer.center() - QPoint(window->width() / 2, window->height() / 2));
-}
-
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kDesignSize);

@@ -34,6 +34,3 @@ private:
 
     Ui::AboutDialog* ui_ = nullptr;
 };
-
-// Centres a secondary window over its parent window.
-void centreOverParent(QWidget* window);

@@ -26,10 +26,6 @@ QIcon playerIcon(int picture) {
 }
 } // namespace
 
-QString playerName(int number, const std::string& name) {
-    return name.empty() ? QStringLiteral("Player %1").arg(number) : QString::fromStdString(name);
-}
-
 GrownUpsDialog::GrownUpsDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("GrownUps"));
@@ -157,7 +153,8 @@ void GrownUpsDialog::showPlayers() {
     list->clear();
     if (roster_ != nullptr) {
         for (const game::Player& p : roster_->players()) {
-            auto* item = new QListWidgetItem(playerIcon(p.picture), playerName(p.number, p.name));
+            auto* item =
+                new QListWidgetItem(playerIcon(p.picture), game::playerName(p.number, p.name));
             item->setData(Qt::UserRole, p.number);
             list->addItem(item);
         }
@@ -217,7 +214,7 @@ void GrownUpsDialog::addPlayer() {
         return;
     commit(changed);
     selectPlayer(number);
-    showMessage(QStringLiteral("Added ") + playerName(number, changed.find(number)->name) +
+    showMessage(QStringLiteral("Added ") + game::playerName(number, changed.find(number)->name) +
                 QLatin1Char('.'));
 }
 
@@ -253,7 +250,7 @@ void GrownUpsDialog::askToRemove() {
     const QString what = number == game::kFirstPlayer
                              ? QStringLiteral(" Their tokens and purchases stay on this computer.")
                              : QStringLiteral(" Their tokens and purchases will be deleted.");
-    ui_->confirmtxt->setText(QStringLiteral("Remove ") + playerName(number, player->name) +
+    ui_->confirmtxt->setText(QStringLiteral("Remove ") + game::playerName(number, player->name) +
                              QLatin1Char('?') + what);
     ui_->confirmpanel->show();
     ui_->keepbt->setFocus(Qt::OtherFocusReason);
@@ -275,7 +272,7 @@ void GrownUpsDialog::removePlayer() {
     const game::Player* player = roster_->find(number);
     if (player == nullptr)
         return;
-    const QString name = playerName(number, player->name);
+    const QString name = game::playerName(number, player->name);
     game::Roster changed = *roster_;
     if (!changed.remove(number))
         return;

@@ -84,7 +84,3 @@ private:
     ProgressSection* progress_ = nullptr;
     int pendingRemoval_ = 0;
 };
-
-// What the windows call a player: the name, or "Player <number>" when the
-// player has none (the first player before a grown-up names them).
-QString playerName(int number, const std::string& name);

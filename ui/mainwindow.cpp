@@ -996,7 +996,7 @@ void MainWindow::showPlayerButtons() {
             continue;
         }
         const game::Player& player = players[k];
-        const QString name = playerName(player.number, player.name);
+        const QString name = game::playerName(player.number, player.name);
         const QFontMetrics metrics(button->font());
         button->setText(metrics.elidedText(name, Qt::ElideRight, button->width() - 12));
         button->setShortcut(QKeySequence());
@@ -1018,7 +1018,7 @@ void MainWindow::choosePlayer(int k) {
     if (k < 1 || k > static_cast<int>(players.size()))
         return;
     const game::Player player = players[static_cast<std::size_t>(k - 1)];
-    say(playerName(player.number, player.name));
+    say(game::playerName(player.number, player.name));
     switchToPlayer(player.number);
 }
 

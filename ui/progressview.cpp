@@ -913,6 +913,6 @@ void StoreProgressSection::showPlayers(const std::vector<game::Player>& players)
     std::vector<PlayerEntry> entries;
     entries.reserve(players.size());
     for (const game::Player& player : players)
-        entries.push_back({player.number, playerName(player.number, player.name)});
+        entries.push_back({player.number, game::playerName(player.number, player.name)});
     view_->setPlayers(entries);
 }

@@ -364,3 +364,11 @@ void applyPixelFonts(QWidget* root) {
     for (QWidget* w : root->findChildren<QWidget*>())
         apply(w);
 }
+
+void centreOverParent(QWidget* window) {
+    QWidget* parent = window->parentWidget();
+    if (parent == nullptr)
+        return;
+    const QRect outer = parent->frameGeometry();
+    window->move(outer.center() - QPoint(window->width() / 2, window->height() / 2));
+}

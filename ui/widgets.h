@@ -170,3 +170,6 @@ protected:
 // "pixelSize" (character height in pixels). The stand-ins for the layouts'
 // font families are installed by installFontSubstitutes (ui/fontsubstitutes.h).
 void applyPixelFonts(QWidget* root);
+
+// Centres a secondary window over its parent window.
+void centreOverParent(QWidget* window);
