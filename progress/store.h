@@ -43,10 +43,12 @@ struct SenderStatus {
 
 // What the grown-ups' page says, once, of a classroom's server that lets every
 // seat see every seat.
-inline constexpr const char* kOpenClassroomNotice =
+// Translated where it is shown, by the grown-ups' progress view.
+inline constexpr const char* kOpenClassroomNotice = QT_TRANSLATE_NOOP(
+    "ProgressView",
     "This classroom's server lets every computer read and change the answers of every "
     "computer. The game's README says how to set it up so that each computer reaches only "
-    "its own.";
+    "its own.");
 
 struct StoreOptions {
     // What every answer records as its seat: its identifier.

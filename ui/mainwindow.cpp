@@ -530,7 +530,7 @@ void MainWindow::levelPicturesDecoded() {
     // This runs inside the watcher's own signal: it goes once that returns.
     pictureWatcher_.release()->deleteLater();
     pendingPictures_.reset();
-    ui->titletxt->setText(QStringLiteral("Select the right Image!"));
+    exerciseStarting(game::ExerciseType::Picture);
     // Done once the error, if any, has been reported.
     rt::guarded([&] { showCellPictures(loaded); });
     emit levelPicturesDone();

@@ -356,7 +356,7 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     layout->addWidget(message_);
     // Shown once the sender has found that this seat's login reaches every
     // seat's answers; the page is built once, perhaps before that is known.
-    openClassroom_ = plainLabel(QString::fromUtf8(progress::kOpenClassroomNotice), this);
+    openClassroom_ = plainLabel(tr(progress::kOpenClassroomNotice), this);
     openClassroom_->setObjectName(QStringLiteral("openclassroom"));
     openClassroom_->setWordWrap(true);
     layout->addWidget(openClassroom_);
@@ -366,12 +366,11 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     waiting_->setObjectName(QStringLiteral("progresswaiting"));
     auto* waitingRow = new QHBoxLayout(waiting_);
     waitingRow->setContentsMargins(0, 0, 0, 0);
-    waitingRow->addWidget(
-        plainLabel(QStringLiteral("Waiting for the classroom's server\u2026"), waiting_));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), waiting_);
+    waitingRow->addWidget(plainLabel(tr("Waiting for the classroom's server\u2026"), waiting_));
+    cancel_ = new QPushButton(tr("Cancel"), waiting_);
     cancel_->setObjectName(QStringLiteral("progresscancel"));
-    cancel_->setAccessibleName(QStringLiteral("Cancel"));
-    cancel_->setAccessibleDescription(QStringLiteral("Stops waiting for the classroom's server"));
+    cancel_->setAccessibleName(tr("Cancel"));
+    cancel_->setAccessibleDescription(tr("Stops waiting for the classroom's server"));
     cancel_->setAutoDefault(true);
     waitingRow->addWidget(cancel_);
     waitingRow->addStretch();
@@ -538,7 +537,7 @@ void ProgressView::cancelWaiting() {
     reading_->stop(std::chrono::milliseconds(0));
     reading_.reset();
     showWaiting(false);
-    showMessage(QStringLiteral("Cancelled: the classroom's server has not answered."));
+    showMessage(tr("Cancelled: the classroom's server has not answered."));
 }
 
 void ProgressView::showWaiting(bool on) {
