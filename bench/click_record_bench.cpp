@@ -7,7 +7,6 @@
 #include "benchgame.h"
 #include "progress/store.h"
 #include "ui/fontsubstitutes.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,12 +51,13 @@ int main(int argc, char** argv) {
         picture.save(QStringLiteral("GameData/Levels/1/image%1.png").arg(k));
     }
 
-    const auto form = shownGameWindow(kScreen);
+    const auto game = shownGame(kScreen);
+    MainWindow* form = &game->window;
     progress::Store store(QStringLiteral("GameData/Data"));
     // The way a player gets there: the home screen's buttons are hidden
     // behind the level selector first.
-    form->openLevelSelector();
-    form->openLevel("1");
+    game->controller.openLevelSelector();
+    game->controller.openLevel("1");
     QApplication::processEvents();
 
     std::vector<double> with, without;
@@ -65,10 +65,11 @@ int main(int argc, char** argv) {
     without.reserve(kAnswers);
     // A wrong cell and the right one in turn, so that every click changes
     // what shows.
-    QWidget* cells[] = {form->ui->imgsel_1, form->ui->imgsel_2};
+    QWidget* cells[] = {form->findChild<QWidget*>(QStringLiteral("imgsel_1")),
+                        form->findChild<QWidget*>(QStringLiteral("imgsel_2"))};
     for (int done = 0; done < kAnswers; done += kBlock) {
         for (const bool recording : {false, true}) {
-            form->setProgressStore(recording ? &store : nullptr);
+            game->controller.setProgressStore(recording ? &store : nullptr);
             std::vector<double>& into = recording ? with : without;
             for (int i = 0; i < kBlock; ++i)
                 into.push_back(clickUs(*form, cells[i % 2]));
