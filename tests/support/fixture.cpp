@@ -70,7 +70,7 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
 QWidget* findControl(QWidget* window, const char* name, const QMetaObject& type) {
     const std::string wanted = std::string(type.className()) + " \"" + name + '"';
     if (window == nullptr)
-        throw std::logic_error("no window to find the " + wanted + " in");
+        throw std::logic_error("the window to find the " + wanted + " in was not made");
     const std::string where = " in the window \"" + window->objectName().toStdString() + '"';
     QList<QWidget*> named;
     for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name)))

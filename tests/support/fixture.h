@@ -75,7 +75,6 @@ struct Game {
     // A control of the main window, the Settings, the About or the grown-ups'
     // window, by its object name (see control()). The dialogs build their
     // controls when they are first shown: a test shows one before it looks.
-    Ui::MainWindow& ui() { return *form->ui; }
     template <typename T = QWidget> T* find(const char* name) {
         return control<T>(form.get(), name);
     }
