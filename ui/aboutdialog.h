@@ -16,9 +16,6 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
     ~AboutDialog() override;
 
-    // The controls, built on first use.
-    Ui::AboutDialog* ui();
-
     // The maker's name lights up under the pointer and opens the web page.
     void highlightMaker(bool on);
     void openMakerPage();
@@ -30,6 +27,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls, built on first use.
+    Ui::AboutDialog* ui();
     void build();
 
     Ui::AboutDialog* ui_ = nullptr;

@@ -32,8 +32,6 @@ public:
     // Fills the Progress tab; its build() runs when the page is built.
     void setProgressSection(ProgressSection* section);
 
-    // The controls, built on first use.
-    Ui::GrownUpsDialog* ui();
     bool isBuilt() const { return ui_ != nullptr; }
 
     // Past the gate: the players and their progress.
@@ -62,6 +60,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls, built on first use.
+    Ui::GrownUpsDialog* ui();
     void build();
     void showPlayers();
     void fillFields();

@@ -157,9 +157,6 @@ private:
     void wordMoved(int k, QMouseEvent* event);
     void wordReleased(int k);
 
-    // TEMPORARY until the window tests find every control by name.
-    friend struct Game;
-
     GameController& controller_;
     Ui::MainWindow* ui;
     Options options_;

@@ -24,8 +24,6 @@ public:
     explicit SettingsDialog(GameController& controller, QWidget* parent = nullptr);
     ~SettingsDialog() override;
 
-    // The controls, built on first use.
-    Ui::SettingsDialog* ui();
     bool isBuilt() const { return ui_ != nullptr; }
 
     // Wallpaper 1-4: saved when the player may have it.
@@ -38,6 +36,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls, built on first use.
+    Ui::SettingsDialog* ui();
     void build();
     PictureBox* wallpaper(int i); // 1..4
     PictureBox* lock(int i);      // 1..3

@@ -6,12 +6,11 @@
 #include "support/fixture.h"
 #include "support/png.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -45,15 +44,15 @@ void readOnlyTree() {
     Game g;
     EXPECT_TRUE(g.errors.messages.empty());
     g.form->pollState();
-    EXPECT_EQ(g.ui().tokenstxt->text(), "7 Tokens");
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "7 Tokens");
     openLevel(g, 1);
     g.clickName("imgsel_1");
     g.clickName("returnhome"); // the reward cannot be saved
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "7\r\n");
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     openLevel(g, 1);
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
 }
 
 struct ChildTest : ::testing::Test {
@@ -155,7 +154,7 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         {"wlpset.dat",
          [](Game& g) {
              g.settings->show();
-             g.click(g.settings->ui()->wallpaper_1);
+             g.click(g.findInSettings<PictureBox>("wallpaper_1"));
          }},
     };
     for (const auto& c : cases) {
@@ -173,7 +172,7 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         EXPECT_TRUE(QDir(folder + "/inside").exists()) << "the folder is left as it was";
         g.form->pollState();
         g.clickName("levelselect");
-        EXPECT_TRUE(g.ui().levels->isVisible());
+        EXPECT_TRUE(g.find<QFrame>("levels")->isVisible());
     }
 }
 
@@ -186,14 +185,14 @@ TEST(DamagedTree, ALevelThatIsAFileDoesNotExist) {
     writeFile("GameData/Levels/2", "not a folder");
     Game g;
     g.clickName("levelselect");
-    EXPECT_TRUE(g.ui().level_button_1->isVisible());
-    EXPECT_FALSE(g.ui().level_button_2->isVisible());
-    EXPECT_TRUE(g.ui().level_button_3->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("level_button_1")->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("level_button_2")->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("level_button_3")->isVisible());
     g.clickName("level_button_1");
     g.clickName("imgsel_1");
     g.clickName("nextlv");
     EXPECT_EQ(g.voices.spoken.back(), "There is no next level. Returning home...");
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -217,9 +216,10 @@ TEST(DamagedTree, ABadPictureStopsItsLevelWithItsReasonAndThePlayerCanLeave) {
         EXPECT_EQ(g.errors.messages,
                   std::vector<std::string>{"Cannot open file \"./GameData/Levels/1/image7.png\". " +
                                            reason});
-        EXPECT_FALSE(g.ui().imgsel_6->picture().isNull()) << "the cells before it are filled";
+        EXPECT_FALSE(g.find<PictureBox>("imgsel_6")->picture().isNull())
+            << "the cells before it are filled";
         g.clickName("returnhome");
-        EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+        EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     }
 }
 

@@ -6,9 +6,9 @@
 #include "support/memory.h"
 #include "support/png.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -70,13 +70,13 @@ TEST_F(HugeFiles, AGigabyteLineInALevelIsSkippedQuicklyWithoutBeingKept) {
         EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_LT(peakResidentKb() - before, kMemoryBoundKb);
         EXPECT_TRUE(g.errors.messages.empty());
-        EXPECT_TRUE(g.ui().gamepn->isVisible());
-        EXPECT_EQ(g.ui().game2words->isVisible(), c.sentence);
+        EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
+        EXPECT_EQ(g.find<QFrame>("game2words")->isVisible(), c.sentence);
         if (c.sentence) {
-            EXPECT_EQ(g.ui().textbefore->text(),
+            EXPECT_EQ(g.find<TextLabel>("textbefore")->text(),
                       QStringLiteral("The cat sits") + QString(48, QChar(0)));
-            EXPECT_EQ(g.ui().textafter->text(), "the mat.");
-            EXPECT_EQ(g.ui().wordoption_8->text(), "as");
+            EXPECT_EQ(g.find<TextLabel>("textafter")->text(), "the mat.");
+            EXPECT_EQ(g.find<TextLabel>("wordoption_8")->text(), "as");
             EXPECT_EQ(g.session().answer(), 2);
         }
     }
@@ -110,7 +110,7 @@ TEST_F(HugeFiles, ValidBigPicturesOpenWithinBoundedMemoryOrAreRefusedClearly) {
         EXPECT_LT(peakResidentKb() - before, kMemoryBoundKb);
         if (c.opens) {
             EXPECT_TRUE(g.errors.messages.empty());
-            const QImage& shown = g.ui().imgsel_4->picture();
+            const QImage& shown = g.find<PictureBox>("imgsel_4")->picture();
             EXPECT_EQ(shown.size(), QSize(194, 178));
             EXPECT_EQ(QColor(shown.pixel(20, 90)), QColor(Qt::black));
             EXPECT_EQ(QColor(shown.pixel(170, 90)), QColor(Qt::white));
@@ -122,9 +122,9 @@ TEST_F(HugeFiles, ValidBigPicturesOpenWithinBoundedMemoryOrAreRefusedClearly) {
                                          "picture is too large (" +
                                          side + " x " + side + " pixels)"});
             // The cells before it have their pictures, and the player can leave.
-            EXPECT_FALSE(g.ui().imgsel_3->picture().isNull());
+            EXPECT_FALSE(g.find<PictureBox>("imgsel_3")->picture().isNull());
             g.clickName("returnhome");
-            EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+            EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
         }
     }
 }

@@ -6,11 +6,15 @@
 #include "game/players.h"
 #include "support/fixture.h"
 #include "ui/grownupsdialog.h"
-#include "ui_grownupsdialog.h"
-#include "ui_mainwindow.h"
+#include "ui/widgets.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -41,8 +45,8 @@ TEST(PlayerNames, HostileNamesStayTextAndNeverBecomePaths) {
     GrownUpsDialog* page = g.form->grownUpsDialog();
     page->openPage();
     for (const HostileName& name : names) {
-        page->ui()->nameedit->setText(QString::fromStdString(name.typed));
-        g.click(page->ui()->addbt);
+        control<QLineEdit>(page, "nameedit")->setText(QString::fromStdString(name.typed));
+        g.click(control<QPushButton>(page, "addbt"));
     }
     page->hide();
     g.controller->showPlayerChooser();
@@ -59,7 +63,7 @@ TEST(PlayerNames, HostileNamesStayTextAndNeverBecomePaths) {
         if (name.kept.size() < 20) { // longer ones are shortened to fit
             EXPECT_EQ(button->text(), kept);
         }
-        EXPECT_EQ(page->ui()->playerlist->item(k - 1)->text(), kept);
+        EXPECT_EQ(control<QListWidget>(page, "playerlist")->item(k - 1)->text(), kept);
 
         // The player plays, and so gets a folder of their own.
         g.voices.spoken.clear();
@@ -103,14 +107,14 @@ TEST(PlayerNames, AnUnreadableRosterIsReportedAndLeftAlone) {
     ASSERT_EQ(::mkfifo("GameData/Data/players.txt", 0600), 0);
     Game g;
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     g.form->openGrownUps();
     GrownUpsDialog* page = g.form->grownUpsDialog();
     page->openPage();
-    EXPECT_EQ(page->ui()->messagetxt->text(),
+    EXPECT_EQ(control<QLabel>(page, "messagetxt")->text(),
               "The list of players could not be read, so players cannot be changed now.");
-    EXPECT_FALSE(page->ui()->addbt->isEnabled());
-    page->ui()->nameedit->setText(QStringLiteral("Ben"));
+    EXPECT_FALSE(control<QPushButton>(page, "addbt")->isEnabled());
+    control<QLineEdit>(page, "nameedit")->setText(QStringLiteral("Ben"));
     page->addPlayer();
     EXPECT_TRUE(QFileInfo(QStringLiteral("GameData/Data/players.txt")).exists());
     EXPECT_FALSE(QFileInfo(QStringLiteral("GameData/Data/players.txt")).isFile());

@@ -9,9 +9,10 @@
 #include "support/fixture.h"
 #include "support/memory.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ void dragIntoBlank(QLabel* word) {
 // Answers the open level rightly, as a player would.
 void solve(Game& g) {
     const int answer = g.session().answer();
-    if (g.ui().game1pictures->isVisible()) {
+    if (g.find<QFrame>("game1pictures")->isVisible()) {
         g.click(g.find(("imgsel_" + std::to_string(answer)).c_str()));
     } else {
         g.form->pollState(); // a player is slower than the poll: the blank counts as free
@@ -102,18 +103,19 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
     long last = 0;
     int opened = 0;
     while (opened < levels) {
-        if (!g.ui().gamepn->isVisible()) { // home: start again from level 1
+        if (!g.find<QFrame>("gamepn")->isVisible()) { // home: start again from level 1
             g.clickName("levelselect");
             g.clickName("level_button_1");
         } else {
             g.clickName("nextlv");
         }
-        if (!g.ui().gamepn->isVisible())
+        if (!g.find<QFrame>("gamepn")->isVisible())
             continue; // the last level led home
         ++opened;
         ASSERT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
         solve(g);
-        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!") << "level " << g.session().levelFolder();
+        ASSERT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!")
+            << "level " << g.session().levelFolder();
         g.form->pollState();
         g.voices.spoken.clear();
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 class RecordingVoice : public speech::Voice {
@@ -64,6 +65,29 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
     for (const auto& o : options)
         text += "Word:   " + o + "\r\n";
     writeFile("GameData/Levels/" + std::to_string(n) + "/datelevel.txt", text);
+}
+
+QWidget* findControl(QWidget* window, const char* name, const QMetaObject& type) {
+    const std::string wanted = std::string(type.className()) + " \"" + name + '"';
+    if (window == nullptr)
+        throw std::logic_error("the window to find the " + wanted + " in was not made");
+    const std::string where = " in the window \"" + window->objectName().toStdString() + '"';
+    QList<QWidget*> named;
+    for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (w->window() == window->window())
+            named.push_back(w);
+    if (named.isEmpty())
+        throw std::logic_error("no " + wanted + where +
+                               (window->isVisible() ? ""
+                                                    : " (a dialog builds its controls when "
+                                                      "it is first shown)"));
+    if (named.size() > 1)
+        throw std::logic_error("two controls named \"" + std::string(name) + '"' + where);
+    if (type.cast(named.front()) == nullptr)
+        throw std::logic_error(std::string(name) + where + " is a " +
+                               named.front()->metaObject()->className() + ", not a " +
+                               type.className());
+    return named.front();
 }
 
 Game::Game(QSize screen) {

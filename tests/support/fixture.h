@@ -8,12 +8,15 @@
 #include "speech/voice.h"
 #include "support/tempcwd.h"
 #include "ui/aboutdialog.h"
+#include "ui/grownupsdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/settingsdialog.h"
 
 #include <QDir>
+#include <QMetaObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +53,16 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
                        const std::string& say = "The cat sits on the mat");
 void makeLevelFolder(int n);
 
+// The control called `name` in `window`, found as a player's tools find it:
+// by its object name, among the window's own controls (a dialog the window
+// owns is a window of its own and is not searched). A control that is
+// missing, named twice, or not a `type` throws, so the test fails there with
+// the name instead of going on with a null pointer.
+QWidget* findControl(QWidget* window, const char* name, const QMetaObject& type);
+template <typename T = QWidget> T* control(QWidget* window, const char* name) {
+    return qobject_cast<T*>(findControl(window, name, T::staticMetaObject));
+}
+
 // A fresh set of windows over the current working directory.
 struct Game {
     RecordingVoices voices;
@@ -62,9 +75,20 @@ struct Game {
     explicit Game(QSize screen = QSize(1366, 768));
     ~Game();
     game::Session& session() { return controller->session(); }
-    Ui::MainWindow& ui() { return *form->ui; }
+    // A control of the main window, the Settings, the About or the grown-ups'
+    // window, by its object name (see control()). The dialogs build their
+    // controls when they are first shown: a test shows one before it looks.
     template <typename T = QWidget> T* find(const char* name) {
-        return form->findChild<T*>(QString::fromLatin1(name));
+        return control<T>(form.get(), name);
+    }
+    template <typename T = QWidget> T* findInSettings(const char* name) {
+        return control<T>(settings.get(), name);
+    }
+    template <typename T = QWidget> T* findInAbout(const char* name) {
+        return control<T>(about.get(), name);
+    }
+    template <typename T = QWidget> T* findInGrownUps(const char* name) {
+        return control<T>(form->grownUpsDialog(), name);
     }
     void click(QWidget* widget);
     void clickName(const char* name) { click(find(name)); }

@@ -4,12 +4,11 @@
 // tree leaves out, and that no picture gives its answer away.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDir>
+#include <QFrame>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,17 +52,19 @@ bool inTree(QWidget* panel, QWidget* w) {
 TEST_F(Accessibility, APictureLevelIsPlayedThroughPressActionsAndNoCellTellsTheWord) {
     makePictureLevel(1, 4, "butterfly");
     Game g;
-    EXPECT_EQ(face(g.ui().levelselect)->role(), QAccessible::Button);
-    EXPECT_FALSE(pressable(g.ui().level_button_1)) << "a control of a hidden screen has no action";
-    press(g.ui().levelselect);
-    ASSERT_TRUE(g.ui().levels->isVisible());
-    EXPECT_EQ(name(g.ui().levels), "Select a Level!") << "the screen is named by its title";
-    EXPECT_EQ(name(g.ui().level_button_1), "Level 1");
-    EXPECT_EQ(name(g.ui().pagetxt), "Page 1");
-    press(g.ui().level_button_1);
-    ASSERT_TRUE(g.ui().game1pictures->isVisible());
-    EXPECT_EQ(name(g.ui().gamepn), "Select the right Image!");
-    EXPECT_EQ(face(g.ui().titletxt)->role(), QAccessible::Heading);
+    EXPECT_EQ(face(g.find<FlatButton>("levelselect"))->role(), QAccessible::Button);
+    EXPECT_FALSE(pressable(g.find<FlatButton>("level_button_1")))
+        << "a control of a hidden screen has no action";
+    press(g.find<FlatButton>("levelselect"));
+    ASSERT_TRUE(g.find<QFrame>("levels")->isVisible());
+    EXPECT_EQ(name(g.find<QFrame>("levels")), "Select a Level!")
+        << "the screen is named by its title";
+    EXPECT_EQ(name(g.find<FlatButton>("level_button_1")), "Level 1");
+    EXPECT_EQ(name(g.find<TextLabel>("pagetxt")), "Page 1");
+    press(g.find<FlatButton>("level_button_1"));
+    ASSERT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
+    EXPECT_EQ(name(g.find<QFrame>("gamepn")), "Select the right Image!");
+    EXPECT_EQ(face(g.find<TextLabel>("titletxt"))->role(), QAccessible::Heading);
 
     for (int k = 1; k <= 15; ++k) {
         QWidget* cell = g.find(("imgsel_" + std::to_string(k)).c_str());
@@ -77,58 +78,59 @@ TEST_F(Accessibility, APictureLevelIsPlayedThroughPressActionsAndNoCellTellsTheW
         EXPECT_TRUE(pressable(cell));
         EXPECT_TRUE(face(cell)->state().focusable);
     }
-    EXPECT_EQ(name(g.ui().sound), "Listen");
+    EXPECT_EQ(name(g.find<FlatButton>("sound")), "Listen");
 
-    press(g.ui().imgsel_4);
-    EXPECT_EQ(face(g.ui().Scoretxt)->role(), QAccessible::Notification);
-    EXPECT_EQ(name(g.ui().Scoretxt), "Correct!");
-    EXPECT_FALSE(face(g.ui().Scoretxt)->state().invisible);
-    EXPECT_EQ(g.form->focusWidget(), g.ui().nextlv);
+    press(g.find<PictureBox>("imgsel_4"));
+    EXPECT_EQ(face(g.find<TextLabel>("Scoretxt"))->role(), QAccessible::Notification);
+    EXPECT_EQ(name(g.find<TextLabel>("Scoretxt")), "Correct!");
+    EXPECT_FALSE(face(g.find<TextLabel>("Scoretxt"))->state().invisible);
+    EXPECT_EQ(g.form->focusWidget(), g.find<FlatButton>("nextlv"));
 }
 
 TEST_F(Accessibility, ASentenceLevelNamesItsWordsAndTheBlank) {
     makeSentenceLevel(1, "2", "The cat sits", "the mat.", kWords);
     Game g;
-    press(g.ui().levelselect);
-    press(g.ui().level_button_1);
-    ASSERT_TRUE(g.ui().game2words->isVisible());
-    EXPECT_EQ(name(g.ui().blcolor), "Blank, empty");
-    EXPECT_EQ(face(g.ui().blcolor)->role(), QAccessible::StaticText);
-    EXPECT_EQ(name(g.ui().wordoption_2), "on");
-    EXPECT_EQ(face(g.ui().wordoption_2)->role(), QAccessible::Button);
+    press(g.find<FlatButton>("levelselect"));
+    press(g.find<FlatButton>("level_button_1"));
+    ASSERT_TRUE(g.find<QFrame>("game2words")->isVisible());
+    EXPECT_EQ(name(g.find<TextLabel>("blcolor")), "Blank, empty");
+    EXPECT_EQ(face(g.find<TextLabel>("blcolor"))->role(), QAccessible::StaticText);
+    EXPECT_EQ(name(g.find<TextLabel>("wordoption_2")), "on");
+    EXPECT_EQ(face(g.find<TextLabel>("wordoption_2"))->role(), QAccessible::Button);
 
-    press(g.ui().wordoption_2);
-    EXPECT_EQ(name(g.ui().blcolor), "Blank: on");
-    EXPECT_EQ(face(g.ui().wordoption_2)->text(QAccessible::Description).toStdString(),
+    press(g.find<TextLabel>("wordoption_2"));
+    EXPECT_EQ(name(g.find<TextLabel>("blcolor")), "Blank: on");
+    EXPECT_EQ(face(g.find<TextLabel>("wordoption_2"))->text(QAccessible::Description).toStdString(),
               "In the blank");
-    press(g.ui().verify_bt);
-    EXPECT_EQ(name(g.ui().Scoretxt), "Correct!");
+    press(g.find<FlatButton>("verify_bt"));
+    EXPECT_EQ(name(g.find<TextLabel>("Scoretxt")), "Correct!");
 }
 
 TEST_F(Accessibility, OnlyTheTopOfTwoStackedControlsIsInTheTreeAndDecorationsAreLeftOut) {
     Game g;
-    QWidget* game = g.ui().Game;
-    EXPECT_TRUE(inTree(game, g.ui().disablesoundbt));
-    EXPECT_FALSE(inTree(game, g.ui().enablesound) && g.ui().enablesound->isVisible());
-    EXPECT_EQ(name(g.ui().disablesoundbt), "Sound on");
-    press(g.ui().disablesoundbt);
-    EXPECT_TRUE(inTree(game, g.ui().enablesound));
-    EXPECT_FALSE(inTree(game, g.ui().disablesoundbt));
-    EXPECT_EQ(name(g.ui().enablesound), "Sound off");
-    EXPECT_FALSE(pressable(g.ui().disablesoundbt));
+    QWidget* game = g.find<QFrame>("Game");
+    EXPECT_TRUE(inTree(game, g.find<FlatButton>("disablesoundbt")));
+    EXPECT_FALSE(inTree(game, g.find<FlatButton>("enablesound")) &&
+                 g.find<FlatButton>("enablesound")->isVisible());
+    EXPECT_EQ(name(g.find<FlatButton>("disablesoundbt")), "Sound on");
+    press(g.find<FlatButton>("disablesoundbt"));
+    EXPECT_TRUE(inTree(game, g.find<FlatButton>("enablesound")));
+    EXPECT_FALSE(inTree(game, g.find<FlatButton>("disablesoundbt")));
+    EXPECT_EQ(name(g.find<FlatButton>("enablesound")), "Sound off");
+    EXPECT_FALSE(pressable(g.find<FlatButton>("disablesoundbt")));
 
-    EXPECT_FALSE(inTree(game, g.ui().fade));
-    EXPECT_FALSE(inTree(game, g.ui().bookico));
-    EXPECT_FALSE(inTree(g.form.get(), g.ui().WallpaperA));
-    EXPECT_TRUE(inTree(g.form.get(), g.ui().menusys));
+    EXPECT_FALSE(inTree(game, g.find<PictureBox>("fade")));
+    EXPECT_FALSE(inTree(game, g.find<PictureBox>("bookico")));
+    EXPECT_FALSE(inTree(g.form.get(), g.find<PictureBox>("WallpaperA")));
+    EXPECT_TRUE(inTree(g.form.get(), g.find<QFrame>("menusys")));
     for (const char* icon : {"sysicon_reload", "sysicon_settings", "sysicon_about",
                              "sysicon_grownups", "systemicon_minimise", "sysicon_exit"}) {
         EXPECT_FALSE(pressable(g.find(icon))) << icon << ": the closed menu hides its icons";
         EXPECT_TRUE(face(g.find(icon))->state().offscreen) << icon;
     }
-    EXPECT_EQ(name(g.ui().sysicon_reload), "Reload levels");
-    EXPECT_EQ(name(g.ui().systemicon_minimise), "Minimise");
-    EXPECT_TRUE(pressable(g.ui().dropdown));
+    EXPECT_EQ(name(g.find<PictureBox>("sysicon_reload")), "Reload levels");
+    EXPECT_EQ(name(g.find<PictureBox>("systemicon_minimise")), "Minimise");
+    EXPECT_TRUE(pressable(g.find<PictureBox>("dropdown")));
 }
 
 TEST_F(Accessibility,
@@ -137,27 +139,27 @@ TEST_F(Accessibility,
     writeFile("GameData/Data/tks.dat", "12\r\n");
     Game g;
     g.form->pollState();
-    press(g.ui().tokenshop);
-    EXPECT_EQ(name(g.ui().tokenstxt), "12 Tokens");
-    EXPECT_EQ(name(g.ui().buy1), "Buy Cute Cat, 5 Tokens");
-    EXPECT_EQ(name(g.ui().buy5), "Rent Coming Soon!, 35 Tokens");
-    EXPECT_FALSE(pressable(g.ui().buy5)) << "the blocking panel lies over the Rent buttons";
-    EXPECT_FALSE(face(g.ui().buy5)->state().focusable);
-    EXPECT_TRUE(inTree(g.ui().Shop, g.ui().buy5));
-    EXPECT_FALSE(inTree(g.ui().Shop, g.ui().tempblock));
+    press(g.find<FlatButton>("tokenshop"));
+    EXPECT_EQ(name(g.find<TextLabel>("tokenstxt")), "12 Tokens");
+    EXPECT_EQ(name(g.find<FlatButton>("buy1")), "Buy Cute Cat, 5 Tokens");
+    EXPECT_EQ(name(g.find<FlatButton>("buy5")), "Rent Coming Soon!, 35 Tokens");
+    EXPECT_FALSE(pressable(g.find<FlatButton>("buy5")))
+        << "the blocking panel lies over the Rent buttons";
+    EXPECT_FALSE(face(g.find<FlatButton>("buy5"))->state().focusable);
+    EXPECT_TRUE(inTree(g.find<QFrame>("Shop"), g.find<FlatButton>("buy5")));
+    EXPECT_FALSE(inTree(g.find<QFrame>("Shop"), g.find<PictureBox>("tempblock")));
 
-    press(g.ui().buy2);
-    EXPECT_EQ(name(g.ui().buy2), "Mystical Forest, 10 Tokens, bought");
-    EXPECT_FALSE(pressable(g.ui().buy2));
+    press(g.find<FlatButton>("buy2"));
+    EXPECT_EQ(name(g.find<FlatButton>("buy2")), "Mystical Forest, 10 Tokens, bought");
+    EXPECT_FALSE(pressable(g.find<FlatButton>("buy2")));
 
     g.form->openSettings();
     g.form->pollState();
-    Ui::SettingsDialog* s = g.settings->ui();
-    EXPECT_EQ(name(s->wallpaper_2), "Wallpaper 2, locked");
-    EXPECT_FALSE(pressable(s->wallpaper_2));
-    EXPECT_EQ(name(s->wallpaper_3), "Wallpaper 3");
-    EXPECT_TRUE(pressable(s->wallpaper_3));
-    EXPECT_FALSE(inTree(g.settings.get(), s->lock_1));
+    EXPECT_EQ(name(g.findInSettings<PictureBox>("wallpaper_2")), "Wallpaper 2, locked");
+    EXPECT_FALSE(pressable(g.findInSettings<PictureBox>("wallpaper_2")));
+    EXPECT_EQ(name(g.findInSettings<PictureBox>("wallpaper_3")), "Wallpaper 3");
+    EXPECT_TRUE(pressable(g.findInSettings<PictureBox>("wallpaper_3")));
+    EXPECT_FALSE(inTree(g.settings.get(), g.findInSettings<PictureBox>("lock_1")));
 }
 
 } // namespace

@@ -6,14 +6,20 @@
 #include "ui/grownupsdialog.h"
 #include "ui/holdbutton.h"
 #include "ui/progresssection.h"
-#include "ui_grownupsdialog.h"
-#include "ui_mainwindow.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +41,7 @@ protected:
             g.form->slideMenuStep();
         g.clickName("sysicon_grownups");
         GrownUpsDialog* page = g.form->grownUpsDialog();
-        page->ui()->holdbt->setClock([this] { return now; });
+        control<HoldButton>(page, "holdbt")->setClock([this] { return now; });
         return page;
     }
     void holdFor(HoldButton* button, qint64 ms) {
@@ -52,8 +58,8 @@ TEST_F(GrownUps, TheGateOpensOnlyAfterThreeSecondsHeldByMouseOrKey) {
     Game g;
     GrownUpsDialog* page = openGate(g);
     ASSERT_TRUE(page->isVisible());
-    HoldButton* hold = page->ui()->holdbt;
-    EXPECT_EQ(page->ui()->pages->currentWidget(), page->ui()->gatepage);
+    HoldButton* hold = control<HoldButton>(page, "holdbt");
+    EXPECT_EQ(control<QStackedWidget>(page, "pages")->currentWidget(), control(page, "gatepage"));
 
     g.click(hold); // a click is no hold
     EXPECT_FALSE(page->pageOpen());
@@ -112,38 +118,45 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     Game g;
     GrownUpsDialog* page = openGate(g);
     page->openPage();
-    Ui::GrownUpsDialog* ui = page->ui();
-    EXPECT_EQ(ui->playerlist->count(), 1);
-    EXPECT_EQ(ui->playerlist->item(0)->text(), "Player 1");
+    auto* playerList = control<QListWidget>(page, "playerlist");
+    auto* nameEdit = control<QLineEdit>(page, "nameedit");
+    auto* message = control<QLabel>(page, "messagetxt");
+    auto* addButton = control<QPushButton>(page, "addbt");
+    auto* renameButton = control<QPushButton>(page, "renamebt");
+    auto* removeButton = control<QPushButton>(page, "removebt");
+    auto* question = control<QLabel>(page, "confirmtxt");
+    EXPECT_EQ(playerList->count(), 1);
+    EXPECT_EQ(playerList->item(0)->text(), "Player 1");
 
     // A name of spaces only: a message, the roster and the typing unchanged.
-    ui->nameedit->setText(QStringLiteral("   "));
-    g.click(ui->addbt);
-    EXPECT_EQ(ui->messagetxt->text(), "Please type the new player's name first.");
+    nameEdit->setText(QStringLiteral("   "));
+    g.click(addButton);
+    EXPECT_EQ(message->text(), "Please type the new player's name first.");
     EXPECT_EQ(g.controller->roster().count(), 1);
-    EXPECT_EQ(ui->nameedit->text(), "   ");
+    EXPECT_EQ(nameEdit->text(), "   ");
     EXPECT_FALSE(exists("GameData/Data/players.txt"));
 
     // The pictures are one group: the arrow keys move and choose.
-    ui->nameedit->setText(QStringLiteral("Ben"));
+    nameEdit->setText(QStringLiteral("Ben"));
     QApplication::setActiveWindow(page); // as a click on the page would
-    ui->picture_1->setFocus();
-    QTest::keyClick(ui->picture_1, Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), ui->picture_2);
-    QTest::keyClick(ui->picture_2, Qt::Key_Right);
-    EXPECT_TRUE(ui->picture_3->isChecked());
-    g.click(ui->addbt);
+    control<QToolButton>(page, "picture_1")->setFocus();
+    QTest::keyClick(control<QToolButton>(page, "picture_1"), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), control<QToolButton>(page, "picture_2"));
+    QTest::keyClick(control<QToolButton>(page, "picture_2"), Qt::Key_Right);
+    EXPECT_TRUE(control<QToolButton>(page, "picture_3")->isChecked());
+    g.click(addButton);
     ASSERT_EQ(g.controller->roster().count(), 2);
     EXPECT_EQ(g.controller->roster().players()[1], (game::Player{2, "Ben", 3}));
     EXPECT_EQ(readFile("GameData/Data/players.txt"), "Next number: 3\r\n1\t1\t\r\n2\t3\tBen\r\n");
-    EXPECT_TRUE(g.ui().sysicon_players->isVisible()) << "two players: \"Change player\" shows";
+    EXPECT_TRUE(g.find<PictureBox>("sysicon_players")->isVisible())
+        << "two players: \"Change player\" shows";
     EXPECT_EQ(page->selectedPlayer(), 2);
 
-    ui->nameedit->setText(QString());
-    g.click(ui->renamebt);
-    EXPECT_EQ(ui->messagetxt->text(), "A name cannot be empty. The player keeps their name.");
-    ui->nameedit->setText(QStringLiteral("Benjamin"));
-    g.click(ui->renamebt);
+    nameEdit->setText(QString());
+    g.click(renameButton);
+    EXPECT_EQ(message->text(), "A name cannot be empty. The player keeps their name.");
+    nameEdit->setText(QStringLiteral("Benjamin"));
+    g.click(renameButton);
     EXPECT_EQ(g.controller->roster().find(2)->name, "Benjamin");
 
     // Ben plays and earns a token; removing him asks first, then deletes his folder.
@@ -158,35 +171,34 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     g.clickName("sysicon_grownups");
     page->openPage();
     page->selectPlayer(2);
-    g.click(ui->removebt);
-    EXPECT_TRUE(ui->confirmpanel->isVisible());
-    EXPECT_EQ(ui->confirmtxt->text(),
-              "Remove Benjamin? Their tokens and purchases will be deleted.");
-    g.click(ui->keepbt);
+    g.click(removeButton);
+    EXPECT_TRUE(control<QFrame>(page, "confirmpanel")->isVisible());
+    EXPECT_EQ(question->text(), "Remove Benjamin? Their tokens and purchases will be deleted.");
+    g.click(control<QPushButton>(page, "keepbt"));
     EXPECT_EQ(g.controller->roster().count(), 2);
-    g.click(ui->removebt);
-    g.click(ui->confirmremovebt);
+    g.click(removeButton);
+    g.click(control<QPushButton>(page, "confirmremovebt"));
     EXPECT_EQ(g.controller->roster().count(), 1);
     EXPECT_FALSE(exists("GameData/Players/2"));
     // The one left plays at once: no chooser, no "Change player".
     EXPECT_EQ(g.session().player(), 1);
-    EXPECT_FALSE(g.ui().sysicon_players->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("sysicon_players")->isVisible());
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "7\r\n");
 
     // The first player's removal leaves the shared Data folder alone, and
     // the number 2 is never given again.
-    ui->nameedit->setText(QStringLiteral("Carla"));
-    g.click(ui->addbt);
+    nameEdit->setText(QStringLiteral("Carla"));
+    g.click(addButton);
     EXPECT_EQ(page->selectedPlayer(), 3);
     page->selectPlayer(1);
-    g.click(ui->removebt);
-    EXPECT_EQ(ui->confirmtxt->text(),
+    g.click(removeButton);
+    EXPECT_EQ(question->text(),
               "Remove Player 1? Their tokens and purchases stay on this computer.");
-    g.click(ui->confirmremovebt);
+    g.click(control<QPushButton>(page, "confirmremovebt"));
     EXPECT_EQ(g.session().player(), 3);
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "7\r\n");
     EXPECT_EQ(readFile("GameData/Data/players.txt"), "Next number: 4\r\n3\t1\tCarla\r\n");
-    EXPECT_FALSE(ui->removebt->isEnabled()) << "the last player stays";
+    EXPECT_FALSE(removeButton->isEnabled()) << "the last player stays";
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -209,11 +221,11 @@ TEST_F(GrownUps, TheProgressSectionIsBuiltInItsTabAndToldThePlayers) {
     g.form->openGrownUps();
     GrownUpsDialog* page = g.form->grownUpsDialog();
     page->setProgressSection(&section);
-    EXPECT_EQ(section.builtIn, page->ui()->progresstab);
-    EXPECT_EQ(page->ui()->progressplaceholder, nullptr);
+    EXPECT_EQ(section.builtIn, control(page, "progresstab"));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("progressplaceholder")), nullptr);
     section.told.clear();
     page->openPage();
-    page->ui()->nameedit->setText(QStringLiteral("Ben"));
+    control<QLineEdit>(page, "nameedit")->setText(QStringLiteral("Ben"));
     page->addPlayer();
     EXPECT_EQ(section.told, (std::vector<std::vector<int>>{{1}, {1, 2}}));
     page->setProgressSection(nullptr); // the section goes before the page

@@ -7,9 +7,8 @@
 #include "ui/focusring.h"
 #include "ui/keyboardnavigator.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
+#include <QFrame>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -59,10 +58,10 @@ TEST_F(Keyboard, APictureLevelFromHomeToCorrectAndBackHome) {
     key(g, Qt::Key_Tab); // the first key shows where the focus is
     EXPECT_EQ(focused(g), "levelselect");
     key(g, Qt::Key_Return);
-    EXPECT_TRUE(g.ui().levels->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("levels")->isVisible());
     EXPECT_EQ(focused(g), "level_button_1");
     key(g, Qt::Key_Space);
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
     EXPECT_EQ(focused(g), "imgsel_1");
 
     key(g, Qt::Key_S);
@@ -72,17 +71,17 @@ TEST_F(Keyboard, APictureLevelFromHomeToCorrectAndBackHome) {
     key(g, Qt::Key_Right);
     EXPECT_EQ(focused(g), "imgsel_9");
     key(g, Qt::Key_Return);
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
     EXPECT_EQ(focused(g), "imgsel_9") << "after a wrong answer the focus stays";
     key(g, Qt::Key_Right);
     key(g, Qt::Key_Enter);
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
-    EXPECT_TRUE(g.ui().nextlv->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
+    EXPECT_TRUE(g.find<FlatButton>("nextlv")->isVisible());
     EXPECT_EQ(focused(g), "nextlv");
 
     key(g, Qt::Key_Escape); // as "Return Home": the right answer earns its token
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
-    EXPECT_FALSE(g.ui().gamepn->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("gamepn")->isVisible());
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "1\r\n");
     EXPECT_EQ(focused(g), "levelselect");
 }
@@ -93,11 +92,11 @@ TEST_F(Keyboard, ASentenceLevelPlacedByKeysIsJudgedAtOnce) {
     key(g, Qt::Key_Tab);
     key(g, Qt::Key_Return);
     key(g, Qt::Key_Return);
-    ASSERT_TRUE(g.ui().game2words->isVisible());
+    ASSERT_TRUE(g.find<QFrame>("game2words")->isVisible());
     EXPECT_EQ(focused(g), "wordoption_1");
 
     key(g, Qt::Key_Return); // option 1 into the blank
-    EXPECT_EQ(g.ui().wordoption_1->pos(), QPoint(380, 35));
+    EXPECT_EQ(g.find<TextLabel>("wordoption_1")->pos(), QPoint(380, 35));
     key(g, Qt::Key_Right);
     EXPECT_EQ(focused(g), "wordoption_1") << "the word in the blank is a row of its own";
     key(g, Qt::Key_Down);
@@ -109,8 +108,8 @@ TEST_F(Keyboard, ASentenceLevelPlacedByKeysIsJudgedAtOnce) {
     key(g, Qt::Key_Left);
     EXPECT_EQ(focused(g), "wordoption_2") << "with option 1 in the blank, option 2 ends its row";
     key(g, Qt::Key_Space); // option 2 takes the blank, option 1 goes home
-    EXPECT_EQ(g.ui().wordoption_2->pos(), QPoint(380, 35));
-    EXPECT_EQ(g.ui().wordoption_1->pos(), QPoint(160, 166));
+    EXPECT_EQ(g.find<TextLabel>("wordoption_2")->pos(), QPoint(380, 35));
+    EXPECT_EQ(g.find<TextLabel>("wordoption_1")->pos(), QPoint(160, 166));
     EXPECT_EQ(g.session().wordInBlank(), 2) << "placing by a key runs the scan at once";
     EXPECT_EQ(focused(g), "wordoption_2");
 
@@ -118,7 +117,7 @@ TEST_F(Keyboard, ASentenceLevelPlacedByKeysIsJudgedAtOnce) {
         key(g, Qt::Key_Tab);
     ASSERT_EQ(focused(g), "verify_bt");
     key(g, Qt::Key_Return);
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
     EXPECT_EQ(focused(g), "nextlv");
 }
 
@@ -141,7 +140,7 @@ TEST_F(Keyboard, TabFollowsReadingOrderAndSkipsWhatTheMouseCannotUse) {
         "wordoption_4", "wordoption_1",   "wordoption_2", "wordoption_3", "wordoption_5",
         "wordoption_6", "wordoption_7",   "wordoption_8", "verify_bt"};
     EXPECT_EQ(tabOrder(g), sentence);
-    g.form->keyboard()->focus(g.ui().dropdown);
+    g.form->keyboard()->focus(g.find<PictureBox>("dropdown"));
     for (std::size_t i = 1; i < sentence.size(); ++i)
         key(g, Qt::Key_Tab);
     EXPECT_EQ(focused(g), "verify_bt");
@@ -198,34 +197,34 @@ TEST_F(Keyboard, EscapeGoesBackHomeButNeverQuits) {
     Game g;
     key(g, Qt::Key_Escape);
     EXPECT_TRUE(g.form->isVisible());
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
 
     g.clickName("levelselect");
     key(g, Qt::Key_Escape); // the selector has no button home; the key is the way back
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_FALSE(g.ui().levels->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_FALSE(g.find<QFrame>("levels")->isVisible());
 
     g.clickName("tokenshop");
     key(g, Qt::Key_Escape);
-    EXPECT_FALSE(g.ui().Shop->isVisible());
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("Shop")->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
 
     g.clickName("levelselect");
     g.clickName("level_button_1");
     g.clickName("imgsel_1"); // wrong: no token
     key(g, Qt::Key_Escape);
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
     EXPECT_FALSE(std::ifstream("GameData/Data/tks.dat").good());
 }
 
 TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
     Game g;
-    g.form->keyboard()->focus(g.ui().tokenshop);
+    g.form->keyboard()->focus(g.find<FlatButton>("tokenshop"));
     key(g, Qt::Key_F10);
     EXPECT_EQ(focused(g), "sysicon_reload");
     EXPECT_TRUE(g.form->menuOpening());
     finishMenuSlide(g);
-    EXPECT_EQ(g.ui().menusys->y(), -26);
+    EXPECT_EQ(g.find<QFrame>("menusys")->y(), -26);
 
     std::vector<std::string> seen;
     for (int i = 0; i < 5; ++i) {
@@ -240,23 +239,26 @@ TEST_F(Keyboard, F10OpensTheMenuOnReloadAndEscapeClosesIt) {
 
     key(g, Qt::Key_Escape);
     finishMenuSlide(g);
-    EXPECT_EQ(g.ui().menusys->y(), -58);
+    EXPECT_EQ(g.find<QFrame>("menusys")->y(), -58);
     EXPECT_EQ(focused(g), "tokenshop");
-    EXPECT_TRUE(g.ui().levelselect->isVisible()) << "closing the menu does not change the screen";
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible())
+        << "closing the menu does not change the screen";
 
     // Enter at once after F10 reloads, the menu still sliding: a key
     // finishes the slide first. It never quits.
     makePictureLevel(1, 3);
     key(g, Qt::Key_F10);
     key(g, Qt::Key_Return);
-    EXPECT_EQ(g.ui().menusys->y(), -26);
+    EXPECT_EQ(g.find<QFrame>("menusys")->y(), -26);
     EXPECT_TRUE(g.form->isVisible());
-    EXPECT_TRUE(g.ui().level_button_1->isVisibleTo(g.ui().levels)) << "the reload found level 1";
+    EXPECT_TRUE(g.find<FlatButton>("level_button_1")->isVisibleTo(g.find<QFrame>("levels")))
+        << "the reload found level 1";
     // The closed menu's icons lie past the screen's edge: no key reaches them.
     key(g, Qt::Key_Escape);
     finishMenuSlide(g);
     for (QWidget* w : g.form->keyboard()->reachable())
-        EXPECT_FALSE(g.ui().menusys->isAncestorOf(w) && w != g.ui().dropdown)
+        EXPECT_FALSE(g.find<QFrame>("menusys")->isAncestorOf(w) &&
+                     w != g.find<PictureBox>("dropdown"))
             << w->objectName().toStdString();
 }
 
@@ -267,15 +269,16 @@ TEST_F(Keyboard, TheFocusRingShowsAfterAKeyAndGoesAtTheNextClick) {
     EXPECT_FALSE(ring->isVisible());
     key(g, Qt::Key_Tab);
     ASSERT_TRUE(ring->isVisible());
-    const QRect around(g.ui().levelselect->mapTo(g.form.get(), QPoint(0, 0)),
-                       g.ui().levelselect->size());
+    const QRect around(g.find<FlatButton>("levelselect")->mapTo(g.form.get(), QPoint(0, 0)),
+                       g.find<FlatButton>("levelselect")->size());
     EXPECT_TRUE(ring->geometry().contains(around));
     EXPECT_GT(ring->geometry().width(), around.width());
 
     key(g, Qt::Key_Return);
     key(g, Qt::Key_Return);
     key(g, Qt::Key_Right);
-    const QRect cell(g.ui().imgsel_2->mapTo(g.form.get(), QPoint(0, 0)), g.ui().imgsel_2->size());
+    const QRect cell(g.find<PictureBox>("imgsel_2")->mapTo(g.form.get(), QPoint(0, 0)),
+                     g.find<PictureBox>("imgsel_2")->size());
     EXPECT_EQ(ring->geometry(), cell.adjusted(-FocusRing::kMargin, -FocusRing::kMargin,
                                               FocusRing::kMargin, FocusRing::kMargin));
 

@@ -7,9 +7,9 @@
 #include "support/fixture.h"
 #include "ui/reach.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -149,10 +149,10 @@ TEST_F(LevelPictures, ALargeLevelOpensAtOnceAndTheWindowKeepsAnswering) {
 
     openLevel(g, 1);
     EXPECT_TRUE(g.form->picturesPending());
-    EXPECT_TRUE(g.ui().gamepn->isVisible());
-    EXPECT_FALSE(g.ui().levels->isVisible());
-    EXPECT_EQ(g.ui().titletxt->text(), "Loading the pictures...");
-    EXPECT_FALSE(g.ui().game1pictures->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("levels")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Loading the pictures...");
+    EXPECT_FALSE(g.find<QFrame>("game1pictures")->isVisible());
 
     // Clicks and keys meanwhile: the word is spoken, Tab moves the focus, and
     // no picture can be reached or answered before it shows.
@@ -161,24 +161,24 @@ TEST_F(LevelPictures, ALargeLevelOpensAtOnceAndTheWindowKeepsAnswering) {
     QTest::keyClick(g.form.get(), Qt::Key_Tab);
     ASSERT_NE(g.form->focusWidget(), nullptr);
     EXPECT_TRUE(g.form->focusWidget()->isVisible());
-    EXPECT_FALSE(reach::canTakeFocus(g.ui().imgsel_3));
+    EXPECT_FALSE(reach::canTakeFocus(g.find<PictureBox>("imgsel_3")));
     g.form->answerPicture(3);
-    EXPECT_FALSE(g.ui().Scoretxt->isVisible());
+    EXPECT_FALSE(g.find<TextLabel>("Scoretxt")->isVisible());
     EXPECT_FALSE(g.session().rightAnswerShown());
     EXPECT_EQ(done.count(), 0);
 
     held.letGo();
     ASSERT_TRUE(done.wait(60000));
     EXPECT_FALSE(g.form->picturesPending());
-    EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select the right Image!");
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
     for (const char* cell : {"imgsel_1", "imgsel_15"}) {
         const QImage& picture = g.find<PictureBox>(cell)->picture();
         EXPECT_EQ(picture.size(), game::kCellSize * 2) << cell;
         EXPECT_EQ(shownColour(g.find<PictureBox>(cell)), QColor(Qt::blue)) << cell;
     }
     g.clickName("imgsel_3");
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(LevelPictures, PicturesOfALevelLeftWhileDecodingNeverShow) {
         else
             g.clickName("returnhome");
         EXPECT_FALSE(g.form->picturesPending());
-        EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+        EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
 
         openLevel(g, 2);
         decoder.letGo();
@@ -219,11 +219,11 @@ TEST_F(LevelPictures, PicturesOfALevelLeftWhileDecodingNeverShow) {
         QTest::qWait(50);
         EXPECT_EQ(done.count(), c.nextSide == kLarge ? 1 : 0);
         EXPECT_EQ(g.session().levelFolder(), "2");
-        EXPECT_TRUE(g.ui().game1pictures->isVisible());
-        EXPECT_EQ(shownColour(g.ui().imgsel_1), QColor(Qt::green));
-        EXPECT_EQ(shownColour(g.ui().imgsel_15), QColor(Qt::green));
+        EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
+        EXPECT_EQ(shownColour(g.find<PictureBox>("imgsel_1")), QColor(Qt::green));
+        EXPECT_EQ(shownColour(g.find<PictureBox>("imgsel_15")), QColor(Qt::green));
         g.clickName("imgsel_2");
-        EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+        EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
         EXPECT_TRUE(g.errors.messages.empty());
     }
 }
@@ -242,10 +242,10 @@ TEST_F(LevelPictures, ALargeLevelWithABrokenPictureGivesOneMessage) {
     EXPECT_EQ(
         g.errors.messages[0].rfind("Cannot open file \"./GameData/Levels/1/image7.png\". ", 0), 0u)
         << g.errors.messages[0];
-    EXPECT_FALSE(g.ui().game1pictures->isVisible());
-    EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
+    EXPECT_FALSE(g.find<QFrame>("game1pictures")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select the right Image!");
     g.clickName("returnhome");
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
 }
 
 } // namespace

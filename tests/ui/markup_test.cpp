@@ -5,10 +5,10 @@
 #include "support/fixture.h"
 #include "ui/errorbox.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ TEST(Markup, SentenceTextsShowLiterallyAndAreSpokenUnchanged) {
     g.clickName("levelselect");
     g.clickName("level_button_1");
     ASSERT_TRUE(g.errors.messages.empty());
-    expectLiteral(g.ui().textbefore, kBold);
-    expectLiteral(g.ui().textafter, kEntity);
+    expectLiteral(g.find<TextLabel>("textbefore"), kBold);
+    expectLiteral(g.find<TextLabel>("textafter"), kEntity);
     const std::string options[] = {kImage, kLink, kEntity, kBold, "<i>", "</p>", "&lt;", "<br>"};
     for (int k = 1; k <= 8; ++k)
         expectLiteral(g.find<QLabel>(("wordoption_" + std::to_string(k)).c_str()), options[k - 1]);
@@ -63,7 +63,7 @@ TEST(Markup, ATokenFileOfMarkupIsNeitherShownNorRunAndItsErrorIsPlainText) {
     writeFile("GameData/Data/tks.dat", "<b>9</b>\r\n");
     Game g;
     g.form->pollState();
-    EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "0 Tokens");
     const std::string message = "'<b>9</b>' is not a valid integer value";
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{message});
     g.clickName("tokenshop");

@@ -3,8 +3,8 @@
 // answers, "Next Level", "Return Home" and loads that fail part-way.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
+#include <QFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,46 +24,46 @@ TEST_F(PictureGame, HomeSelectorLevelAnswersAndNextLevel) {
     makePictureLevel(1, 10, "dog");
     makePictureLevel(2, 3, "sun");
     Game g;
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
 
     g.clickName("levelselect");
-    EXPECT_EQ(g.ui().titletxt->text(), "Select a Level!");
-    EXPECT_TRUE(g.ui().levels->isVisible());
-    EXPECT_FALSE(g.ui().bookico->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select a Level!");
+    EXPECT_TRUE(g.find<QFrame>("levels")->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("bookico")->isVisible());
 
     g.clickName("level_button_1");
     EXPECT_EQ(g.voices.spoken, std::vector<std::string>{"Level 1"});
-    EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
-    EXPECT_TRUE(g.ui().gamepn->isVisible());
-    EXPECT_FALSE(g.ui().levels->isVisible());
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select the right Image!");
+    EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("levels")->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
     EXPECT_EQ(g.session().answer(), 10);
     EXPECT_EQ(g.session().levelText(), "dog");
-    EXPECT_FALSE(g.ui().imgsel_1->picture().isNull());
+    EXPECT_FALSE(g.find<PictureBox>("imgsel_1")->picture().isNull());
 
     g.clickName("imgsel_1");
-    EXPECT_TRUE(g.ui().score_bad->isVisible());
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
-    EXPECT_FALSE(g.ui().nextlv->isVisible());
+    EXPECT_TRUE(g.find<PictureBox>("score_bad")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
+    EXPECT_FALSE(g.find<FlatButton>("nextlv")->isVisible());
 
     g.clickName("imgsel_10");
-    EXPECT_TRUE(g.ui().score_good->isVisible());
-    EXPECT_FALSE(g.ui().score_bad->isVisible());
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
-    EXPECT_TRUE(g.ui().nextlv->isVisible());
+    EXPECT_TRUE(g.find<PictureBox>("score_good")->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("score_bad")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
+    EXPECT_TRUE(g.find<FlatButton>("nextlv")->isVisible());
 
     // A wrong click after the right one keeps "Next Level" on offer.
     g.clickName("imgsel_2");
-    EXPECT_TRUE(g.ui().score_bad->isVisible());
-    EXPECT_FALSE(g.ui().score_good->isVisible());
-    EXPECT_TRUE(g.ui().nextlv->isVisible());
+    EXPECT_TRUE(g.find<PictureBox>("score_bad")->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("score_good")->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("nextlv")->isVisible());
 
     g.clickName("nextlv");
     EXPECT_EQ(g.session().levelFolder(), "2");
     EXPECT_EQ(g.voices.spoken, (std::vector<std::string>{"Level 1", "Great Job!", "Level 2"}));
-    EXPECT_FALSE(g.ui().nextlv->isVisible());
-    EXPECT_FALSE(g.ui().score_bad->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("nextlv")->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("score_bad")->isVisible());
     EXPECT_EQ(g.session().answer(), 3);
     EXPECT_TRUE(g.errors.messages.empty());
 }
@@ -75,9 +75,9 @@ TEST_F(PictureGame, NextLevelOnTheLastLevelGoesHome) {
     g.clickName("imgsel_1");
     g.clickName("nextlv");
     EXPECT_EQ(g.voices.spoken.back(), "There is no next level. Returning home...");
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_FALSE(g.ui().gamepn->isVisible());
-    EXPECT_TRUE(g.ui().tokenshop->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_FALSE(g.find<QFrame>("gamepn")->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("tokenshop")->isVisible());
 }
 
 TEST_F(PictureGame, AnswersOutsideTheGridNeverMatch) {
@@ -88,7 +88,7 @@ TEST_F(PictureGame, AnswersOutsideTheGridNeverMatch) {
         openLevel(g, level);
         for (const char* cell : {"imgsel_1", "imgsel_15"}) {
             g.clickName(cell);
-            EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
+            EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
         }
         g.clickName("returnhome");
     }
@@ -105,12 +105,12 @@ TEST_F(PictureGame, ALevelOfAnotherTypeKeepsWhatThePreviousLevelLeft) {
     g.clickName("nextlv");
     EXPECT_TRUE(g.errors.messages.empty());
     EXPECT_EQ(g.session().levelFolder(), "2");
-    EXPECT_FALSE(g.ui().nextlv->isVisible());
-    EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
+    EXPECT_FALSE(g.find<FlatButton>("nextlv")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select the right Image!");
     EXPECT_EQ(g.session().answer(), 4);
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
     g.clickName("imgsel_4");
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
 }
 
 struct FailingLoad {
@@ -143,10 +143,10 @@ TEST_F(PictureGame, AFailingLoadReportsTheErrorAndReturnHomeStillWorks) {
         openLevel(g, 1);
         ASSERT_EQ(g.errors.messages.size(), 1u);
         EXPECT_EQ(g.errors.messages[0].substr(0, c.message.size()), c.message);
-        EXPECT_TRUE(g.ui().gamepn->isVisible());
-        EXPECT_FALSE(g.ui().levels->isVisible());
+        EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
+        EXPECT_FALSE(g.find<QFrame>("levels")->isVisible());
         g.clickName("returnhome");
-        EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+        EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     }
 }
 
@@ -156,22 +156,22 @@ TEST_F(PictureGame, AFailingVoiceDoesNotStopTheLevelFromOpening) {
     g.voices.fail = true;
     openLevel(g, 1);
     EXPECT_EQ(g.errors.messages.size(), 1u);
-    EXPECT_FALSE(g.ui().levels->isVisible());
-    EXPECT_TRUE(g.ui().gamepn->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("levels")->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
     EXPECT_EQ(g.session().answer(), 4);
-    EXPECT_FALSE(g.ui().imgsel_1->picture().isNull());
-    EXPECT_FALSE(g.ui().imgsel_15->picture().isNull());
+    EXPECT_FALSE(g.find<PictureBox>("imgsel_1")->picture().isNull());
+    EXPECT_FALSE(g.find<PictureBox>("imgsel_15")->picture().isNull());
 }
 
 TEST_F(PictureGame, ShopAndBackHome) {
     Game g;
     g.clickName("tokenshop");
-    EXPECT_EQ(g.ui().titletxt->text(), "Token Shop");
-    EXPECT_TRUE(g.ui().Shop->isVisible());
-    EXPECT_FALSE(g.ui().levelselect->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Token Shop");
+    EXPECT_TRUE(g.find<QFrame>("Shop")->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("levelselect")->isVisible());
     g.clickName("SpeedButton2");
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_FALSE(g.ui().Shop->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_FALSE(g.find<QFrame>("Shop")->isVisible());
 }
 
 } // namespace

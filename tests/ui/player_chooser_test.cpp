@@ -5,11 +5,10 @@
 #include "support/fixture.h"
 #include "ui/keyboardnavigator.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -41,12 +40,13 @@ protected:
 TEST_F(Players, WithOnePlayerTheGameStartsAtHomeAndKeepsItsFilesWhereTheyWere) {
     writeFile("GameData/Data/tks.dat", "3\r\n");
     Game g;
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
-    EXPECT_FALSE(g.ui().players->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("players")->isVisible());
     openMenu(g);
-    EXPECT_FALSE(g.ui().sysicon_players->isVisible()) << "no \"Change player\" for one player";
-    EXPECT_TRUE(g.ui().sysicon_grownups->isVisible());
+    EXPECT_FALSE(g.find<PictureBox>("sysicon_players")->isVisible())
+        << "no \"Change player\" for one player";
+    EXPECT_TRUE(g.find<PictureBox>("sysicon_grownups")->isVisible());
 
     g.form->pollState();
     g.clickName("levelselect");
@@ -62,33 +62,33 @@ TEST_F(Players, WithOnePlayerTheGameStartsAtHomeAndKeepsItsFilesWhereTheyWere) {
 TEST_F(Players, SeveralPlayersAreAskedWhoIsPlayingAndEachNameIsSpoken) {
     writeRoster("1\t1\tAnna\r\n3\t2\tBen\r\n");
     Game g;
-    EXPECT_EQ(g.ui().titletxt->text(), "Who is playing?");
-    EXPECT_TRUE(g.ui().players->isVisible());
-    EXPECT_FALSE(g.ui().levelselect->isVisible());
-    EXPECT_EQ(g.ui().player_1->text(), "Anna");
-    EXPECT_EQ(g.ui().player_2->text(), "Ben");
-    EXPECT_EQ(g.ui().player_2->accessibleName(), "Ben");
-    EXPECT_FALSE(g.ui().player_3->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Who is playing?");
+    EXPECT_TRUE(g.find<QFrame>("players")->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("levelselect")->isVisible());
+    EXPECT_EQ(g.find<FlatButton>("player_1")->text(), "Anna");
+    EXPECT_EQ(g.find<FlatButton>("player_2")->text(), "Ben");
+    EXPECT_EQ(g.find<FlatButton>("player_2")->accessibleName(), "Ben");
+    EXPECT_FALSE(g.find<FlatButton>("player_3")->isVisible());
 
     // Chosen with the keyboard: the focus lands on the first player, the
     // arrow keys move between players and Enter chooses.
     g.voices.spoken.clear();
     g.form->keyboard()->land();
-    ASSERT_EQ(g.form->focusWidget(), g.ui().player_1);
-    QTest::keyClick(g.ui().player_1, Qt::Key_Right);
-    ASSERT_EQ(g.form->focusWidget(), g.ui().player_2);
-    QTest::keyClick(g.ui().player_2, Qt::Key_Return);
+    ASSERT_EQ(g.form->focusWidget(), g.find<FlatButton>("player_1"));
+    QTest::keyClick(g.find<FlatButton>("player_1"), Qt::Key_Right);
+    ASSERT_EQ(g.form->focusWidget(), g.find<FlatButton>("player_2"));
+    QTest::keyClick(g.find<FlatButton>("player_2"), Qt::Key_Return);
     EXPECT_EQ(g.voices.spoken, std::vector<std::string>{"Ben"});
     EXPECT_EQ(g.session().player(), 3);
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
-    EXPECT_FALSE(g.ui().players->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
+    EXPECT_FALSE(g.find<QFrame>("players")->isVisible());
 
     openMenu(g);
     g.clickName("sysicon_players");
-    EXPECT_EQ(g.ui().titletxt->text(), "Who is playing?");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Who is playing?");
     g.form->goBack(); // Escape: the menu closes, the chooser stays
     g.form->goBack();
-    EXPECT_TRUE(g.ui().players->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("players")->isVisible());
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -101,15 +101,15 @@ TEST_F(Players, EachPlayerKeepsTheirOwnTokensPurchasesAndWallpaper) {
     writeFile("GameData/Data/shpdata.dat", "\r\n1\r\n");
     writeFile("GameData/Data/wlpset.dat", "3\r\n");
     Game g;
-    g.settings->ui(); // built, so its padlocks follow the players
-    const qint64 firstWallpaper = g.ui().WallpaperA->pictureKey();
+    g.settings->show(); // built, so its padlocks follow the players
+    const qint64 firstWallpaper = g.find<PictureBox>("WallpaperA")->pictureKey();
 
     g.clickName("player_1");
-    EXPECT_EQ(g.ui().tokenstxt->text(), "10 Tokens");
-    EXPECT_FALSE(g.ui().buy2->isEnabled());
-    EXPECT_TRUE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_TRUE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
-    const qint64 annasWallpaper = g.ui().WallpaperA->pictureKey();
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "10 Tokens");
+    EXPECT_FALSE(g.find<FlatButton>("buy2")->isEnabled());
+    EXPECT_TRUE(g.find<PictureBox>("bought_2")->isVisibleTo(g.find<QFrame>("Shop")));
+    EXPECT_TRUE(g.findInSettings<PictureBox>("lock_2")->isHidden());
+    const qint64 annasWallpaper = g.find<PictureBox>("WallpaperA")->pictureKey();
     EXPECT_NE(annasWallpaper, firstWallpaper);
 
     g.clickName("levelselect");
@@ -120,12 +120,12 @@ TEST_F(Players, EachPlayerKeepsTheirOwnTokensPurchasesAndWallpaper) {
 
     g.clickName("player_2");
     EXPECT_EQ(g.session().player(), 2);
-    EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "0 Tokens");
     EXPECT_EQ(g.session().tokens(), 0);
-    EXPECT_TRUE(g.ui().buy2->isEnabled());
-    EXPECT_FALSE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_FALSE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), firstWallpaper);
+    EXPECT_TRUE(g.find<FlatButton>("buy2")->isEnabled());
+    EXPECT_FALSE(g.find<PictureBox>("bought_2")->isVisibleTo(g.find<QFrame>("Shop")));
+    EXPECT_FALSE(g.findInSettings<PictureBox>("lock_2")->isHidden());
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(), firstWallpaper);
     g.clickName("tokenshop");
     g.clickName("buy2");
     EXPECT_FALSE(exists("GameData/Players/2/shpdata.dat")) << "Ben cannot pay with Anna's tokens";
@@ -138,9 +138,9 @@ TEST_F(Players, EachPlayerKeepsTheirOwnTokensPurchasesAndWallpaper) {
 
     g.controller->showPlayerChooser();
     g.clickName("player_1");
-    EXPECT_EQ(g.ui().tokenstxt->text(), "11 Tokens");
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), annasWallpaper);
-    EXPECT_TRUE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "11 Tokens");
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(), annasWallpaper);
+    EXPECT_TRUE(g.findInSettings<PictureBox>("lock_2")->isHidden());
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "11\r\n");
     EXPECT_TRUE(g.errors.messages.empty());
 }

@@ -4,9 +4,10 @@
 // selector only when a missed level is due, then plays the due levels in turn.
 #include "progress/store.h"
 #include "support/fixture.h"
-#include "ui_mainwindow.h"
+#include "ui/widgets.h"
 
 #include <QDateTime>
+#include <QFrame>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -28,7 +29,7 @@ TEST_F(Practice, AnswersGivenInTheWindowAreKeptForTheirPlayer) {
     g.controller->setProgressStore(&store);
 
     g.clickName("levelselect");
-    EXPECT_FALSE(g.ui().practise->isVisible()) << "nothing to practise yet";
+    EXPECT_FALSE(g.find<FlatButton>("practise")->isVisible()) << "nothing to practise yet";
     g.clickName("level_button_1");
     g.clickName("imgsel_1");
     g.clickName("imgsel_10");
@@ -42,7 +43,7 @@ TEST_F(Practice, AnswersGivenInTheWindowAreKeptForTheirPlayer) {
     // Missed today: due tomorrow, so not on offer yet.
     g.clickName("returnhome");
     g.clickName("levelselect");
-    EXPECT_FALSE(g.ui().practise->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("practise")->isVisible());
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -64,9 +65,9 @@ TEST_F(Practice, TheButtonPlaysTheDueLevelsOneAfterAnother) {
     g.controller->setProgressStore(&store);
 
     g.clickName("levelselect");
-    ASSERT_TRUE(g.ui().practise->isVisible());
+    ASSERT_TRUE(g.find<FlatButton>("practise")->isVisible());
     g.clickName("practise");
-    EXPECT_TRUE(g.ui().gamepn->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible());
     const std::string first = g.session().levelFolder();
     g.clickName("imgsel_2");
     g.clickName("nextlv");
@@ -78,9 +79,9 @@ TEST_F(Practice, TheButtonPlaysTheDueLevelsOneAfterAnother) {
     // Level" after the last one goes home.
     g.clickName("imgsel_2");
     g.clickName("nextlv");
-    EXPECT_TRUE(g.ui().levelselect->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("levelselect")->isVisible());
     g.clickName("levelselect");
-    EXPECT_FALSE(g.ui().practise->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("practise")->isVisible());
     EXPECT_TRUE(g.errors.messages.empty());
 }
 

@@ -2,10 +2,9 @@
 // Tokens, rewards, the shop and the wallpaper choice, with the real state files.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -56,14 +55,14 @@ TEST_F(Progress, NextLevelEarnsATokenAlsoOnTheLastLevel) {
     EXPECT_EQ(tokenFile(), "1\r\n");
     solveLevel(g, 2, true);
     g.clickName("nextlv"); // no level 3: home, and still a token
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     EXPECT_EQ(tokenFile(), "2\r\n");
 }
 
 TEST_F(Progress, TheTokenCountSurvivesARestartAndShowsAfterThePoll) {
     {
         Game g;
-        EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
+        EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "0 Tokens");
         for (int i = 0; i < 6; ++i)
             g.session().earnToken();
     }
@@ -71,10 +70,10 @@ TEST_F(Progress, TheTokenCountSurvivesARestartAndShowsAfterThePoll) {
     EXPECT_EQ(g.session().tokens(), 0); // until the first poll
     g.form->pollState();
     EXPECT_EQ(g.session().tokens(), 6);
-    EXPECT_EQ(g.ui().tokenstxt->text(), "6 Tokens");
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), "6 Tokens");
     writeFile("GameData/Data/tks.dat", " 7\r\n");
     g.form->pollState();
-    EXPECT_EQ(g.ui().tokenstxt->text(), " 7 Tokens");
+    EXPECT_EQ(g.find<TextLabel>("tokenstxt")->text(), " 7 Tokens");
 }
 
 TEST_F(Progress, ABadTokenFileIsReportedOnceAndTheRestOfThePollRuns) {
@@ -99,14 +98,14 @@ TEST_F(Progress, BuyingNeedsTheFullPriceAndMarksTheItem) {
     g.clickName("tokenshop");
     g.clickName("buy1");
     EXPECT_EQ(g.voices.spoken.back(), "Sorry, you dont have enugh tokens.");
-    EXPECT_TRUE(g.ui().buy1->isEnabled());
+    EXPECT_TRUE(g.find<FlatButton>("buy1")->isEnabled());
     EXPECT_FALSE(QFile::exists("GameData/Data/shpdata.dat"));
 
     g.session().earnToken();
     g.clickName("buy1");
     EXPECT_EQ(tokenFile(), "0\r\n");
-    EXPECT_FALSE(g.ui().buy1->isEnabled());
-    EXPECT_TRUE(g.ui().bought_1->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("buy1")->isEnabled());
+    EXPECT_TRUE(g.find<PictureBox>("bought_1")->isVisible());
     EXPECT_EQ(readFile("GameData/Data/shpdata.dat"), "1\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
@@ -131,18 +130,19 @@ TEST_F(Progress, PurchasesLoadAtStartUpKeepingOddMarks) {
     writeFile("GameData/Data/tks.dat", "20\r\n");
     Game g;
     EXPECT_FALSE(g.session().isBought(1));
-    EXPECT_TRUE(g.ui().buy1->isEnabled());
-    EXPECT_FALSE(g.ui().buy2->isEnabled());
+    EXPECT_TRUE(g.find<FlatButton>("buy1")->isEnabled());
+    EXPECT_FALSE(g.find<FlatButton>("buy2")->isEnabled());
     g.form->applySavedState();
-    EXPECT_FALSE(g.ui().bought_1->isVisibleTo(g.ui().Shop));
-    EXPECT_TRUE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_TRUE(g.settings->ui()->lock_1->isVisibleTo(g.settings.get()));
-    EXPECT_FALSE(g.settings->ui()->lock_2->isVisibleTo(g.settings.get()));
+    EXPECT_FALSE(g.find<PictureBox>("bought_1")->isVisibleTo(g.find<QFrame>("Shop")));
+    EXPECT_TRUE(g.find<PictureBox>("bought_2")->isVisibleTo(g.find<QFrame>("Shop")));
+    g.settings->show(); // built now, after the purchases were loaded
+    EXPECT_TRUE(g.findInSettings<PictureBox>("lock_1")->isVisibleTo(g.settings.get()));
+    EXPECT_FALSE(g.findInSettings<PictureBox>("lock_2")->isVisibleTo(g.settings.get()));
     g.form->pollState();
     g.controller->buy(3);
     EXPECT_EQ(readFile("GameData/Data/shpdata.dat"), "0\r\n1\r\n1\r\n\r\n\r\n\r\n\r\n");
     g.form->pollState();
-    EXPECT_FALSE(g.settings->ui()->lock_3->isVisibleTo(g.settings.get()));
+    EXPECT_FALSE(g.findInSettings<PictureBox>("lock_3")->isVisibleTo(g.settings.get()));
 }
 
 TEST_F(Progress, TheTokenCountSaturatesAtTheLimit) {
@@ -161,7 +161,7 @@ TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
     solveLevel(g, 1, true);
     g.clickName("returnhome");
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"Invalid filename"});
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     g.form->pollState();
     // Nothing else is lost: the token earned is still counted and is saved
     // with the next reward once the folder is back.
@@ -175,26 +175,28 @@ TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
 
 TEST_F(Progress, ChoosingWallpapersThroughTheSettingsWindow) {
     Game g;
-    const qint64 design = g.ui().WallpaperA->pictureKey();
+    const qint64 design = g.find<PictureBox>("WallpaperA")->pictureKey();
     g.form->openSettings();
-    g.click(g.settings->ui()->lock_2); // padlocked: the click lands on the lock
+    g.click(g.findInSettings<PictureBox>("lock_2")); // padlocked: the click lands on the lock
     EXPECT_FALSE(QFile::exists("GameData/Data/wlpset.dat"));
 
     writeFile("GameData/Data/tks.dat", "10\r\n");
     g.form->pollState();
     g.controller->buy(2);
     g.form->pollState();
-    g.click(g.settings->ui()->wallpaper_3);
+    g.click(g.findInSettings<PictureBox>("wallpaper_3"));
     EXPECT_EQ(readFile("GameData/Data/wlpset.dat"), "3\r\n");
     g.form->pollState();
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_3->pictureKey());
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(),
+              g.findInSettings<PictureBox>("wallpaper_3")->pictureKey());
 
-    g.click(g.settings->ui()->wallpaper_1);
+    g.click(g.findInSettings<PictureBox>("wallpaper_1"));
     g.form->pollState();
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_1->pictureKey());
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(),
+              g.findInSettings<PictureBox>("wallpaper_1")->pictureKey());
     EXPECT_FALSE(QFile::exists("GameData/Data/wlpset.dat"));
     // The same choice again: already seen, so the file stays.
-    g.click(g.settings->ui()->wallpaper_1);
+    g.click(g.findInSettings<PictureBox>("wallpaper_1"));
     g.form->pollState();
     EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
     (void)design;
@@ -205,15 +207,17 @@ TEST_F(Progress, TheWallpaperChoiceSurvivesARestartAndOddValuesAreIgnored) {
     {
         Game g;
         g.form->applySavedState();
-        EXPECT_EQ(g.ui().WallpaperA->pictureKey(), g.settings->ui()->wallpaper_3->pictureKey());
+        g.settings->show();
+        EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(),
+                  g.findInSettings<PictureBox>("wallpaper_3")->pictureKey());
         EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
     }
     writeFile("GameData/Data/wlpset.dat", "5\r\n");
     Game g;
-    const qint64 design = g.ui().WallpaperA->pictureKey();
+    const qint64 design = g.find<PictureBox>("WallpaperA")->pictureKey();
     g.form->applySavedState();
     g.form->pollState();
-    EXPECT_EQ(g.ui().WallpaperA->pictureKey(), design);
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->pictureKey(), design);
     EXPECT_EQ(g.session().lastWallpaper(), "5");
     EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
 }

@@ -4,10 +4,10 @@
 // repaints that fall inside their borders.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,11 +49,11 @@ void openSentence(Game& g) {
 TEST_F(Sentence, LoadsTheSentenceAndPutsEveryWordHome) {
     Game g;
     openSentence(g);
-    EXPECT_EQ(g.ui().titletxt->text(), "Complete the proposition");
-    EXPECT_TRUE(g.ui().game2words->isVisible());
-    EXPECT_FALSE(g.ui().game1pictures->isVisible());
-    EXPECT_EQ(g.ui().textbefore->text(), "The cat sits");
-    EXPECT_EQ(g.ui().textafter->text(), "the mat.");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Complete the proposition");
+    EXPECT_TRUE(g.find<QFrame>("game2words")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("game1pictures")->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("textbefore")->text(), "The cat sits");
+    EXPECT_EQ(g.find<TextLabel>("textafter")->text(), "the mat.");
     EXPECT_EQ(option(g, 3)->text(), "under");
     EXPECT_EQ(option(g, 5)->pos(), QPoint(208, 199));
     EXPECT_EQ(g.session().answer(), 2);
@@ -103,20 +103,20 @@ TEST_F(Sentence, VerifyJudgesTheLastScan) {
     g.form->scanBlank();
 
     g.clickName("verify_bt"); // empty blank
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
     EXPECT_EQ(g.voices.spoken.back(), "Sorry, but thats not right.");
 
     drag(g, 2, 400, 40);
     g.clickName("verify_bt"); // right word, but no scan since the drop
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
-    EXPECT_FALSE(g.ui().nextlv->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
+    EXPECT_FALSE(g.find<FlatButton>("nextlv")->isVisible());
 
     g.form->pollState();
     EXPECT_EQ(g.session().wordInBlank(), 2);
     g.clickName("verify_bt");
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
-    EXPECT_TRUE(g.ui().score_good->isVisible());
-    EXPECT_TRUE(g.ui().nextlv->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
+    EXPECT_TRUE(g.find<PictureBox>("score_good")->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("nextlv")->isVisible());
 }
 
 TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
@@ -129,12 +129,12 @@ TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
     g.form->scanBlank();
     EXPECT_FALSE(g.session().blankFree());
     g.controller->goToNextLevel(); // to the picture level
-    EXPECT_TRUE(g.ui().game1pictures->isVisible());
-    EXPECT_FALSE(g.ui().game2words->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game1pictures")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("game2words")->isVisible());
     g.controller->goToNextLevel(); // back to a sentence level: every word home, the blank as the
                                    // last scan left it
-    EXPECT_TRUE(g.ui().game2words->isVisible());
-    EXPECT_FALSE(g.ui().game1pictures->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game2words")->isVisible());
+    EXPECT_FALSE(g.find<QFrame>("game1pictures")->isVisible());
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
     EXPECT_FALSE(g.session().blankFree());
 }
@@ -146,18 +146,18 @@ TEST_F(Sentence, ClicksAlonePlaceWordsAndVerifyJudgesThemAtOnce) {
     g.form->scanBlank();
     g.click(option(g, 3));
     EXPECT_EQ(option(g, 3)->pos(), QPoint(380, 35));
-    EXPECT_EQ(g.ui().blcolor->accessibleName(), "Blank: under");
+    EXPECT_EQ(g.find<TextLabel>("blcolor")->accessibleName(), "Blank: under");
 
     g.click(option(g, 2)); // takes the blank; option 3 goes home
     EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
     EXPECT_EQ(option(g, 3)->pos(), QPoint(416, 166));
     g.clickName("verify_bt"); // no poll in between: the click ran the scan
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Correct!");
 
     g.click(option(g, 2)); // the word in the blank goes home
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
     EXPECT_EQ(g.session().wordInBlank(), 0);
-    EXPECT_EQ(g.ui().blcolor->accessibleName(), "Blank, empty");
+    EXPECT_EQ(g.find<TextLabel>("blcolor")->accessibleName(), "Blank, empty");
 }
 
 TEST_F(Sentence, APressThatMovesTheDragDistanceIsADragNotAClick) {

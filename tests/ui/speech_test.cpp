@@ -3,8 +3,8 @@
 #include "speech/speaker.h"
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
+#include <QFrame>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -85,13 +85,13 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
 TEST(Speech, TheMuteButtonsShowAndHideTheStroke) {
     TempCwd cwd;
     Game g;
-    EXPECT_FALSE(g.ui().enablesound->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("enablesound")->isVisible());
     g.clickName("disablesoundbt");
     EXPECT_TRUE(g.controller->muted());
-    EXPECT_TRUE(g.ui().enablesound->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("enablesound")->isVisible());
     g.clickName("enablesound");
     EXPECT_FALSE(g.controller->muted());
-    EXPECT_FALSE(g.ui().enablesound->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("enablesound")->isVisible());
 }
 
 const std::string kNoSoundBox =
@@ -120,16 +120,16 @@ TEST(NoSound, OneBoxAcrossTheGameAndAnotherOnlyAfterSpeechWorkedAgain) {
     g.voices.fail = true;
     g.form->greet(); // the greeting
     for (const char* level : {"level_button_1", "level_button_2", "level_button_3"}) {
-        if (g.ui().gamepn->isVisible())
+        if (g.find<QFrame>("gamepn")->isVisible())
             g.clickName("returnhome");
         g.clickName("levelselect");
         g.clickName(level);
-        EXPECT_TRUE(g.ui().gamepn->isVisible()) << level;
+        EXPECT_TRUE(g.find<QFrame>("gamepn")->isVisible()) << level;
     }
-    EXPECT_TRUE(g.ui().game2words->isVisible());
+    EXPECT_TRUE(g.find<QFrame>("game2words")->isVisible());
     g.clickName("verify_bt");
-    EXPECT_EQ(g.ui().Scoretxt->text(), "Try Again!");
-    EXPECT_TRUE(g.ui().Scoretxt->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("Scoretxt")->text(), "Try Again!");
+    EXPECT_TRUE(g.find<TextLabel>("Scoretxt")->isVisible());
     g.clickName("sound");
     g.clickName("returnhome");
     g.clickName("tokenshop");
@@ -152,25 +152,27 @@ TEST(NoSound, TheWordIsWrittenOnlyWhileSpeechFails) {
     Game g;
     g.clickName("levelselect");
     g.clickName("level_button_1");
-    EXPECT_EQ(g.ui().Label1->text(), "Word: ");
+    EXPECT_EQ(g.find<TextLabel>("Label1")->text(), "Word: ");
     g.voices.fail = true;
     g.clickName("sound");
-    EXPECT_EQ(g.ui().Label1->text(), "Word: apple");
+    EXPECT_EQ(g.find<TextLabel>("Label1")->text(), "Word: apple");
     g.clickName("imgsel_2");
     g.clickName("nextlv");
-    EXPECT_EQ(g.ui().Label1->text(), "Word: pear");
-    EXPECT_GE(g.ui().Label1->width(), g.ui().Label1->sizeHint().width());
+    EXPECT_EQ(g.find<TextLabel>("Label1")->text(), "Word: pear");
+    EXPECT_GE(g.find<TextLabel>("Label1")->width(),
+              g.find<TextLabel>("Label1")->sizeHint().width());
     g.voices.fail = false;
     g.clickName("sound");
-    EXPECT_EQ(g.ui().Label1->text(), "Word: ");
+    EXPECT_EQ(g.find<TextLabel>("Label1")->text(), "Word: ");
 }
 
 TEST(NoSound, TheMuteControlFollowsMuteAndFailure) {
     TempCwd cwd;
     Game g;
     auto shown = [&] {
-        return g.ui().enablesound->isVisible() ? g.ui().enablesound->toolTip() + " (struck out)"
-                                               : g.ui().disablesoundbt->toolTip();
+        return g.find<FlatButton>("enablesound")->isVisible()
+                   ? g.find<FlatButton>("enablesound")->toolTip() + " (struck out)"
+                   : g.find<FlatButton>("disablesoundbt")->toolTip();
     };
     const QString noSound = "No sound: the sound output cannot be opened (struck out)";
     EXPECT_EQ(shown(), "Sound on");
@@ -182,7 +184,8 @@ TEST(NoSound, TheMuteControlFollowsMuteAndFailure) {
     g.voices.fail = true;
     g.clickName("titletxt");
     EXPECT_EQ(shown(), noSound);
-    EXPECT_EQ(g.ui().enablesound->accessibleName(), "No sound: the sound output cannot be opened");
+    EXPECT_EQ(g.find<FlatButton>("enablesound")->accessibleName(),
+              "No sound: the sound output cannot be opened");
     g.clickName("enablesound"); // tries once more, quietly
     EXPECT_EQ(shown(), noSound);
     EXPECT_EQ(g.errors.messages.size(), 1u);

@@ -2,11 +2,12 @@
 // Start-up, screen fit, level pages, the reload and the drop-down menu.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,23 +18,23 @@ TEST(StartUp, CreatesTheTreeAndFitsTheScreen) {
     EXPECT_TRUE(QDir("GameData/Levels").exists());
     EXPECT_TRUE(QDir("GameData/Data").exists());
     EXPECT_EQ(g.form->geometry(), QRect(0, 0, 1366, 768));
-    EXPECT_EQ(g.ui().Game->pos(), QPoint(150, 84));
-    EXPECT_EQ(g.ui().menusys->pos(), QPoint(471, -58));
-    EXPECT_EQ(g.ui().WallpaperA->size(), QSize(1366, 768));
-    EXPECT_EQ(g.ui().copyright->y(), 768 - g.ui().copyright->height());
-    EXPECT_EQ(g.ui().levels->x(), 120);
-    EXPECT_EQ(g.ui().gamepn->x(), 24);
-    EXPECT_EQ(g.ui().Shop->x(), 25);
-    EXPECT_EQ(g.ui().bookico->x(), 464);
-    EXPECT_EQ(g.ui().game1pictures->x(), 40);
-    EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
+    EXPECT_EQ(g.find<QFrame>("Game")->pos(), QPoint(150, 84));
+    EXPECT_EQ(g.find<QFrame>("menusys")->pos(), QPoint(471, -58));
+    EXPECT_EQ(g.find<PictureBox>("WallpaperA")->size(), QSize(1366, 768));
+    EXPECT_EQ(g.find<TextLabel>("copyright")->y(), 768 - g.find<TextLabel>("copyright")->height());
+    EXPECT_EQ(g.find<QFrame>("levels")->x(), 120);
+    EXPECT_EQ(g.find<QFrame>("gamepn")->x(), 24);
+    EXPECT_EQ(g.find<QFrame>("Shop")->x(), 25);
+    EXPECT_EQ(g.find<PictureBox>("bookico")->x(), 464);
+    EXPECT_EQ(g.find<QFrame>("game1pictures")->x(), 40);
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
 TEST(StartUp, ANarrowScreenPutsTheCentralPanelAtANegativeLeft) {
     TempCwd cwd;
     Game g(QSize(1041, 700));
-    EXPECT_EQ(g.ui().Game->x(), -12);
+    EXPECT_EQ(g.find<QFrame>("Game")->x(), -12);
 }
 
 TEST(StartUp, AFileInTheWayIsReportedAndTheWindowStillComes) {
@@ -43,7 +44,7 @@ TEST(StartUp, AFileInTheWayIsReportedAndTheWindowStillComes) {
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
     EXPECT_TRUE(g.form->isVisible());
     // The later creation steps were skipped: the design geometry stays.
-    EXPECT_EQ(g.ui().levels->x(), 1500);
+    EXPECT_EQ(g.find<QFrame>("levels")->x(), 1500);
 }
 
 // What waits for the first frame (the greeting, opening the answers
@@ -122,9 +123,9 @@ TEST(LevelPages, ShowTheLevelsThatExistTenAPage) {
             EXPECT_EQ(static_cast<QToolButton*>(button)->text(),
                       QStringLiteral("Level %1").arg(10 * c.page + k));
         }
-        EXPECT_EQ(g.ui().pagetxt->text(), c.pageText);
-        EXPECT_EQ(g.ui().page_pr->isEnabled(), c.prev);
-        EXPECT_EQ(g.ui().page_nx->isEnabled(), c.next);
+        EXPECT_EQ(g.find<TextLabel>("pagetxt")->text(), c.pageText);
+        EXPECT_EQ(g.find<FlatButton>("page_pr")->isEnabled(), c.prev);
+        EXPECT_EQ(g.find<FlatButton>("page_nx")->isEnabled(), c.next);
     }
 }
 
@@ -135,22 +136,22 @@ TEST(LevelPages, PageButtonsAndTheReloadPickUpNewFolders) {
     Game g;
     g.clickName("levelselect");
     g.clickName("page_nx");
-    EXPECT_EQ(g.ui().pagetxt->text(), "<< 2 >>");
-    EXPECT_FALSE(g.ui().level_button_2->isVisible());
+    EXPECT_EQ(g.find<TextLabel>("pagetxt")->text(), "<< 2 >>");
+    EXPECT_FALSE(g.find<FlatButton>("level_button_2")->isVisible());
     makeLevelFolder(12);
-    EXPECT_FALSE(g.ui().level_button_2->isVisible());
+    EXPECT_FALSE(g.find<FlatButton>("level_button_2")->isVisible());
     g.form->reloadLevels();
-    EXPECT_TRUE(g.ui().level_button_2->isVisible());
+    EXPECT_TRUE(g.find<FlatButton>("level_button_2")->isVisible());
     EXPECT_EQ(g.controller->selectorPage(), 1);
     g.clickName("page_pr");
-    EXPECT_EQ(g.ui().pagetxt->text(), "<< 1 >>");
-    EXPECT_FALSE(g.ui().page_pr->isEnabled());
+    EXPECT_EQ(g.find<TextLabel>("pagetxt")->text(), "<< 1 >>");
+    EXPECT_FALSE(g.find<FlatButton>("page_pr")->isEnabled());
 }
 
 TEST(DropDownMenu, SlidesTwoPixelsATickAndIgnoresClicksWhileMoving) {
     TempCwd cwd;
     Game g;
-    QWidget* menu = g.ui().menusys;
+    QWidget* menu = g.find<QFrame>("menusys");
     g.form->toggleMenu();
     EXPECT_TRUE(g.form->menuTimer()->isActive());
     g.form->slideMenuStep();

@@ -2,8 +2,9 @@
 // A level that today's editors save: UTF-8 with a byte-order mark. The player
 // sees and hears "café", not mojibake, and the mark shifts no column.
 #include "support/fixture.h"
-#include "ui_mainwindow.h"
+#include "ui/widgets.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +22,7 @@ TEST(Utf8Level, APictureLevelWithAByteOrderMarkShowsAndSpeaksItsWord) {
     g.clickName("levelselect");
     g.clickName("level_button_1");
     EXPECT_TRUE(g.errors.messages.empty());
-    EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
+    EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Select the right Image!");
     EXPECT_EQ(g.session().answer(), 4);
     g.clickName("sound");
     EXPECT_EQ(g.voices.spoken.back(), kCafe);
@@ -41,7 +42,7 @@ TEST(Utf8Level, ASentenceLevelWithAByteOrderMarkShowsAndSpeaksCafe) {
     g.clickName("levelselect");
     g.clickName("level_button_1");
     EXPECT_TRUE(g.errors.messages.empty());
-    EXPECT_EQ(g.ui().textbefore->text(), "We drink tea in the");
+    EXPECT_EQ(g.find<TextLabel>("textbefore")->text(), "We drink tea in the");
     EXPECT_EQ(g.find<QLabel>("wordoption_3")->text(), QString::fromUtf8("caf\xC3\xA9"));
     EXPECT_EQ(g.find<QLabel>("wordoption_8")->text(), QString::fromUtf8("\xE2\x82\xAC"));
     EXPECT_EQ(g.session().answer(), 3);

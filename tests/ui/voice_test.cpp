@@ -5,10 +5,9 @@
 #include "game/voicesettings.h"
 #include "support/fixture.h"
 #include "support/tone.h"
-#include "ui_mainwindow.h"
-#include "ui_settingsdialog.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QSlider>
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@ TEST(Recording, TheSoundButtonPlaysTheLevelsRecordingAndTheEngineOtherwise) {
     writeFile("GameData/Levels/3/sound.wav", "RIFF, but nothing of a sound");
     Game g;
     for (const char* level : {"level_button_1", "level_button_2", "level_button_3"}) {
-        if (g.ui().gamepn->isVisible())
+        if (g.find<QFrame>("gamepn")->isVisible())
             g.clickName("returnhome");
         g.clickName("levelselect");
         g.clickName(level);
@@ -48,31 +47,32 @@ TEST(VoiceSettings, TheSettingsWindowChangesVoiceAndSpeedForTheNextStart) {
         Game g;
         EXPECT_EQ(g.voices.choices.back(), (speech::VoiceChoice{"gmw/en", 175}));
         g.form->openSettings();
-        Ui::SettingsDialog* form = g.settings->ui();
-        ASSERT_EQ(form->voicechoice->count(), 2);
-        EXPECT_EQ(form->voicechoice->currentText(), "English (Great Britain)");
-        EXPECT_EQ(form->voicespeed->value(), 175);
-        EXPECT_EQ(form->voicespeed->minimum(), 80);
-        EXPECT_EQ(form->voicespeed->maximum(), 175);
-        form->voicechoice->setCurrentIndex(1);
-        form->voicespeed->setValue(100);
+        auto* voice = g.findInSettings<QComboBox>("voicechoice");
+        auto* speed = g.findInSettings<QSlider>("voicespeed");
+        ASSERT_EQ(voice->count(), 2);
+        EXPECT_EQ(voice->currentText(), "English (Great Britain)");
+        EXPECT_EQ(speed->value(), 175);
+        EXPECT_EQ(speed->minimum(), 80);
+        EXPECT_EQ(speed->maximum(), 175);
+        voice->setCurrentIndex(1);
+        speed->setValue(100);
         EXPECT_EQ(g.voices.choices.back(), (speech::VoiceChoice{"gmw/en-US", 100}));
-        g.click(form->tryvoice);
+        g.click(g.findInSettings<QPushButton>("tryvoice"));
         EXPECT_EQ(g.voices.spoken,
                   std::vector<std::string>{"Hello! This is how I read your words and sentences."});
     }
     Game again;
     EXPECT_EQ(again.voices.choices.back(), (speech::VoiceChoice{"gmw/en-US", 100}));
     again.form->openSettings();
-    EXPECT_EQ(again.settings->ui()->voicechoice->currentText(), "English (America)");
-    EXPECT_EQ(again.settings->ui()->voicespeed->value(), 100);
+    EXPECT_EQ(again.findInSettings<QComboBox>("voicechoice")->currentText(), "English (America)");
+    EXPECT_EQ(again.findInSettings<QSlider>("voicespeed")->value(), 100);
     EXPECT_TRUE(again.errors.messages.empty());
 
     // Another player hears their own settings, and the window shows them.
     game::writeVoiceSettings({"gmw/en", 90}, 2);
     again.controller->switchToPlayer(2);
     EXPECT_EQ(again.voices.choices.back(), (speech::VoiceChoice{"gmw/en", 90}));
-    EXPECT_EQ(again.settings->ui()->voicespeed->value(), 90);
+    EXPECT_EQ(again.findInSettings<QSlider>("voicespeed")->value(), 90);
     EXPECT_EQ(game::readVoiceSettings().settings, (game::VoiceSettings{"gmw/en-US", 100}));
 }
 

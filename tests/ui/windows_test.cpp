@@ -3,8 +3,6 @@
 // closing only hides them; the maker's name opens the maker's page.
 #include "support/fixture.h"
 #include "ui/widgets.h"
-#include "ui_aboutdialog.h"
-#include "ui_settingsdialog.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>
@@ -31,12 +29,12 @@ TEST(AboutWindow, ShowsTheMakerWhoseNameOpensTheWebPage) {
     g.form->openAbout();
     EXPECT_TRUE(g.about->isVisible());
     EXPECT_FALSE(g.about->isModal());
-    EXPECT_EQ(g.about->ui()->Label1->text(), "Quillory");
-    EXPECT_EQ(g.about->ui()->Label2->text(), "version 1.1");
-    EXPECT_EQ(g.about->ui()->Label4->text(), QUILLORY_MAKER_NAME);
+    EXPECT_EQ(g.findInAbout<TextLabel>("Label1")->text(), "Quillory");
+    EXPECT_EQ(g.findInAbout<TextLabel>("Label2")->text(), "version 1.1");
+    EXPECT_EQ(g.findInAbout<TextLabel>("Label4")->text(), QUILLORY_MAKER_NAME);
 
     // The pointer coming onto the maker's name lights it; leaving puts it back.
-    TextLabel* maker = g.about->ui()->Label4;
+    TextLabel* maker = g.findInAbout<TextLabel>("Label4");
     const QColor before = maker->palette().color(QPalette::WindowText);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), maker->mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(maker, &enter);
@@ -45,12 +43,12 @@ TEST(AboutWindow, ShowsTheMakerWhoseNameOpensTheWebPage) {
     QCoreApplication::sendEvent(maker, &leave);
     EXPECT_EQ(maker->palette().color(QPalette::WindowText), before);
 
-    QTest::mouseClick(g.about->ui()->Label4, Qt::LeftButton);
+    QTest::mouseClick(g.findInAbout<TextLabel>("Label4"), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("https");
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0], QUrl(QUILLORY_MAKER_URL));
 
-    QTest::mouseClick(g.about->ui()->Button1, Qt::LeftButton);
+    QTest::mouseClick(g.findInAbout<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_FALSE(g.about->isVisible());
     g.form->openAbout(); // the same window again
     EXPECT_TRUE(g.about->isVisible());
@@ -70,9 +68,9 @@ TEST(SettingsWindow, ClosingHidesItAndThePadlocksStayAsThePollLeftThem) {
     g.settings->close();
     EXPECT_FALSE(g.settings->isVisible());
     g.form->openSettings();
-    EXPECT_FALSE(g.settings->ui()->lock_1->isVisible());
-    EXPECT_TRUE(g.settings->ui()->lock_2->isVisible());
-    EXPECT_TRUE(g.settings->ui()->lock_3->isVisible());
+    EXPECT_FALSE(g.findInSettings<PictureBox>("lock_1")->isVisible());
+    EXPECT_TRUE(g.findInSettings<PictureBox>("lock_2")->isVisible());
+    EXPECT_TRUE(g.findInSettings<PictureBox>("lock_3")->isVisible());
 }
 
 } // namespace

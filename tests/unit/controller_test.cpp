@@ -139,7 +139,8 @@ TEST_F(ControllerTest, NextLevelPaysOneTokenWhetherOrNotANextLevelExists) {
         game->goToNextLevel();
         EXPECT_EQ(tokensOf("GameData/Data/tks.dat"), 1);
         EXPECT_EQ(game->screen(), c.nextExists ? Screen::Level : Screen::Home);
-        EXPECT_TRUE(spoke(c.nextExists ? "Great Job!" : "There is no next level. Returning home..."));
+        EXPECT_TRUE(
+            spoke(c.nextExists ? "Great Job!" : "There is no next level. Returning home..."));
         if (c.nextExists) {
             // Returning home from the next level pays nothing more: its check mark is not shown.
             game->returnHome();
@@ -152,14 +153,13 @@ TEST_F(ControllerTest, SwitchingPlayerLeavesTheLevelAsReturnHomeDoes) {
     writeBytes("GameData/Data/players.txt", "Next number: 3\n1\t1\tAna\n2\t2\tBen\n");
     struct Case {
         const char* name;
-        int answer;       // 0: none given
-        bool leaveFirst;  // home before the switch: the level is no longer on screen
+        int answer;      // 0: none given
+        bool leaveFirst; // home before the switch: the level is no longer on screen
         int anasTokens;
     };
-    for (const Case c : {Case{"right answer on screen", 4, false, 1},
-                         Case{"wrong answer on screen", 3, false, 0},
-                         Case{"no answer", 0, false, 0},
-                         Case{"right, then home, then switched", 4, true, 1}}) {
+    for (const Case c :
+         {Case{"right answer on screen", 4, false, 1}, Case{"wrong answer on screen", 3, false, 0},
+          Case{"no answer", 0, false, 0}, Case{"right, then home, then switched", 4, true, 1}}) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove("GameData/Data/tks.dat");
         startGame();
@@ -246,12 +246,14 @@ TEST_F(ControllerTest, EveryAnswerIsRecordedAsGiven) {
     }
     EXPECT_EQ(view->results, (std::vector<bool>{false, true, true}));
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(QStringLiteral("GameData/Data/progress.sqlite"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT player, level, level_type, prompt, chosen, correct, "
-                                          "first_try FROM answers ORDER BY answered_ms, rowid")));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("SELECT player, level, level_type, prompt, chosen, correct, "
+                                  "first_try FROM answers ORDER BY answered_ms, rowid")));
         std::vector<std::string> rows;
         while (q.next()) {
             QStringList fields;
@@ -259,7 +261,8 @@ TEST_F(ControllerTest, EveryAnswerIsRecordedAsGiven) {
                 fields << q.value(i).toString();
             rows.push_back(fields.join(QLatin1Char('|')).toStdString());
         }
-        EXPECT_EQ(rows, (std::vector<std::string>{"1|2|picture|cat|7|0|1", "1|2|picture|cat|4|1|0"}));
+        EXPECT_EQ(rows,
+                  (std::vector<std::string>{"1|2|picture|cat|7|0|1", "1|2|picture|cat|4|1|0"}));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
