@@ -15,6 +15,7 @@
 //   the large one half-decoded, against opening it alone.
 // The large pictures are made once (in FOLDER when given, kept for the next
 // run; otherwise in a temporary folder), row by row, never held whole.
+#include "benchmain.h"
 #include "game/pictures.h"
 #include "ui/mainwindow.h"
 
@@ -237,10 +238,5 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "large_level_bench: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark("large_level_bench", run, argc, argv);
 }
