@@ -197,6 +197,17 @@ void timeBlock(Recording& recording, int from, int count, std::vector<double>* i
     }
 }
 
+// Each side's file holds every answer it was given, or the figures compare
+// nothing.
+void checkEveryAnswerStored(const QString& folder) {
+    progress::Connection check;
+    check.openLocal(folder + QStringLiteral("/progress.sqlite"), QStringLiteral("bench-seat"));
+    QSqlQuery count = progress::run(check.db(), "Counting the answers",
+                                    QStringLiteral("SELECT COUNT(*) FROM answers"));
+    if (!count.next() || count.value(0).toInt() != kWarmUp + kAnswers)
+        throw std::runtime_error("answers are missing in " + folder.toStdString());
+}
+
 struct Mode {
     const char* name;
     progress::Durability durability;
@@ -226,14 +237,18 @@ int run(int argc, char** argv) {
         const QString sub = QDir(folder).filePath(QString::fromLatin1(mode.name));
         for (const char* side : {"/game", "/bare"})
             QDir().mkpath(sub + QString::fromLatin1(side));
-        GameRecording game(sub + QStringLiteral("/game"), mode.durability);
-        BareRecording bare(sub + QStringLiteral("/bare"), mode.durability);
-        timeBlock(game, 0, kWarmUp, nullptr);
-        timeBlock(bare, 0, kWarmUp, nullptr);
-        for (int done = 0; done < kAnswers; done += kBlock) {
-            timeBlock(game, kWarmUp + done, kBlock, &mode.game);
-            timeBlock(bare, kWarmUp + done, kBlock, &mode.bare);
+        {
+            GameRecording game(sub + QStringLiteral("/game"), mode.durability);
+            BareRecording bare(sub + QStringLiteral("/bare"), mode.durability);
+            timeBlock(game, 0, kWarmUp, nullptr);
+            timeBlock(bare, 0, kWarmUp, nullptr);
+            for (int done = 0; done < kAnswers; done += kBlock) {
+                timeBlock(game, kWarmUp + done, kBlock, &mode.game);
+                timeBlock(bare, kWarmUp + done, kBlock, &mode.bare);
+            }
         }
+        for (const char* side : {"/game", "/bare"})
+            checkEveryAnswerStored(sub + QString::fromLatin1(side));
     }
 
     const Mode& full = modes[0];
@@ -248,6 +263,8 @@ int run(int argc, char** argv) {
                 normalBare);
     std::printf("#   waiting for the disk at every commit costs the game %.0f us an answer\n",
                 fullGame - normalGame);
+    std::printf("answer_record_full_us value=%.0f target<=- INFO\n", fullGame);
+    std::printf("answer_record_normal_us value=%.0f target<=- INFO\n", normalGame);
     const double fullRatio = fullGame / fullBare;
     const double normalRatio = normalGame / normalBare;
     std::printf("answer_record ratio=%.2f target<=%.2f %s\n", fullRatio, kTarget,
