@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Quillory: creates the three windows in their order, shows the main window
-// and runs the message loop until the main window closes. Then everything is
+// Quillory: creates the game, then its three windows in their order, shows
+// the main window and runs the message loop until the main window closes. Then everything is
 // closed and saved, and the game ends at once, whatever a classroom's server
 // does.
+#include "control/gamecontroller.h"
 #include "game/paths.h"
 #include "progress/serverthread.h"
 #include "progress/store.h"
@@ -40,17 +41,18 @@ int runGame(int argc, char** argv) {
     // so that it outlives the windows that use it.
     std::unique_ptr<progress::Store> store;
 
-    MainWindow::Options options;
-    options.voices = voices.get();
-    MainWindow mainWindow(options);
+    GameController::Options gameOptions;
+    gameOptions.voices = voices.get();
+    GameController game(gameOptions);
+    MainWindow mainWindow(game, MainWindow::Options{});
     AboutDialog aboutDialog(&mainWindow);
-    SettingsDialog settingsDialog(&mainWindow);
+    SettingsDialog settingsDialog(game, &mainWindow);
     mainWindow.setWindows(&aboutDialog, &settingsDialog);
     const QString dataFolder = QString::fromUtf8(game::kData.data(), qsizetype(game::kData.size()));
     progress::StoreOptions storeOptions = progress::StoreOptions::forDataDir(dataFolder);
     storeOptions.openLater = true;
     store = std::make_unique<progress::Store>(dataFolder, std::move(storeOptions));
-    mainWindow.setProgressStore(store.get());
+    game.setProgressStore(store.get());
     // Neither is needed for the home screen, and each costs about as much as
     // a tenth of the start: the player sees the game sooner. An answer given
     // before this opens the database itself.

@@ -3,6 +3,7 @@
 // tree of one level, and the main window.
 #pragma once
 
+#include "control/gamecontroller.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>
@@ -20,14 +21,25 @@ inline void enterOneLevelTree(const QTemporaryDir& dir, const char* level) {
     std::ofstream("GameData/Levels/1/datelevel.txt") << level;
 }
 
-// Fitted to a screen of `screen`, muted, with no timer ticking on its own (the
-// benchmark alone drives it), and shown.
-inline std::unique_ptr<MainWindow> shownGameWindow(QSize screen) {
-    MainWindow::Options options;
-    options.screenSize = screen;
-    options.startTimers = false;
-    auto window = std::make_unique<MainWindow>(options);
-    window->mute();
-    window->show();
-    return window;
+// The game and its main window, fitted to a screen of `screen`, muted, with
+// no timer ticking on its own (the benchmark alone drives it), and shown.
+struct ShownGame {
+    GameController controller{GameController::Options{}};
+    MainWindow window;
+
+    explicit ShownGame(QSize screen) : window(controller, windowOptions(screen)) {
+        controller.mute();
+        window.show();
+    }
+
+    static MainWindow::Options windowOptions(QSize screen) {
+        MainWindow::Options options;
+        options.screenSize = screen;
+        options.startTimers = false;
+        return options;
+    }
+};
+
+inline std::unique_ptr<ShownGame> shownGame(QSize screen) {
+    return std::make_unique<ShownGame>(screen);
 }

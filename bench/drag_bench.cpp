@@ -6,7 +6,6 @@
 #include "runtime/guard.h"
 #include "ui/fontsubstitutes.h"
 #include "ui/widgets.h"
-#include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -78,14 +77,21 @@ int main(int argc, char** argv) {
              "After:  the mat.\r\nWord:   on\r\nWord:   in\r\nWord:   at\r\nWord:   by\r\n"
              "Word:   up\r\nWord:   to\r\nWord:   of\r\nWord:   is\r\n");
 
-    const auto form = shownGameWindow(kScreen);
+    const auto game = shownGame(kScreen);
+    MainWindow* form = &game->window;
     // The way a player gets there: the home screen's buttons are hidden
     // behind the level selector first.
     rt::guarded([&] {
-        form->openLevelSelector();
-        form->openLevel("1");
+        game->controller.openLevelSelector();
+        game->controller.openLevel("1");
     });
     QApplication::processEvents();
+    // Found by its object name, as a test finds a control.
+    auto* word = form->findChild<TextLabel*>(QStringLiteral("wordoption_1"));
+    if (word == nullptr) {
+        std::fprintf(stderr, "drag_bench: the game window has no word option wordoption_1\n");
+        return 1;
+    }
 
     BareWindow bare;
     bare.show();
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 5; ++round) {
         gameMs = bareMs = 0;
         for (int first = 0; first < kMoves; first += kBlock) {
-            gameMs += dragMs(form->ui->wordoption_1, first);
+            gameMs += dragMs(word, first);
             form->putWordsHome();
             bareMs += dragMs(bare.label, first);
             bare.label->move(160, 166);

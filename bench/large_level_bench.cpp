@@ -15,9 +15,9 @@
 //   the large one half-decoded, against opening it alone.
 // The large pictures are made once (in FOLDER when given, kept for the next
 // run; otherwise in a temporary folder), row by row, never held whole.
+#include "benchgame.h"
 #include "benchmain.h"
 #include "game/pictures.h"
-#include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -176,20 +176,17 @@ int run(int argc, char** argv) {
     writeLevel(1, 0, large);
     writeLevel(2, 194, {});
 
-    MainWindow::Options options;
-    options.screenSize = QSize(1366, 768);
-    options.startTimers = false;
-    MainWindow form(options);
-    form.mute();
-    form.show();
+    ShownGame bench(QSize(1366, 768));
+    GameController& game = bench.controller;
+    MainWindow& form = bench.window;
     QApplication::processEvents();
 
     // An ordinary level, opened alone: the baseline.
     std::vector<double> alone;
     for (int i = 0; i < 21; ++i) {
-        form.returnHome();
-        form.openLevelSelector();
-        alone.push_back(timeMs([&] { form.openLevel("2"); }));
+        game.returnHome();
+        game.openLevelSelector();
+        alone.push_back(timeMs([&] { game.openLevel("2"); }));
     }
 
     // Before: the screen's thread waits while the fifteen pictures decode.
@@ -197,27 +194,27 @@ int run(int argc, char** argv) {
         timeMs([] { game::loadCellPictures(levelPaths(1), game::kCellSize).throwIfFailed(); });
 
     // Now: the level opens at once and the pictures follow.
-    form.returnHome();
-    form.openLevelSelector();
+    game.returnHome();
+    game.openLevelSelector();
     bool shown = false;
     const auto connection =
         QObject::connect(&form, &MainWindow::levelPicturesDone, [&shown] { shown = true; });
-    const double openMs = timeMs([&] { form.openLevel("1"); });
+    const double openMs = timeMs([&] { game.openLevel("1"); });
     const Pauses pauses = watchEventLoop([&shown] { return shown; });
     QObject::disconnect(connection);
 
     // Left half-decoded, then an ordinary level.
     std::vector<double> afterLeaving;
     for (int i = 0; i < 5; ++i) {
-        form.returnHome();
-        form.openLevelSelector();
-        form.openLevel("1");
+        game.returnHome();
+        game.openLevelSelector();
+        game.openLevel("1");
         QElapsedTimer decoding;
         decoding.start();
         watchEventLoop([&decoding] { return decoding.elapsed() >= 300; });
-        form.returnHome();
-        form.openLevelSelector();
-        afterLeaving.push_back(timeMs([&] { form.openLevel("2"); }));
+        game.returnHome();
+        game.openLevelSelector();
+        afterLeaving.push_back(timeMs([&] { game.openLevel("2"); }));
     }
 
     std::printf("# large_level: %d pictures of %d x %d on %d cores; the screen's thread waiting "

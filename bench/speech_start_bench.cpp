@@ -9,6 +9,7 @@
 // server (pa_simple_write, taken over here and passed on), so the figure
 // means the same whichever part of the program hands the samples over.
 // Needs a sound server; bench/run gives it a private one.
+#include "control/gamecontroller.h"
 #include "runtime/guard.h"
 #include "speech/espeak_engine.h"
 #include "speech/voice.h"
@@ -104,14 +105,16 @@ int main(int argc, char** argv) {
     PrintedErrors errors;
     rt::setErrorSink(&errors);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
+    GameController::Options gameOptions;
+    gameOptions.voices = voices.get();
+    GameController game(gameOptions);
     MainWindow::Options options;
-    options.voices = voices.get();
     options.startTimers = false;
-    MainWindow window(options);
+    MainWindow window(game, options);
     window.show();
     // Opening the level says nothing while muted; the sound button still speaks.
-    window.mute();
-    window.openLevel("1");
+    game.mute();
+    game.openLevel("1");
     auto* sound = window.findChild<QWidget*>(QStringLiteral("sound"));
 
     const double first = clickToFirstSampleMs(sound);

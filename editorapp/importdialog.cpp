@@ -4,118 +4,59 @@
 #include "editorapp/asker.h"
 #include "editorapp/editorwindow.h"
 #include "ui/guardedconnect.h"
+#include "ui_importdialog.h"
 
-#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 
-ImportDialog::ImportDialog(Asker* asker, QWidget* parent) : QDialog(parent), asker_(asker) {
-    setObjectName(QStringLiteral("importDialog"));
-    setWindowTitle(tr("Import levels"));
-    setModal(true);
-    resize(780, 520);
-    auto* layout = new QVBoxLayout(this);
-
-    auto* intro = new QLabel(
-        tr("A table exported from a spreadsheet (CSV or tab-separated) with a header row: "
-           "word, picture, theme for picture levels; sentence, other words for sentence "
-           "levels. Or a folder of pictures: apple.png becomes a level for \"apple\"."),
-        this);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-    auto* chooseRow = new QHBoxLayout;
-    auto* chooseTable = new QPushButton(tr("Choose a &table…"), this);
-    chooseTable->setObjectName(QStringLiteral("chooseTable"));
-    chooseTable->setAccessibleName(tr("Choose a table"));
-    auto* chooseFolder = new QPushButton(tr("Choose a &folder of pictures…"), this);
-    chooseFolder->setObjectName(QStringLiteral("chooseFolder"));
-    chooseFolder->setAccessibleName(tr("Choose a folder of pictures"));
-    source_ = new QLabel(this);
-    source_->setObjectName(QStringLiteral("importSource"));
-    source_->setTextFormat(Qt::PlainText);
-    chooseRow->addWidget(chooseTable);
-    chooseRow->addWidget(chooseFolder);
-    chooseRow->addWidget(source_, 1);
-    layout->addLayout(chooseRow);
-
-    rows_ = new QTableWidget(0, 3, this);
-    rows_->setObjectName(QStringLiteral("importRows"));
-    rows_->setAccessibleName(tr("Rows to import"));
-    rows_->setHorizontalHeaderLabels({tr("Row"), tr("Level"), tr("Problems")});
-    rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    rows_->setTabKeyNavigation(false);
-    rows_->setWordWrap(true);
-    rows_->verticalHeader()->hide();
-    rows_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    rows_->horizontalHeader()->resizeSection(1, 260);
-    rows_->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(rows_, 1);
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("importSummary"));
-    summary_->setTextFormat(Qt::PlainText);
-    summary_->setWordWrap(true);
-    layout->addWidget(summary_);
-
-    auto* where = new QGroupBox(tr("Where the new levels go"), this);
-    auto* whereLayout = new QHBoxLayout(where);
-    afterLast_ = new QRadioButton(where);
-    afterLast_->setObjectName(QStringLiteral("afterLast"));
-    afterLast_->setChecked(true);
-    fromNumber_ = new QRadioButton(tr("From level &number"), where);
-    fromNumber_->setObjectName(QStringLiteral("fromNumber"));
-    number_ = new QSpinBox(where);
-    number_->setObjectName(QStringLiteral("startNumber"));
-    number_->setAccessibleName(tr("First level number"));
-    number_->setMinimum(1);
-    number_->setEnabled(false);
-    whereLayout->addWidget(afterLast_);
-    whereLayout->addWidget(fromNumber_);
-    whereLayout->addWidget(number_);
-    whereLayout->addStretch();
-    layout->addWidget(where);
-
-    auto* buttons = new QDialogButtonBox(this);
-    import_ = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+ImportDialog::ImportDialog(Asker* asker, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ImportDialog>()), asker_(asker) {
+    ui_->setupUi(this);
+    QHeaderView* header = ui_->importRows->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header->resizeSection(1, 260);
+    // A button box takes a button of its own words only from code.
+    import_ = ui_->buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
     import_->setObjectName(QStringLiteral("importGood"));
     import_->setEnabled(false);
-    QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
+    QPushButton* cancel = ui_->buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("importCancel"));
-    layout->addWidget(buttons);
 
-    connectGuarded(chooseTable, &QPushButton::clicked, this, [this] {
+    connectGuarded(ui_->chooseTable, &QPushButton::clicked, this, [this] {
         const QString file = asker_->importFile(this);
         if (!file.isEmpty())
             planTable(file);
     });
-    connectGuarded(chooseFolder, &QPushButton::clicked, this, [this] {
+    connectGuarded(ui_->chooseFolder, &QPushButton::clicked, this, [this] {
         const QString folder = asker_->folder(this, tr("A folder of pictures"), QString());
         if (!folder.isEmpty())
             planFolder(folder);
     });
-    connectGuarded(fromNumber_, &QRadioButton::toggled, this,
-                   [this](bool on) { number_->setEnabled(on); });
+    connectGuarded(ui_->fromNumber, &QRadioButton::toggled, this,
+                   [this](bool on) { ui_->startNumber->setEnabled(on); });
     connectGuarded(import_, &QPushButton::clicked, this, [this] { importGood(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connectGuarded(ui_->buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
 }
+
+ImportDialog::~ImportDialog() = default;
 
 void ImportDialog::start(const editor::ImportOptions& options, int nextNumber) {
     options_ = options;
     nextNumber_ = nextNumber;
     plan_ = {};
-    afterLast_->setText(tr("&After the last level (from level %1)").arg(nextNumber));
-    afterLast_->setChecked(true);
-    number_->setMaximum(nextNumber);
-    number_->setValue(nextNumber);
-    source_->clear();
+    ui_->afterLast->setText(tr("&After the last level (from level %1)").arg(nextNumber));
+    ui_->afterLast->setChecked(true);
+    ui_->startNumber->setMaximum(nextNumber);
+    ui_->startNumber->setValue(nextNumber);
+    ui_->importSource->clear();
     showPlan(QString());
     open();
 }
@@ -132,20 +73,20 @@ void ImportDialog::planFolder(const QString& folder) {
 
 void ImportDialog::setStartNumber(int number) {
     if (number <= 0) {
-        afterLast_->setChecked(true);
+        ui_->afterLast->setChecked(true);
         return;
     }
-    fromNumber_->setChecked(true);
-    number_->setValue(number);
+    ui_->fromNumber->setChecked(true);
+    ui_->startNumber->setValue(number);
 }
 
 void ImportDialog::showPlan(const QString& source) {
-    source_->setText(source);
-    rows_->setRowCount(0);
+    ui_->importSource->setText(source);
+    ui_->importRows->setRowCount(0);
     int good = 0;
     for (const editor::ImportRow& row : plan_.rows) {
-        const int at = rows_->rowCount();
-        rows_->insertRow(at);
+        const int at = ui_->importRows->rowCount();
+        ui_->importRows->insertRow(at);
         QStringList problems;
         for (const std::string& problem : row.problems)
             problems << QString::fromStdString(problem);
@@ -161,11 +102,11 @@ void ImportDialog::showPlan(const QString& source) {
         } else {
             ++good;
         }
-        rows_->setItem(at, 0, from);
-        rows_->setItem(at, 1, text);
-        rows_->setItem(at, 2, why);
+        ui_->importRows->setItem(at, 0, from);
+        ui_->importRows->setItem(at, 1, text);
+        ui_->importRows->setItem(at, 2, why);
     }
-    rows_->resizeRowsToContents();
+    ui_->importRows->resizeRowsToContents();
     QString summary;
     if (!plan_.fileProblems.empty()) {
         QStringList problems;
@@ -180,9 +121,13 @@ void ImportDialog::showPlan(const QString& source) {
                        (bad == 1 ? tr("1 row with problems will be left out.")
                                  : tr("%1 rows with problems will be left out.").arg(bad));
     }
-    summary_->setText(summary);
-    summary_->setStyleSheet(plan_.fileProblems.empty() ? QString()
-                                                       : QStringLiteral("color: #b01c1c;"));
+    QLabel* shown = ui_->importSummary;
+    shown->setText(summary);
+    // The layout's style sheet colours a file that cannot be imported; the
+    // style reads the property again once polished anew.
+    shown->setProperty("fileProblems", !plan_.fileProblems.empty());
+    shown->style()->unpolish(shown);
+    shown->style()->polish(shown);
     import_->setEnabled(good > 0);
     import_->setText(good > 0 ? tr("&Import %1").arg(levelCount(good)) : tr("&Import"));
     import_->setAccessibleName(QString(import_->text()).remove('&'));
@@ -192,7 +137,7 @@ void ImportDialog::importGood() {
     const std::vector<editor::LevelDraft> drafts = plan_.goodDrafts();
     if (drafts.empty())
         return;
-    const int at = fromNumber_->isChecked() ? number_->value() : nextNumber_;
+    const int at = ui_->fromNumber->isChecked() ? ui_->startNumber->value() : nextNumber_;
     emit importRequested(at, drafts);
     accept();
 }

@@ -8,19 +8,21 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class Asker;
-class QLabel;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTableWidget;
+
+namespace Ui {
+class ImportDialog;
+}
 
 class ImportDialog : public QDialog {
     Q_OBJECT
 public:
     ImportDialog(Asker* asker, QWidget* parent);
+    ~ImportDialog() override;
 
     // Opens the dialog, empty, for a folder whose next level is `nextNumber`.
     void start(const editor::ImportOptions& options, int nextNumber);
@@ -38,15 +40,10 @@ signals:
 private:
     void showPlan(const QString& source);
 
+    std::unique_ptr<Ui::ImportDialog> ui_;
     Asker* asker_;
     editor::ImportOptions options_;
     editor::ImportPlan plan_;
     int nextNumber_ = 1;
-    QLabel* source_;
-    QLabel* summary_;
-    QTableWidget* rows_;
-    QRadioButton* afterLast_;
-    QRadioButton* fromNumber_;
-    QSpinBox* number_;
     QPushButton* import_;
 };

@@ -9,12 +9,14 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class CellGrid;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class RecordingRow;
+
+namespace Ui {
+class PicturePage;
+}
 
 namespace tools {
 class PictureLibrary;
@@ -46,6 +48,7 @@ class PicturePage : public QWidget {
     Q_OBJECT
 public:
     explicit PicturePage(QWidget* parent = nullptr);
+    ~PicturePage() override;
 
     void setLibrary(const tools::PictureLibrary* library) { library_ = library; }
     // Takes in a picture file: returns the file the cell is to show (the
@@ -57,8 +60,8 @@ public:
     const PictureForm& form() const { return form_; }
     // "Save level 7", "Save as level 12".
     void setSaveText(const QString& text);
-    CellGrid* cells() const { return cells_; }
-    RecordingRow* recordingRow() const { return recording_; }
+    CellGrid* cells() const;
+    RecordingRow* recordingRow() const;
     // Changes the form's recording, as the grown-up's change.
     void setRecording(const QString& file);
 
@@ -85,20 +88,9 @@ private:
     void clearCell(int index);
     void openPictures();
 
+    std::unique_ptr<Ui::PicturePage> ui_;
     const tools::PictureLibrary* library_ = nullptr;
     PictureForm form_;
-    QLineEdit* word_;
-    QPushButton* hear_;
-    CellGrid* cells_;
-    QPushButton* open_;
-    QPushButton* mark_;
-    QPushButton* clear_;
-    QLineEdit* search_;
-    LibraryResults* results_;
-    QLabel* searchNote_;
-    QPushButton* fill_;
-    RecordingRow* recording_;
-    QPushButton* save_;
 
 public:
     // The dialogs the page opens go through the window's asker.

@@ -5,19 +5,25 @@
 
 #include <QWidget>
 
-class QLabel;
+#include <memory>
+
 class QPushButton;
+
+namespace Ui {
+class RecordingRow;
+}
 
 class RecordingRow : public QWidget {
     Q_OBJECT
 public:
     explicit RecordingRow(QWidget* parent = nullptr);
+    ~RecordingRow() override;
 
     // The recording file, or empty when the game's voice says the text.
     const QString& recording() const { return recording_; }
     void setRecording(const QString& file);
-    QPushButton* addButton() const { return add_; }
-    QPushButton* removeButton() const { return remove_; }
+    QPushButton* addButton() const;
+    QPushButton* removeButton() const;
 
 signals:
     void addRequested();
@@ -25,9 +31,6 @@ signals:
     void removeRequested();
 
 private:
+    std::unique_ptr<Ui::RecordingRow> ui_;
     QString recording_;
-    QLabel* label_;
-    QPushButton* add_;
-    QPushButton* play_;
-    QPushButton* remove_;
 };

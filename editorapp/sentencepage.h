@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class RecordingRow;
+
+namespace Ui {
+class SentencePage;
+}
 
 struct SentenceForm {
     QString sentence;
@@ -24,13 +27,14 @@ class SentencePage : public QWidget {
     Q_OBJECT
 public:
     explicit SentencePage(QWidget* parent = nullptr);
+    ~SentencePage() override;
 
     void setForm(const SentenceForm& form);
     SentenceForm form() const;
     void setSaveText(const QString& text);
     // What is wrong with the sentence as typed, shown under it; empty for nothing.
     void setNote(const QString& text);
-    RecordingRow* recordingRow() const { return recording_; }
+    RecordingRow* recordingRow() const;
     // Changes the form's recording, as the grown-up's change.
     void setRecording(const QString& file);
 
@@ -40,10 +44,6 @@ signals:
     void saveRequested();
 
 private:
-    QLineEdit* sentence_;
-    QLabel* note_;
+    std::unique_ptr<Ui::SentencePage> ui_;
     std::array<QLineEdit*, 7> others_{};
-    QPushButton* hear_;
-    RecordingRow* recording_;
-    QPushButton* save_;
 };

@@ -2,9 +2,8 @@
 #include "ui/grownupsdialog.h"
 
 #include "assets/art.h"
-#include "game/paths.h"
+#include "control/gamecontroller.h"
 #include "game/players.h"
-#include "ui/aboutdialog.h"
 #include "ui/guardedconnect.h"
 #include "ui/holdbutton.h"
 #include "ui/progresssection.h"
@@ -26,22 +25,25 @@ QIcon playerIcon(int picture) {
 }
 } // namespace
 
-GrownUpsDialog::GrownUpsDialog(QWidget* parent) : QDialog(parent) {
+GrownUpsDialog::GrownUpsDialog(GameController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("GrownUps"));
     setWindowTitle(QStringLiteral("Grown-ups"));
     setWindowIcon(designIcon(QString::fromLatin1(art::kIconGrownups)));
     resize(kDesignSize);
+    connectGuarded(&controller_, &GameController::rosterChanged, this, [this] {
+        if (isBuilt())
+            showPlayers();
+    });
 }
 
 GrownUpsDialog::~GrownUpsDialog() {
     delete ui_;
 }
 
-void GrownUpsDialog::setRoster(game::Roster* roster) {
-    roster_ = roster;
-    if (isBuilt())
-        showPlayers();
+const game::Roster* GrownUpsDialog::roster() const {
+    return controller_.rosterEditable() ? &controller_.roster() : nullptr;
 }
 
 void GrownUpsDialog::setProgressSection(ProgressSection* section) {
@@ -121,7 +123,7 @@ void GrownUpsDialog::openPage() {
     ui_->playerlist->setCurrentRow(-1);
     showPlayers();
     fillFields();
-    if (roster_ == nullptr)
+    if (roster() == nullptr)
         showMessage(QStringLiteral(
             "The list of players could not be read, so players cannot be changed now."));
     // The first thing to do is type a new player's name, or pick one to change.
@@ -151,15 +153,15 @@ void GrownUpsDialog::showPlayers() {
     const int selected = selectedPlayer();
     const QSignalBlocker quiet(list);
     list->clear();
-    if (roster_ != nullptr) {
-        for (const game::Player& p : roster_->players()) {
+    if (const game::Roster* players = roster()) {
+        for (const game::Player& p : players->players()) {
             auto* item =
                 new QListWidgetItem(playerIcon(p.picture), game::playerName(p.number, p.name));
             item->setData(Qt::UserRole, p.number);
             list->addItem(item);
         }
         if (progress_ != nullptr)
-            progress_->showPlayers(roster_->players());
+            progress_->showPlayers(players->players());
     }
     for (int row = 0; row < list->count(); ++row)
         if (list->item(row)->data(Qt::UserRole).toInt() == selected)
@@ -168,7 +170,7 @@ void GrownUpsDialog::showPlayers() {
 }
 
 void GrownUpsDialog::fillFields() {
-    const game::Player* player = roster_ != nullptr ? roster_->find(selectedPlayer()) : nullptr;
+    const game::Player* player = roster() != nullptr ? roster()->find(selectedPlayer()) : nullptr;
     ui_->nameedit->setText(player != nullptr ? QString::fromStdString(player->name) : QString());
     pictureButton(player != nullptr ? player->picture : 1)->setChecked(true);
     updateButtons();
@@ -177,8 +179,8 @@ void GrownUpsDialog::fillFields() {
 void GrownUpsDialog::updateButtons() {
     const bool selected = selectedPlayer() != 0;
     ui_->renamebt->setEnabled(selected);
-    ui_->removebt->setEnabled(selected && roster_ != nullptr && roster_->count() > 1);
-    ui_->addbt->setEnabled(roster_ != nullptr && !roster_->full());
+    ui_->removebt->setEnabled(selected && roster() != nullptr && roster()->count() > 1);
+    ui_->addbt->setEnabled(roster() != nullptr && !roster()->full());
 }
 
 void GrownUpsDialog::showMessage(const QString& text) {
@@ -188,17 +190,10 @@ void GrownUpsDialog::showMessage(const QString& text) {
     ui_->messagetxt->show();
 }
 
-void GrownUpsDialog::commit(const game::Roster& changed) {
-    changed.save();
-    *roster_ = changed;
-    showPlayers();
-    emit rosterChanged();
-}
-
 void GrownUpsDialog::addPlayer() {
-    if (roster_ == nullptr)
+    if (roster() == nullptr)
         return;
-    if (roster_->full()) {
+    if (roster()->full()) {
         showMessage(QStringLiteral("There can be at most %1 players.").arg(game::kMaxPlayers));
         return;
     }
@@ -208,11 +203,11 @@ void GrownUpsDialog::addPlayer() {
         ui_->nameedit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    game::Roster changed = *roster_;
+    game::Roster changed = *roster();
     int number = 0;
     if (!changed.add(typed, chosenPicture(), &number))
         return;
-    commit(changed);
+    controller_.changeRoster(changed);
     selectPlayer(number);
     showMessage(QStringLiteral("Added ") + game::playerName(number, changed.find(number)->name) +
                 QLatin1Char('.'));
@@ -220,7 +215,7 @@ void GrownUpsDialog::addPlayer() {
 
 void GrownUpsDialog::renamePlayer() {
     const int number = selectedPlayer();
-    if (roster_ == nullptr || number == 0)
+    if (roster() == nullptr || number == 0)
         return;
     const std::string typed = ui_->nameedit->text().toStdString();
     if (game::cleanName(typed).empty()) {
@@ -228,20 +223,20 @@ void GrownUpsDialog::renamePlayer() {
         ui_->nameedit->setFocus(Qt::OtherFocusReason);
         return;
     }
-    game::Roster changed = *roster_;
+    game::Roster changed = *roster();
     if (!changed.rename(number, typed, chosenPicture()))
         return;
-    commit(changed);
+    controller_.changeRoster(changed);
     fillFields();
     showMessage(QStringLiteral("Saved."));
 }
 
 void GrownUpsDialog::askToRemove() {
     const int number = selectedPlayer();
-    const game::Player* player = roster_ != nullptr ? roster_->find(number) : nullptr;
+    const game::Player* player = roster() != nullptr ? roster()->find(number) : nullptr;
     if (player == nullptr)
         return;
-    if (roster_->count() == 1) {
+    if (roster()->count() == 1) {
         showMessage(QStringLiteral("The last player cannot be removed."));
         return;
     }
@@ -267,22 +262,12 @@ void GrownUpsDialog::keepPlayer() {
 void GrownUpsDialog::removePlayer() {
     const int number = pendingRemoval_;
     keepPlayer();
-    if (roster_ == nullptr || number == 0)
-        return;
-    const game::Player* player = roster_->find(number);
-    if (player == nullptr)
+    const game::Player* player = roster() != nullptr ? roster()->find(number) : nullptr;
+    if (number == 0 || player == nullptr)
         return;
     const QString name = game::playerName(number, player->name);
-    game::Roster changed = *roster_;
-    if (!changed.remove(number))
-        return;
-    commit(changed);
-    // Only once the roster no longer lists the player: a folder left behind
-    // by a failed delete costs nothing, a listed player without one would
-    // start over.
-    game::deletePlayerFolder(number);
+    controller_.removePlayer(number);
     fillFields();
-    emit playerRemoved(number);
     showMessage(QStringLiteral("Removed ") + name + QLatin1Char('.'));
 }
 

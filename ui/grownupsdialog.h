@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+class GameController;
 class ProgressSection;
 class QToolButton;
 namespace game {
@@ -22,13 +23,12 @@ class GrownUpsDialog;
 class GrownUpsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit GrownUpsDialog(QWidget* parent = nullptr);
+    // The game whose players the page edits; each change is saved before it
+    // is kept. When the roster file could not be read, the page says so and
+    // changes nothing.
+    explicit GrownUpsDialog(GameController& controller, QWidget* parent = nullptr);
     ~GrownUpsDialog() override;
 
-    // The roster the page edits; each change is saved before it is kept.
-    // Null when the roster file could not be read: the page then says so
-    // and changes nothing.
-    void setRoster(game::Roster* roster);
     // Fills the Progress tab; its build() runs when the page is built.
     void setProgressSection(ProgressSection* section);
 
@@ -58,12 +58,6 @@ public:
     // Builds the controls before the window first shows, so they show with it.
     void setVisible(bool visible) override;
 
-signals:
-    // The roster changed and was saved.
-    void rosterChanged();
-    // Player `number` was removed (after the roster was saved).
-    void playerRemoved(int number);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -75,12 +69,11 @@ private:
     void updateButtons();
     int chosenPicture() const;
     QToolButton* pictureButton(int k) const;
-    // Saves `changed` and takes it; the roster in use stays as it was when
-    // saving fails.
-    void commit(const game::Roster& changed);
+    // The roster to show and change; none when its file could not be read.
+    const game::Roster* roster() const;
 
+    GameController& controller_;
     Ui::GrownUpsDialog* ui_ = nullptr;
-    game::Roster* roster_ = nullptr;
     ProgressSection* progress_ = nullptr;
     int pendingRemoval_ = 0;
 };

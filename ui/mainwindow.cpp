@@ -7,8 +7,6 @@
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "game/sentence.h"
-#include "progress/store.h"
-#include "runtime/convert.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
 #include "ui/accessibility.h"
@@ -29,7 +27,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
 
 namespace {
 
@@ -72,20 +69,10 @@ constexpr milliseconds kStartupDelay{1};
 constexpr milliseconds kGreetingDelay{50};
 constexpr milliseconds kMenuTick{10};
 
-QString fromAnsi(const std::string& bytes) {
-    return QString::fromStdString(rt::ansiToUtf8(bytes));
-}
-
 // Centring as the layout expects it: computed in floating point and
 // truncated toward zero, so a panel wider than the screen gets a negative Left.
 int centred(int screen, int size) {
     return static_cast<int>(std::trunc(screen / 2.0 - size / 2.0));
-}
-
-int drawFromClock() {
-    std::mt19937 generator(
-        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<int>(0, 4)(generator);
 }
 
 void applyLayoutProperties(QWidget* root) {
@@ -114,8 +101,8 @@ void applyLayoutProperties(QWidget* root) {
 
 } // namespace
 
-MainWindow::MainWindow(const Options& options, QWidget* parent)
-    : QWidget(parent), ui(new Ui::MainWindow), options_(options), speaker_(options.voices) {
+MainWindow::MainWindow(GameController& controller, const Options& options, QWidget* parent)
+    : QWidget(parent), controller_(controller), ui(new Ui::MainWindow), options_(options) {
     installAccessibleInterfaces();
     ui->setupUi(this);
     // The first frame's pictures are decoded and scaled by worker threads
@@ -157,8 +144,8 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
     menuTimer_->setInterval(kMenuTick);
 
     connectControls();
+    connectController();
     wordLabelWidth_ = ui->Label1->width();
-    speaker_.onFailingChanged = [this] { showSoundState(); };
     showSoundState();
     rt::guarded([this] { create(); });
     nameShopItems();
@@ -189,6 +176,7 @@ MainWindow::MainWindow(const Options& options, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    controller_.setLevelView(nullptr);
     delete ui;
 }
 
@@ -207,34 +195,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog) {
     aboutDialog_ = aboutDialog;
     settingsDialog_ = settingsDialog;
-    if (settingsDialog_ != nullptr) {
-        settingsDialog_->setSession(&session_);
-        settingsDialog_->setVoiceOwner(this);
-    }
-}
-
-void MainWindow::setProgressStore(progress::Store* store) {
-    store_ = store;
-    if (store_ == nullptr)
-        session_.setAnswerObserver(nullptr);
-    else
-        session_.setAnswerObserver([this](const game::GivenAnswer& given) { recordAnswer(given); });
-}
-
-void MainWindow::recordAnswer(const game::GivenAnswer& given) {
-    progress::Answer answer;
-    answer.player = given.player;
-    answer.level = rt::strToInt(given.level);
-    answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
-                                                             : progress::LevelType::Picture;
-    answer.prompt = QString::fromStdString(given.prompt);
-    answer.chosen = QString::fromStdString(given.chosen);
-    answer.correct = given.correct;
-    answer.firstTry = given.firstTry;
-    answer.secondsSinceOpen = given.secondsSinceOpen;
-    // Committed before the click's handler goes on; a database that fails is
-    // reported once by the store, which keeps the answer for later.
-    store_->record(answer);
 }
 
 void MainWindow::connectControls() {
@@ -248,26 +208,28 @@ void MainWindow::connectControls() {
         using Control = std::remove_pointer_t<decltype(control)>;
         connectGuarded(control, &Control::clicked, this, handler);
     };
-    onClick(ui->levelselect, [this] { openLevelSelector(); });
-    onClick(ui->tokenshop, [this] { openShop(); });
+    GameController* game = &controller_;
+    onClick(ui->levelselect, [game] { game->openLevelSelector(); });
+    onClick(ui->tokenshop, [game] { game->openShop(); });
     onClick(ui->exitgame, [this] { close(); });
-    onClick(ui->SpeedButton2, [this] { showHome(); });
-    onClick(ui->returnhome, [this] { returnHome(); });
-    onClick(ui->nextlv, [this] { goToNextLevel(); });
-    onClick(ui->page_nx, [this] { nextPage(); });
+    onClick(ui->SpeedButton2, [game] { game->showHome(); });
+    onClick(ui->returnhome, [game] { game->returnHome(); });
+    onClick(ui->nextlv, [game] { game->goToNextLevel(); });
+    onClick(ui->page_nx, [game] { game->nextPage(); });
     onClick(ui->practise, [this] { practise(); });
-    onClick(ui->page_pr, [this] { previousPage(); });
-    onClick(ui->verify_bt, [this] { verifyAnswer(); });
-    onClick(ui->sound, [this] { speakLevelText(); });
-    onClick(ui->disablesoundbt, [this] { mute(); });
-    onClick(ui->enablesound, [this] { unmute(); });
+    onClick(ui->page_pr, [game] { game->previousPage(); });
+    onClick(ui->verify_bt, [game] { game->verify(); });
+    onClick(ui->sound, [game] { game->speakLevelText(); });
+    onClick(ui->disablesoundbt, [game] { game->mute(); });
+    onClick(ui->enablesound, [game] { game->unmute(); });
     onClick(ui->titletxt, [this] { speakTitle(); });
     onClick(ui->tokensicon, [this] { speakTokenCount(); });
     onClick(ui->tokenstxt, [this] { speakTokenCount(); });
 
     for (int k = 1; k <= static_cast<int>(levelButtons_.size()); ++k)
         onClick(levelButtons_[k - 1], [this, k] {
-            openLevel(game::levelFromCaption(levelButtons_[k - 1]->text().toStdString()));
+            controller_.openLevel(
+                game::levelFromCaption(levelButtons_[k - 1]->text().toStdString()));
         });
     for (int k = 1; k <= static_cast<int>(pictureCells_.size()); ++k)
         onClick(pictureCells_[k - 1], [this, k] { answerPicture(k); });
@@ -285,7 +247,7 @@ void MainWindow::connectControls() {
     }
     // The layout tags each buy button with its item's number.
     for (FlatButton* button : buyButtons_)
-        onClick(button, [this, button] { buy(button->property("tag").toInt()); });
+        onClick(button, [game, button] { game->buy(button->property("tag").toInt()); });
 
     onClick(ui->dropdown, [this] { toggleMenu(); });
     onClick(ui->sysicon_exit, [this] { close(); });
@@ -294,32 +256,47 @@ void MainWindow::connectControls() {
     onClick(ui->sysicon_reload, [this] { reloadLevels(); });
     onClick(ui->systemicon_minimise, [this] { showMinimized(); });
     onClick(ui->sysicon_grownups, [this] { openGrownUps(); });
-    onClick(ui->sysicon_players, [this] { showPlayerChooser(); });
+    onClick(ui->sysicon_players, [game] { game->showPlayerChooser(); });
     for (int k = 1; k <= static_cast<int>(playerButtons_.size()); ++k)
-        onClick(playerButtons_[k - 1], [this, k] { choosePlayer(k); });
+        onClick(playerButtons_[k - 1], [game, k] { game->choosePlayer(k); });
+}
+
+void MainWindow::connectController() {
+    controller_.setLevelView(this);
+    GameController* game = &controller_;
+    connectGuarded(game, &GameController::screenChanged, this,
+                   [this](Screen screen) { showScreen(screen); });
+    connectGuarded(game, &GameController::selectorPageChanged, this, [this] { showLevelPage(); });
+    connectGuarded(game, &GameController::tokensChanged, this,
+                   [this](const QString& count) { showTokenCount(count); });
+    connectGuarded(game, &GameController::purchasesChanged, this, [this] { showPurchases(); });
+    connectGuarded(game, &GameController::wallpaperChanged, this,
+                   [this](const QString& choice) { applyWallpaper(choice); });
+    connectGuarded(game, &GameController::playerChanged, this, [this] { playerChanged(); });
+    connectGuarded(game, &GameController::rosterChanged, this, [this] { rosterChanged(); });
+    connectGuarded(game, &GameController::soundStateChanged, this, [this] { showSoundState(); });
+    connectGuarded(game, &GameController::answerJudged, this,
+                   [this](bool right) { showResult(right); });
 }
 
 // ---- Creation, reload, pages -------------------------------------------------
 
 void MainWindow::create() {
-    loadRoster();
-    session_.loadPurchases();
+    // The bought marks wait for the start-up check; only the buttons are off.
+    controller_.start();
     for (int item = 1; item <= game::kWallpaperItemCount; ++item)
-        if (session_.isBought(item))
+        if (controller_.session().isBought(item))
             buyButtons_[item - 1]->setEnabled(false);
-    game::createTree(true);
-    game::removeInterruptedSaves();
-    loadVoiceSettings();
     placePanels(true);
     arrangeMenu();
     fitScreen();
     showLevelPage();
-    if (roster_.shared())
-        showPlayerChooser();
+    if (controller_.roster().shared())
+        controller_.showPlayerChooser();
 }
 
 void MainWindow::reloadLevels() {
-    game::createTree(false);
+    controller_.reloadLevels();
     placePanels(false);
     fitScreen();
     showLevelPage();
@@ -366,32 +343,53 @@ void MainWindow::fitScreen() {
 
 void MainWindow::showLevelPage() {
     const game::PageView view =
-        game::pageView(selectorPage_, [](int n) { return game::levelExists(n); });
+        game::pageView(controller_.selectorPage(), [](int n) { return game::levelExists(n); });
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setVisible(view.visible[k]);
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setText(QString::fromStdString(view.captions[k]));
     ui->pagetxt->setText(QString::fromStdString(view.pageText));
-    ui->pagetxt->setAccessibleName(QStringLiteral("Page %1").arg(selectorPage_ + 1));
+    ui->pagetxt->setAccessibleName(QStringLiteral("Page %1").arg(controller_.selectorPage() + 1));
     ui->page_pr->setEnabled(view.prevEnabled);
     ui->page_nx->setEnabled(view.nextEnabled);
 }
 
-void MainWindow::nextPage() {
-    ++selectorPage_;
-    showLevelPage();
-}
-
-void MainWindow::previousPage() {
-    --selectorPage_;
-    showLevelPage();
-}
-
 // ---- Screens -----------------------------------------------------------------
+
+// Each screen comes as it always came from the one before it: the controller
+// only goes to a screen from one that leads there.
+void MainWindow::showScreen(Screen screen) {
+    switch (screen) {
+    case Screen::Home:
+        showHome();
+        break;
+    case Screen::Players:
+        showHome();
+        hideHome();
+        showPlayerButtons();
+        ui->players->show();
+        ui->titletxt->setText(QStringLiteral("Who is playing?"));
+        break;
+    case Screen::Levels:
+        ui->titletxt->setText(QStringLiteral("Select a Level!"));
+        showPracticeButton();
+        ui->levels->show();
+        hideHome();
+        break;
+    case Screen::Level:
+        ui->levels->hide();
+        ui->gamepn->show();
+        break;
+    case Screen::Shop:
+        ui->Shop->show();
+        hideHome();
+        ui->titletxt->setText(QStringLiteral("Token Shop"));
+        break;
+    }
+}
 
 void MainWindow::showHome() {
     stopLoadingPictures();
-    session_.endPractice();
     ui->players->hide();
     ui->Shop->hide();
     ui->gamepn->hide();
@@ -410,68 +408,25 @@ void MainWindow::hideHome() {
     ui->tokenshop->hide();
 }
 
-void MainWindow::showPlayerChooser() {
-    if (ui->gamepn->isVisible())
-        returnHome(); // a level on screen is left as "Return Home" leaves it
-    showHome();
-    hideHome();
-    showPlayerButtons();
-    ui->players->show();
-    ui->titletxt->setText(QStringLiteral("Who is playing?"));
-}
-
-void MainWindow::openLevelSelector() {
-    ui->titletxt->setText(QStringLiteral("Select a Level!"));
-    showPracticeButton();
-    ui->levels->show();
-    hideHome();
-}
-
 void MainWindow::showPracticeButton() {
-    ui->practise->setVisible(
-        store_ != nullptr &&
-        store_->hasPractice(session_.player(), QDateTime::currentDateTimeUtc()));
+    ui->practise->setVisible(controller_.practiceDue());
 }
 
 void MainWindow::practise() {
-    if (store_ == nullptr)
-        return;
-    const std::vector<int> due =
-        store_->dueForPractice(session_.player(), QDateTime::currentDateTimeUtc());
-    if (std::optional<std::string> first = session_.startPractice(due))
-        openLevel(*first);
-    else
+    if (!controller_.practise())
         showPracticeButton();
-}
-
-void MainWindow::openShop() {
-    ui->Shop->show();
-    hideHome();
-    ui->titletxt->setText(QStringLiteral("Token Shop"));
-}
-
-void MainWindow::returnHome() {
-    showHome();
-    session_.returnHome();
 }
 
 // ---- Levels ------------------------------------------------------------------
 
-void MainWindow::openLevel(const std::string& folder) {
-    say(QStringLiteral("Level ") + QString::fromStdString(folder));
-    session_.openLevel(folder, *this);
-}
-
+// The result of the previous level goes; the controller then shows the
+// game screen.
 void MainWindow::levelOpening() {
     stopLoadingPictures();
-    // Looked for afresh each time a level opens: an author may have changed it.
-    recordingLevel_.clear();
     ui->score_good->hide();
     ui->score_bad->hide();
     ui->Scoretxt->hide();
     ui->nextlv->hide();
-    ui->levels->hide();
-    ui->gamepn->show();
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
@@ -509,7 +464,8 @@ void MainWindow::exerciseReady(game::ExerciseType type) {
 void MainWindow::loadCellPictures() {
     std::vector<std::string> paths;
     for (std::size_t k = 1; k <= game::kPictureCount; ++k)
-        paths.push_back(game::picturePath(session_.levelFolder(), static_cast<int>(k)));
+        paths.push_back(
+            game::picturePath(controller_.session().levelFolder(), static_cast<int>(k)));
     if (game::decodeCost(paths).waitable()) {
         showCellPictures(game::loadCellPictures(paths, game::kCellSize, pictureDecoder_));
         return;
@@ -570,18 +526,7 @@ void MainWindow::showResultText(const QString& text) {
 void MainWindow::answerPicture(int cell) {
     if (pendingPictures_)
         return;
-    showResult(session_.answerPicture(cell));
-}
-
-void MainWindow::goToNextLevel() {
-    if (std::optional<std::string> next = session_.nextLevel()) {
-        say(QStringLiteral("Great Job!"));
-        openLevel(*next);
-    } else {
-        say(QStringLiteral("There is no next level. Returning home..."));
-        showHome();
-    }
-    session_.earnToken();
+    controller_.answerPicture(cell);
 }
 
 // ---- The sentence exercise ---------------------------------------------------
@@ -619,7 +564,7 @@ void MainWindow::wordReleased(int k) {
         option->move(wordStartPosition_);
         return;
     }
-    if (session_.dropIntoBlank(option->x(), option->y())) {
+    if (controller_.session().dropIntoBlank(option->x(), option->y())) {
         option->move(game::kBlankLeft, game::kBlankTop);
     } else {
         const game::Position home = game::kHomePositions[k - 1];
@@ -631,7 +576,7 @@ void MainWindow::scanBlank() {
     std::array<int, game::kWordOptionCount> tops{};
     for (std::size_t k = 0; k < wordOptions_.size(); ++k)
         tops[k] = wordOptions_[k]->y();
-    session_.scanBlank(tops);
+    controller_.session().scanBlank(tops);
     nameBlank();
 }
 
@@ -666,125 +611,36 @@ void MainWindow::nameBlank() {
     }
 }
 
-void MainWindow::verifyAnswer() {
-    if (session_.verify()) {
-        showResult(true);
-        return;
-    }
-    ui->score_good->hide();
-    ui->score_bad->show();
-    say(QStringLiteral("Sorry, but thats not right."));
-    showResultText(QStringLiteral("Try Again!"));
-}
-
-// ---- Speech ------------------------------------------------------------------
-
-void MainWindow::say(const QString& text) {
-    if (!muted_)
-        speaker_.say(text.toStdString());
-}
-
-// The level's own recording when it has one the output can play, the
-// engine otherwise; a recording that cannot be played is the level tool's
-// to report, not the child's.
-void MainWindow::speakLevelText() {
-    if (const sound::Pcm* recording = levelRecording())
-        speaker_.play(*recording);
-    else
-        speaker_.say(session_.levelText());
-}
-
-const sound::Pcm* MainWindow::levelRecording() {
-    const std::string& level = session_.levelFolder();
-    if (level.empty() || !game::isDigits(level))
-        return nullptr;
-    if (level != recordingLevel_) {
-        recordingLevel_ = level;
-        recording_.reset();
-        if (std::optional<std::string> path = sound::findRecording(game::levelFolder(level)))
-            recording_ = sound::decodeRecording(*path).pcm;
-    }
-    return recording_ ? &*recording_ : nullptr;
-}
-
-void MainWindow::loadVoiceSettings() {
-    game::VoiceSettingsRead read = game::readVoiceSettings(session_.player());
-    if (read.problem.empty() && read.settings.voice != game::kDefaultVoice) {
-        // Only a voice the list offers: no other language, no MBROLA voice.
-        const std::vector<speech::VoiceInfo> voices = englishVoices();
-        if (std::none_of(voices.begin(), voices.end(), [&](const speech::VoiceInfo& v) {
-                return v.identifier == read.settings.voice;
-            })) {
-            read.settings = {};
-            read.problem = game::damagedVoiceSettingsMessage(session_.player());
-        }
-    }
-    voiceSettings_ = read.settings;
-    if (options_.voices != nullptr)
-        options_.voices->choose({voiceSettings_.voice, voiceSettings_.wordsPerMinute});
-    if (!read.problem.empty())
-        rt::report(read.problem);
-}
-
-void MainWindow::changeVoiceSettings(const game::VoiceSettings& settings) {
-    voiceSettings_ = settings;
-    if (options_.voices != nullptr)
-        options_.voices->choose({settings.voice, settings.wordsPerMinute});
-    game::writeVoiceSettings(settings, session_.player());
-}
-
-std::vector<speech::VoiceInfo> MainWindow::englishVoices() {
-    return options_.voices != nullptr ? options_.voices->englishVoices()
-                                      : std::vector<speech::VoiceInfo>{};
-}
-
-void MainWindow::tryVoice() {
-    // Asked for by a grown-up, so it speaks even with the sound off, as the
-    // sound button does.
-    speaker_.say("Hello! This is how I read your words and sentences.");
-}
-
 void MainWindow::speakTitle() {
-    say(ui->titletxt->text());
+    controller_.say(ui->titletxt->text());
 }
 
 void MainWindow::speakTokenCount() {
-    say(QStringLiteral("You have ") + ui->tokenstxt->text());
-}
-
-void MainWindow::mute() {
-    muted_ = true;
-    showSoundState();
-}
-
-void MainWindow::unmute() {
-    if (muted_)
-        muted_ = false;
-    else if (speaker_.failing())
-        speaker_.say("Hello!"); // a second failure stays quiet: it was reported once already
-    showSoundState();
+    controller_.say(QStringLiteral("You have ") + ui->tokenstxt->text());
 }
 
 // The struck-out loudspeaker (on top of the plain one) shows while sound is
 // muted or cannot be played; its tooltip says which. Without sound a reader
 // can still play a picture level: its word is written after "Word: ".
 void MainWindow::showSoundState() {
-    const bool failing = speaker_.failing();
+    const bool failing = controller_.soundFailing();
+    const bool muted = controller_.muted();
     const QString on = QStringLiteral("Sound on");
-    const QString off = muted_ ? QStringLiteral("Sound off")
-                               : QStringLiteral("No sound: the sound output cannot be opened");
+    const QString off = muted ? QStringLiteral("Sound off")
+                              : QStringLiteral("No sound: the sound output cannot be opened");
     ui->disablesoundbt->setToolTip(on);
     ui->disablesoundbt->setAccessibleName(on);
     ui->disablesoundbt->setAccessibleDescription(QStringLiteral("Turns the sound off"));
     ui->enablesound->setToolTip(off);
     ui->enablesound->setAccessibleName(off);
-    ui->enablesound->setAccessibleDescription(muted_ ? QStringLiteral("Turns the sound on")
-                                                     : QStringLiteral("Tries to play sound again"));
-    ui->enablesound->setVisible(muted_ || failing);
+    ui->enablesound->setAccessibleDescription(muted ? QStringLiteral("Turns the sound on")
+                                                    : QStringLiteral("Tries to play sound again"));
+    ui->enablesound->setVisible(muted || failing);
 
     QString word = QStringLiteral("Word: ");
-    if (failing && session_.levelType() == game::ExerciseType::Picture)
-        word += QString::fromStdString(session_.levelText());
+    const game::Session& session = controller_.session();
+    if (failing && session.levelType() == game::ExerciseType::Picture)
+        word += QString::fromStdString(session.levelText());
     ui->Label1->setText(word);
     ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()),
                        ui->Label1->height());
@@ -792,18 +648,14 @@ void MainWindow::showSoundState() {
 
 // ---- Tokens and the shop -------------------------------------------------------
 
-void MainWindow::buy(int item) {
-    if (!session_.buy(item)) {
-        say(QStringLiteral("Sorry, you dont have enugh tokens."));
-        return;
+// Every wallpaper bought has its button off and its check mark shown; the
+// others are for sale again, as for a player who just took over.
+void MainWindow::showPurchases() {
+    for (int item = 1; item <= game::kWallpaperItemCount; ++item) {
+        const bool bought = controller_.session().isBought(item);
+        buyButtons_[item - 1]->setEnabled(!bought);
+        boughtMarks_[item - 1]->setVisible(bought);
     }
-    if (item <= game::kWallpaperItemCount)
-        showPurchase(item);
-}
-
-void MainWindow::showPurchase(int item) {
-    buyButtons_[item - 1]->setEnabled(false);
-    boughtMarks_[item - 1]->show();
     nameShopItems();
 }
 
@@ -820,8 +672,8 @@ void MainWindow::nameShopItems() {
     }
 }
 
-void MainWindow::showTokenCount(const std::string& line) {
-    ui->tokenstxt->setText(fromAnsi(line) + QStringLiteral(" Tokens"));
+void MainWindow::showTokenCount(const QString& count) {
+    ui->tokenstxt->setText(count + QStringLiteral(" Tokens"));
     // The label grows with its text, as a count of two digits or more needs.
     ui->tokenstxt->resize(std::max(kTokenLabelMinWidth, ui->tokenstxt->sizeHint().width()),
                           ui->tokenstxt->height());
@@ -829,19 +681,14 @@ void MainWindow::showTokenCount(const std::string& line) {
 
 // ---- Wallpaper -----------------------------------------------------------------
 
-void MainWindow::applyWallpaper(const std::string& choice) {
-    static const std::array<std::string, 4> kChoices{"1", "2", "3", "4"};
-    const auto it = std::find(kChoices.begin(), kChoices.end(), choice);
-    if (it == kChoices.end())
+void MainWindow::applyWallpaper(const QString& choice) {
+    const QStringList choices{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4")};
+    const qsizetype index = choices.indexOf(choice);
+    if (index < 0)
         return; // another value is remembered but shows nothing
-    ui->WallpaperA->setPicture(
-        designPicture(QString::fromLatin1(art::kWallpapers[it - kChoices.begin()])));
+    ui->WallpaperA->setPicture(designPicture(QString::fromLatin1(art::kWallpapers[index])));
     update();
-}
-
-void MainWindow::hideBoughtPadlocks() {
-    if (settingsDialog_ != nullptr)
-        settingsDialog_->hideBoughtPadlocks();
 }
 
 // ---- Drop-down menu ------------------------------------------------------------
@@ -899,9 +746,9 @@ bool MainWindow::windowKey(QKeyEvent* event) {
         keyboard_->focus(ui->sysicon_reload);
         return true;
     case Qt::Key_S:
-        if (!ui->gamepn->isVisible())
+        if (controller_.screen() != Screen::Level)
             return false;
-        rt::guarded([this] { speakLevelText(); });
+        rt::guarded([this] { controller_.speakLevelText(); });
         return true;
     default:
         return false;
@@ -919,12 +766,7 @@ void MainWindow::goBack() {
         }
         return;
     }
-    // The level selector has no button home; Escape is the keyboard's way back.
-    // On the home screen Escape does nothing: it never quits.
-    if (ui->gamepn->isVisible())
-        returnHome();
-    else if (ui->levels->isVisible() || ui->Shop->isVisible())
-        showHome();
+    controller_.goBack();
 }
 
 // Where the focus goes on each screen: its first level, picture, word or item.
@@ -935,20 +777,24 @@ QWidget* MainWindow::landingControl() const {
                 return control;
         return nullptr;
     };
-    if (ui->players->isVisible())
+    switch (controller_.screen()) {
+    case Screen::Players:
         return first(playerButtons_);
-    if (ui->levels->isVisible())
+    case Screen::Levels:
         return first(levelButtons_);
-    if (ui->gamepn->isVisible()) {
+    case Screen::Level:
+        // The exercise's own panel shows once its pictures or words are in.
         if (ui->game1pictures->isVisible())
             return first(pictureCells_);
         if (ui->game2words->isVisible())
             return first(wordOptions_);
         return ui->returnhome;
-    }
-    if (ui->Shop->isVisible()) {
+    case Screen::Shop: {
         QWidget* item = first(buyButtons_);
         return item != nullptr ? item : ui->SpeedButton2;
+    }
+    case Screen::Home:
+        break;
     }
     return ui->levelselect;
 }
@@ -971,22 +817,10 @@ void MainWindow::openSettings() {
 
 // ---- Players -------------------------------------------------------------------
 
-void MainWindow::loadRoster() {
-    // A roster file that cannot be read is reported, and the game goes on
-    // as a single-player game rather than not at all; the grown-ups' page
-    // then leaves the file alone instead of replacing it with that one player.
-    rosterReadable_ = rt::guarded([this] { roster_ = game::Roster::load(); });
-    // The first player listed plays until someone chooses: player 1 unless a
-    // grown-up removed them.
-    const int first = roster_.players().front().number;
-    if (first != session_.player())
-        session_.switchPlayer(first, false);
-}
-
 // Names show as they were typed: a button's caption is plain text, and an
 // "&" in it is a letter, not a keyboard shortcut.
 void MainWindow::showPlayerButtons() {
-    const auto& players = roster_.players();
+    const auto& players = controller_.roster().players();
     const int count = static_cast<int>(players.size());
     const int panelWidth = ui->players->width();
     for (int k = 0; k < static_cast<int>(playerButtons_.size()); ++k) {
@@ -1013,51 +847,19 @@ void MainWindow::showPlayerButtons() {
     }
 }
 
-void MainWindow::choosePlayer(int k) {
-    const auto& players = roster_.players();
-    if (k < 1 || k > static_cast<int>(players.size()))
-        return;
-    const game::Player player = players[static_cast<std::size_t>(k - 1)];
-    say(game::playerName(player.number, player.name));
-    switchToPlayer(player.number);
-}
-
-void MainWindow::switchToPlayer(int number) {
-    const bool levelShown = ui->gamepn->isVisible();
-    showHome();
-    session_.switchPlayer(number, levelShown);
-    game::removeInterruptedSaves(number);
-    rt::guarded([this] { loadVoiceSettings(); });
-    showPlayerState();
-}
-
-// Everything that shows a player's state goes back to how the window was
-// laid out, and then shows what the session loaded for the new player.
-void MainWindow::showPlayerState() {
-    for (FlatButton* button : buyButtons_)
-        button->setEnabled(true);
-    for (PictureBox* mark : boughtMarks_)
-        mark->hide();
-    for (int item = 1; item <= game::kWallpaperItemCount; ++item)
-        if (session_.isBought(item)) {
-            buyButtons_[item - 1]->setEnabled(false);
-            boughtMarks_[item - 1]->show();
-        }
-    nameShopItems();
-    showTokenCount("0");
-    applyWallpaper("1");
-    if (settingsDialog_ != nullptr) {
-        settingsDialog_->relockForNewPlayer();
-        settingsDialog_->showVoiceSettings();
-    }
-    pollState();
+// The token count and the wallpaper go back to how the window was laid out,
+// until the controller's poll reads the new player's files.
+void MainWindow::playerChanged() {
+    showTokenCount(QStringLiteral("0"));
+    applyWallpaper(QStringLiteral("1"));
 }
 
 void MainWindow::arrangeMenu() {
     std::vector<PictureBox*> icons = {ui->sysicon_reload, ui->sysicon_settings, ui->sysicon_about,
                                       ui->sysicon_grownups};
-    ui->sysicon_players->setVisible(roster_.shared());
-    if (roster_.shared())
+    const bool shared = controller_.roster().shared();
+    ui->sysicon_players->setVisible(shared);
+    if (shared)
         icons.push_back(ui->sysicon_players);
     icons.push_back(ui->systemicon_minimise);
     icons.push_back(ui->sysicon_exit);
@@ -1069,34 +871,19 @@ void MainWindow::arrangeMenu() {
     ui->menusys->move(centred(screenSize().width(), width), ui->menusys->y());
 }
 
+// The menu offers "Who is playing?" only to several players; the chooser
+// shows who is left.
 void MainWindow::rosterChanged() {
     arrangeMenu();
-    const bool current = roster_.find(session_.player()) != nullptr;
-    if (!current) {
-        // The player who was playing is gone: the next one is chosen, or
-        // plays at once when only one is left.
-        if (roster_.shared())
-            showPlayerChooser();
-        else
-            switchToPlayer(roster_.players().front().number);
-        return;
-    }
-    if (ui->players->isVisible()) {
-        if (roster_.shared())
-            showPlayerButtons();
-        else
-            showHome();
-    }
+    if (controller_.screen() == Screen::Players && controller_.roster().shared())
+        showPlayerButtons();
 }
 
 void MainWindow::openGrownUps() {
     if (grownUpsDialog_ == nullptr) {
-        grownUpsDialog_ = new GrownUpsDialog(this);
-        progressSection_ = std::make_unique<StoreProgressSection>(store_);
+        grownUpsDialog_ = new GrownUpsDialog(controller_, this);
+        progressSection_ = std::make_unique<StoreProgressSection>(controller_.progressStore());
         grownUpsDialog_->setProgressSection(progressSection_.get());
-        grownUpsDialog_->setRoster(rosterReadable_ ? &roster_ : nullptr);
-        connectGuarded(grownUpsDialog_, &GrownUpsDialog::rosterChanged, this,
-                       [this] { rosterChanged(); });
     }
     grownUpsDialog_->show();
     grownUpsDialog_->raise();
@@ -1106,31 +893,20 @@ void MainWindow::openGrownUps() {
 // ---- Timers ------------------------------------------------------------------
 
 void MainWindow::pollState() {
-    // Each step is reported once while it keeps failing the same way; the
-    // others still run, so one bad file cannot stop the rest of the game.
-    pollGuard_.run("tokens", [this] {
-        if (std::optional<std::string> line = session_.refreshTokens())
-            showTokenCount(*line);
-    });
-    pollGuard_.run("wallpaper", [this] {
-        session_.pollWallpaper([this](const std::string& choice) { applyWallpaper(choice); });
-    });
-    pollGuard_.run("padlocks", [this] { hideBoughtPadlocks(); });
+    controller_.poll();
+    // Reported once while it keeps failing the same way.
     pollGuard_.run("blank", [this] { scanBlank(); });
 }
 
 void MainWindow::applySavedState() {
     startupTimer_->stop();
-    hideBoughtPadlocks();
     for (int item = 1; item <= game::kWallpaperItemCount; ++item)
-        if (session_.isBought(item))
+        if (controller_.session().isBought(item))
             boughtMarks_[item - 1]->show();
-    if (std::optional<std::string> choice = session_.startupWallpaper())
-        applyWallpaper(*choice);
+    controller_.applySavedWallpaper();
 }
 
 void MainWindow::greet() {
     greetingTimer_->stop();
-    const int n = options_.drawGreeting ? options_.drawGreeting() : drawFromClock();
-    say(QString::fromStdString(game::greeting(n)));
+    controller_.greet();
 }

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: four screens (home, level selector, game, shop), and
 // "Who is playing?" when several players share the game, on a full-screen
-// wallpaper, and the drop-down menu. It is the view of a
-// game::Session: it shows what the session says and hands it the player's
-// actions. Controls of a kind sit in arrays and share one slot that takes the
-// control's 1-based index, as the layout numbers them (level_button_3 is 3).
+// wallpaper, and the drop-down menu. It is a view of the GameController: it
+// shows what the controller says and hands it the player's actions. Controls
+// of a kind sit in arrays and share one slot that takes the control's 1-based
+// index, as the layout numbers them (level_button_3 is 3).
 #pragma once
 
+#include "control/gamecontroller.h"
 #include "game/pictures.h"
-#include "game/players.h"
 #include "game/session.h"
-#include "game/voicesettings.h"
-#include "sound/recording.h"
-#include "speech/speaker.h"
-#include "speech/voice.h"
 
 #include <QFutureWatcher>
 #include <QPoint>
@@ -21,12 +17,9 @@
 #include <QSize>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "runtime/guard.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -38,111 +31,58 @@ class FlatButton;
 class SettingsDialog;
 class AboutDialog;
 class GrownUpsDialog;
+class StoreProgressSection;
 
 namespace Ui {
 class MainWindow;
 }
-namespace progress {
-class Store;
-}
-class StoreProgressSection;
 
 class MainWindow : public QWidget, private game::LevelView {
     Q_OBJECT
 public:
     struct Options {
-        speech::VoiceFactory* voices = nullptr;
-        // Draws the greeting's number 0-4; by default a generator seeded from the clock.
-        std::function<int()> drawGreeting;
         // The screen to fit; by default the primary screen's size.
         std::optional<QSize> screenSize;
         // Tests drive the timers' handlers themselves.
         bool startTimers = true;
     };
 
-    explicit MainWindow(const Options& options, QWidget* parent = nullptr);
+    MainWindow(GameController& controller, const Options& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The other two windows, created after this one.
     void setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog);
-    // Where every answer is kept, opened once the game's data folder is
-    // there; without one the game records nothing and offers no practice.
-    void setProgressStore(progress::Store* store);
-    progress::Store* progressStore() const { return store_; }
 
-    Ui::MainWindow* ui;
+    GameController& controller() { return controller_; }
 
-    game::Session& session() { return session_; }
-    const game::Session& session() const { return session_; }
-
-    // ---- What the player does (each also reachable through its control) ----
-    void showHome();
-    void openLevelSelector();
-    void openShop();
-    void returnHome();
-    void openLevel(const std::string& folder);
-    void goToNextLevel();
+    // ---- What only the window does (each also reachable through its control) ----
     // A picture not yet shown cannot be answered: nothing happens.
     void answerPicture(int cell);
     // A click or a key on word option k: into the blank, or home from it.
     void placeWord(int k);
-    void verifyAnswer();
-    void buy(int item);
-    void speakLevelText();
     void speakTokenCount();
     void speakTitle();
-    void mute();
-    void unmute();
-    void nextPage();
-    void previousPage();
-    // "Practise my mistakes": the levels due for practice, one after another.
-    void practise();
-    void reloadLevels();
     void toggleMenu();
     // The keys' way into and out of the menu: it turns round even mid-slide.
     void openMenu();
     void closeMenu();
-    // Escape: back to the home screen, or the menu closed.
+    // Escape: the menu closed, or back to the home screen.
     void goBack();
     void openSettings();
     void openAbout();
-
-    // ---- Players -------------------------------------------------------------
-    // The players as last loaded or changed on the grown-ups' page.
-    const game::Roster& roster() const { return roster_; }
-    // "Who is playing?": a large button for each player (player_1 ...).
-    void showPlayerChooser();
-    // Player button k (1-based, in the roster's order) was chosen: its name is
-    // spoken and that player plays, from the home screen.
-    void choosePlayer(int k);
-    // Leaves the level on screen as "Return Home" would, then shows the game
-    // as it stands for player `number`: their tokens, purchases and
-    // wallpaper, nothing of the previous player's.
-    void switchToPlayer(int number);
+    // The game's folders made again and the level pages filled afresh.
+    void reloadLevels();
     // The grown-ups' page, created on first use; it opens at its gate.
     void openGrownUps();
     GrownUpsDialog* grownUpsDialog() const { return grownUpsDialog_; }
-
-    // ---- The voice -------------------------------------------------------------
-    // The current player's voice and speed, as read from their settings file.
-    const game::VoiceSettings& voiceSettings() const { return voiceSettings_; }
-    // Saves the player's choice and speaks with it from the next text on.
-    void changeVoiceSettings(const game::VoiceSettings& settings);
-    // The voices a player may choose from.
-    std::vector<speech::VoiceInfo> englishVoices();
-    // "Try it": a sample sentence in the chosen voice.
-    void tryVoice();
 
     // How a level's pictures are decoded; tests slow it down.
     void setPictureDecoder(game::PictureDecoder decoder) { pictureDecoder_ = std::move(decoder); }
     // Whether the open level's pictures are still decoding off the screen's thread.
     bool picturesPending() const { return pendingPictures_ != nullptr; }
 
-    bool muted() const { return muted_; }
-    int selectorPage() const { return selectorPage_; }
-
     // ---- Timer steps, public so tests can run them one at a time -----------
-    // Every 500 ms: tokens, wallpaper, padlocks and the sentence blank.
+    // Every 500 ms: the controller's files, then the sentence blank.
     void pollState();
     // Once, right after start-up: purchases and the saved wallpaper shown.
     void applySavedState();
@@ -182,10 +122,13 @@ private:
 
     void create();
     void connectControls();
+    void connectController();
     void placePanels(bool withShop);
     void fitScreen();
     QSize screenSize() const;
     void showLevelPage();
+    void showScreen(Screen screen);
+    void showHome();
     void hideHome();
     void showResult(bool right);
     void showResultText(const QString& text);
@@ -193,41 +136,33 @@ private:
     QWidget* landingControl() const;
     void nameBlank();
     void nameShopItems();
-    void showTokenCount(const std::string& line);
-    void showPurchase(int item);
-    void applyWallpaper(const std::string& choice);
-    void hideBoughtPadlocks();
+    void showTokenCount(const QString& count);
+    void showPurchases();
+    void applyWallpaper(const QString& choice);
     void loadCellPictures();
     void showCellPictures(const game::PictureBatch& loaded);
     void levelPicturesDecoded();
     // Forgets the pictures still decoding for a level that is no longer open.
     void stopLoadingPictures();
-    void say(const QString& text);
     void showSoundState();
-    void loadVoiceSettings();
-    // The open level's recording, decoded once per level; nothing when it has
-    // none or it cannot be played.
-    const sound::Pcm* levelRecording();
-    void loadRoster();
     // The practice button shows when the player has a level due.
     void showPracticeButton();
-    void recordAnswer(const game::GivenAnswer& given);
+    void practise();
     void rosterChanged();
     void arrangeMenu();
     void showPlayerButtons();
-    void showPlayerState();
+    void playerChanged();
 
     void wordPressed(int k, QMouseEvent* event);
     void wordMoved(int k, QMouseEvent* event);
     void wordReleased(int k);
 
+    // TEMPORARY until the window tests find every control by name.
+    friend struct Game;
+
+    GameController& controller_;
+    Ui::MainWindow* ui;
     Options options_;
-    game::Session session_;
-    speech::Speaker speaker_;
-    game::VoiceSettings voiceSettings_;
-    // The level whose recording was looked for, and what was found.
-    std::string recordingLevel_;
-    std::optional<sound::Pcm> recording_;
     game::PictureDecoder pictureDecoder_ = game::loadCellPicture;
     // The open level's pictures while they decode off the screen's thread,
     // and what tells the screen they are done; none once they are shown.
@@ -237,10 +172,7 @@ private:
     AboutDialog* aboutDialog_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
     GrownUpsDialog* grownUpsDialog_ = nullptr;
-    progress::Store* store_ = nullptr;
     std::unique_ptr<StoreProgressSection> progressSection_;
-    game::Roster roster_;
-    bool rosterReadable_ = true;
 
     QTimer* pollTimer_;
     QTimer* startupTimer_;
@@ -251,8 +183,6 @@ private:
     QPointer<QWidget> focusBeforeMenu_;
     bool menuOpening_ = false;
 
-    int selectorPage_ = 0;
-    bool muted_ = false;
     int wordLabelWidth_ = 0;
 
     // A word being dragged: where the press was (on the screen) and where the

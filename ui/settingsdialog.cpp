@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/settingsdialog.h"
 
-#include "game/session.h"
-#include "runtime/convert.h"
-#include "ui/aboutdialog.h"
+#include "control/gamecontroller.h"
 #include "ui/guardedconnect.h"
 #include "ui/keyboardnavigator.h"
-#include "ui/mainwindow.h"
 #include "ui/widgets.h"
 #include "ui_settingsdialog.h"
 
@@ -16,12 +13,19 @@ constexpr int kWallpaperCount = 4;
 constexpr int kPadlockCount = 3;
 } // namespace
 
-SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent) {
+SettingsDialog::SettingsDialog(GameController& controller, QWidget* parent)
+    : QDialog(parent), controller_(controller) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDesignSize);
     setObjectName(QStringLiteral("Settings"));
     setWindowTitle(QStringLiteral("Settings"));
+    // A new player's padlocks all show again, and then only that player's
+    // purchases open theirs.
+    connectGuarded(&controller_, &GameController::purchasesChanged, this,
+                   [this] { showPadlocks(); });
+    connectGuarded(&controller_, &GameController::voiceSettingsChanged, this,
+                   [this] { showVoiceSettings(); });
 }
 
 SettingsDialog::~SettingsDialog() {
@@ -48,8 +52,7 @@ void SettingsDialog::build() {
         wallpapers.push_back(wallpaper(i));
     }
     (new KeyboardNavigator(this, {}))->addGroup(wallpapers);
-    hideBoughtPadlocks();
-    nameWallpapers();
+    showPadlocks();
 
     connectGuarded(ui_->voicechoice, &QComboBox::currentIndexChanged, this,
                    [this] { saveVoiceSettings(); });
@@ -60,21 +63,18 @@ void SettingsDialog::build() {
     });
     connectGuarded(ui_->voicespeed, &QSlider::sliderReleased, this,
                    [this] { saveVoiceSettings(); });
-    connectGuarded(ui_->tryvoice, &QPushButton::clicked, this, [this] {
-        if (voiceOwner_ != nullptr)
-            voiceOwner_->tryVoice();
-    });
+    connectGuarded(ui_->tryvoice, &QPushButton::clicked, this, [this] { controller_.tryVoice(); });
     showVoiceSettings();
 }
 
 void SettingsDialog::showVoiceSettings() {
-    if (!isBuilt() || voiceOwner_ == nullptr)
+    if (!isBuilt())
         return;
     showingVoice_ = true;
-    const game::VoiceSettings& settings = voiceOwner_->voiceSettings();
+    const game::VoiceSettings& settings = controller_.voiceSettings();
     QComboBox* voices = ui_->voicechoice;
     if (voices->count() == 0)
-        for (const speech::VoiceInfo& voice : voiceOwner_->englishVoices())
+        for (const speech::VoiceInfo& voice : controller_.englishVoices())
             voices->addItem(QString::fromStdString(voice.name),
                             QString::fromStdString(voice.identifier));
     voices->setCurrentIndex(voices->findData(QString::fromStdString(settings.voice)));
@@ -83,15 +83,15 @@ void SettingsDialog::showVoiceSettings() {
 }
 
 void SettingsDialog::saveVoiceSettings() {
-    if (showingVoice_ || voiceOwner_ == nullptr)
+    if (showingVoice_)
         return;
-    game::VoiceSettings settings = voiceOwner_->voiceSettings();
+    game::VoiceSettings settings = controller_.voiceSettings();
     const QVariant voice = ui_->voicechoice->currentData();
     if (voice.isValid())
         settings.voice = voice.toString().toStdString();
     settings.wordsPerMinute = ui_->voicespeed->value();
-    if (settings != voiceOwner_->voiceSettings())
-        voiceOwner_->changeVoiceSettings(settings);
+    if (settings != controller_.voiceSettings())
+        controller_.changeVoiceSettings(settings);
 }
 
 // A padlocked wallpaper cannot be chosen; its name says so.
@@ -116,28 +116,16 @@ PictureBox* SettingsDialog::lock(int i) {
     return locks[i - 1];
 }
 
-void SettingsDialog::hideBoughtPadlocks() {
-    if (!isBuilt() || session_ == nullptr)
-        return;
-    for (int i = 1; i <= kPadlockCount; ++i)
-        if (session_->isBought(i) && !lock(i)->isHidden()) {
-            lock(i)->hide();
-            nameWallpapers();
-        }
-}
-
-void SettingsDialog::relockForNewPlayer() {
+void SettingsDialog::showPadlocks() {
     if (!isBuilt())
         return;
     for (int i = 1; i <= kPadlockCount; ++i)
-        lock(i)->show();
+        lock(i)->setVisible(!controller_.wallpaperUnlocked(i + 1));
     nameWallpapers();
-    hideBoughtPadlocks();
 }
 
 void SettingsDialog::chooseWallpaper(int i) {
-    if (session_ != nullptr)
-        session_->chooseWallpaper(rt::intToStr(i));
+    controller_.chooseWallpaper(i);
 }
 
 void SettingsDialog::setVisible(bool visible) {

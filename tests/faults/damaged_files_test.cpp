@@ -145,12 +145,12 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         std::function<void(Game&)> save;
     };
     const Case cases[] = {
-        {"tks.dat", [](Game& g) { g.form->session().earnToken(); }},
+        {"tks.dat", [](Game& g) { g.session().earnToken(); }},
         {"shpdata.dat",
          [](Game& g) {
              writeFile("GameData/Data/tks.dat", "5\r\n");
              g.form->pollState();
-             g.form->buy(1);
+             g.controller->buy(1);
          }},
         {"wlpset.dat",
          [](Game& g) {
@@ -167,7 +167,7 @@ TEST(DamagedTree, AStateFileThatIsAFolderIsNeverReadAndItsSaveIsRefused) {
         g.form->applySavedState();
         g.form->pollState();
         EXPECT_TRUE(g.errors.messages.empty());
-        g.form->mute();
+        g.controller->mute();
         rt::guarded([&] { c.save(g); });
         EXPECT_EQ(g.errors.messages, std::vector<std::string>{"File access denied"});
         EXPECT_TRUE(QDir(folder + "/inside").exists()) << "the folder is left as it was";

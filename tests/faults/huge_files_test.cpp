@@ -77,7 +77,7 @@ TEST_F(HugeFiles, AGigabyteLineInALevelIsSkippedQuicklyWithoutBeingKept) {
                       QStringLiteral("The cat sits") + QString(48, QChar(0)));
             EXPECT_EQ(g.ui().textafter->text(), "the mat.");
             EXPECT_EQ(g.ui().wordoption_8->text(), "as");
-            EXPECT_EQ(g.form->session().answer(), 2);
+            EXPECT_EQ(g.session().answer(), 2);
         }
     }
 }

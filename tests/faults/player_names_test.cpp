@@ -45,8 +45,8 @@ TEST(PlayerNames, HostileNamesStayTextAndNeverBecomePaths) {
         g.click(page->ui()->addbt);
     }
     page->hide();
-    g.form->showPlayerChooser();
-    ASSERT_EQ(g.form->roster().count(), 1 + static_cast<int>(std::size(names)));
+    g.controller->showPlayerChooser();
+    ASSERT_EQ(g.controller->roster().count(), 1 + static_cast<int>(std::size(names)));
 
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const HostileName& name = names[i];
@@ -69,7 +69,7 @@ TEST(PlayerNames, HostileNamesStayTextAndNeverBecomePaths) {
         g.clickName("level_button_1");
         g.clickName("imgsel_1");
         g.clickName("returnhome");
-        g.form->showPlayerChooser();
+        g.controller->showPlayerChooser();
     }
 
     // Every text that can hold a name is plain text.

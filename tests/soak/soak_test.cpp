@@ -72,7 +72,7 @@ void dragIntoBlank(QLabel* word) {
 
 // Answers the open level rightly, as a player would.
 void solve(Game& g) {
-    const int answer = g.form->session().answer();
+    const int answer = g.session().answer();
     if (g.ui().game1pictures->isVisible()) {
         g.click(g.find(("imgsel_" + std::to_string(answer)).c_str()));
     } else {
@@ -113,8 +113,7 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
         ++opened;
         ASSERT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
         solve(g);
-        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!")
-            << "level " << g.form->session().levelFolder();
+        ASSERT_EQ(g.ui().Scoretxt->text(), "Correct!") << "level " << g.session().levelFolder();
         g.form->pollState();
         g.voices.spoken.clear();
 
@@ -127,7 +126,7 @@ TEST(Soak, ThousandsOfLevelsKeepResidentMemoryFlat) {
     highest = std::max(highest, last);
     std::cout << levels << " levels: resident " << baseline << " KiB after " << warmUp
               << " levels, " << last << " KiB at the end, highest " << highest << " KiB\n";
-    EXPECT_GT(g.form->session().tokens(), 0);
+    EXPECT_GT(g.session().tokens(), 0);
     if (kAddressSanitizer) {
         // The sanitizer holds freed memory back in its quarantine, which
         // grows the resident set by design; leaks are its own check at exit.

@@ -68,14 +68,16 @@ void makeSentenceLevel(int n, const std::string& answer, const std::string& befo
 
 Game::Game(QSize screen) {
     rt::setErrorSink(&errors);
+    GameController::Options gameOptions;
+    gameOptions.voices = &voices;
+    gameOptions.drawGreeting = [] { return 2; };
+    controller = std::make_unique<GameController>(gameOptions);
     MainWindow::Options options;
-    options.voices = &voices;
     options.screenSize = screen;
     options.startTimers = false;
-    options.drawGreeting = [] { return 2; };
-    form = std::make_unique<MainWindow>(options);
+    form = std::make_unique<MainWindow>(*controller, options);
     about = std::make_unique<AboutDialog>(form.get());
-    settings = std::make_unique<SettingsDialog>(form.get());
+    settings = std::make_unique<SettingsDialog>(*controller, form.get());
     form->setWindows(about.get(), settings.get());
     form->show();
     QCoreApplication::processEvents();
@@ -85,6 +87,7 @@ Game::~Game() {
     settings.reset();
     about.reset();
     form.reset();
+    controller.reset();
     rt::setErrorSink(nullptr);
 }
 

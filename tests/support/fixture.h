@@ -3,6 +3,7 @@
 // small game data tree, a recording voice, an error list, fresh windows.
 #pragma once
 
+#include "control/gamecontroller.h"
 #include "runtime/guard.h"
 #include "speech/voice.h"
 #include "support/tempcwd.h"
@@ -53,12 +54,14 @@ void makeLevelFolder(int n);
 struct Game {
     RecordingVoices voices;
     ErrorList errors;
+    std::unique_ptr<GameController> controller;
     std::unique_ptr<MainWindow> form;
     std::unique_ptr<AboutDialog> about;
     std::unique_ptr<SettingsDialog> settings;
 
     explicit Game(QSize screen = QSize(1366, 768));
     ~Game();
+    game::Session& session() { return controller->session(); }
     Ui::MainWindow& ui() { return *form->ui; }
     template <typename T = QWidget> T* find(const char* name) {
         return form->findChild<T*>(QString::fromLatin1(name));

@@ -34,7 +34,7 @@ TEST(EditorFolderLinks, ALoopIsNamedAndDeletingALevelBeforeItWorks) {
                              "which leads back to itself; level 3 takes its place, and Undo "
                              "brings it back."));
 
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(editor.numbers(), (std::vector<int>{1, 2, 4}));
     EXPECT_FALSE(game::levelExists(3));
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});

@@ -83,10 +83,10 @@ TEST_P(EditorImport, TheGoodRowsGoInAndUndoTakesThemOut) {
     EXPECT_EQ(sounds, which.wordsAfter);
     EXPECT_TRUE(editor.window->notice().contains(QStringLiteral("reload icon")));
 
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"moon", "star"}));
     EXPECT_FALSE(game::levelExists(3));
-    editor.window->undoStack()->redo();
+    editor.window->document().undoStack()->redo();
     EXPECT_EQ(editor.numbers().size(), 11U);
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }

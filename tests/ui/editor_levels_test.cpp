@@ -59,12 +59,12 @@ TEST(EditorLevels, APictureLevelFromTheLibraryIsSavedAndUndone) {
     EXPECT_EQ(game::readLevel("2").answerText, "4");
     EXPECT_EQ(findingsOf("2"), std::vector<std::string>{});
     EXPECT_TRUE(editor.window->notice().contains(QStringLiteral("reload icon")));
-    EXPECT_EQ(editor.window->editing(), 2);
+    EXPECT_EQ(editor.window->document().level(), 2);
 
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_FALSE(game::levelExists(2));
     EXPECT_EQ(editor.numbers(), std::vector<int>{1});
-    editor.window->undoStack()->redo();
+    editor.window->document().undoStack()->redo();
     EXPECT_EQ(game::readLevel("2").sound, "cat");
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }
@@ -116,7 +116,7 @@ TEST(EditorLevels, DroppedFilesFillTheCellsAndTheKeysRearrangeThem) {
     EXPECT_EQ(editor.asker.told.size(), 1U);
     EXPECT_EQ(game::readLevel("1").answerText, "7");
     EXPECT_EQ(findingsOf("1"), std::vector<std::string>{});
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_FALSE(game::levelExists(1));
 }
 
@@ -151,7 +151,7 @@ TEST(EditorLevels, ASentenceLevelFromABracketedSentence) {
     editor.window->editLevel(1);
     EXPECT_EQ(editor.window->sentencePage()->form().sentence,
               QStringLiteral("The cat is [on] the mat."));
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_FALSE(game::levelExists(1));
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }
@@ -166,7 +166,7 @@ TEST(EditorLevels, ALevelTheGameWouldRefuseIsNotSavedAndNothingIsLost) {
     EXPECT_TRUE(editor.asker.told[0].contains(QStringLiteral("refuse")));
     EXPECT_FALSE(game::levelExists(1));
     EXPECT_EQ(editor.pictures().word, QStringLiteral("cat"));
-    EXPECT_EQ(editor.window->undoStack()->count(), 0);
+    EXPECT_EQ(editor.window->document().undoStack()->count(), 0);
 }
 
 TEST(EditorLevels, MovingAndDeletingRenumberAndUndoPutsThemBack) {
@@ -180,9 +180,9 @@ TEST(EditorLevels, MovingAndDeletingRenumberAndUndoPutsThemBack) {
     editor.window->editLevel(1);
     editor.window->moveLevel(1);
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"dog", "cat", "sun"}));
-    EXPECT_EQ(editor.window->editing(), 2);
+    EXPECT_EQ(editor.window->document().level(), 2);
     EXPECT_EQ(game::readLevel("2").sound, "cat");
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"cat", "dog", "sun"}));
     EXPECT_EQ(game::readLevel("1").sound, "cat");
 
@@ -196,13 +196,13 @@ TEST(EditorLevels, MovingAndDeletingRenumberAndUndoPutsThemBack) {
     editor.window->deleteLevel();
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"cat", "sun"}));
     EXPECT_FALSE(game::levelExists(3));
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"cat", "dog", "sun"}));
 
     editor.window->editLevel(3);
     editor.window->duplicateLevel();
     EXPECT_EQ(editor.texts(), (std::vector<QString>{"cat", "dog", "sun", "sun"}));
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(editor.numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }
@@ -230,7 +230,7 @@ TEST(EditorLevels, TheLevelChosenInTheListIsTheOneOpenedAndDeleted) {
         const auto first = levelFiles(1);
         const auto third = levelFiles(3);
         auto* list = editor.find<QTableView>("levels");
-        ASSERT_EQ(editor.window->editing(), 1);
+        ASSERT_EQ(editor.window->document().level(), 1);
         const auto rowCentre = [&](int row) {
             return list->visualRect(list->model()->index(row, LevelListModel::Text)).center();
         };
@@ -248,12 +248,12 @@ TEST(EditorLevels, TheLevelChosenInTheListIsTheOneOpenedAndDeleted) {
         case Way::FilteredClick:
             editor.type("filterWord", QStringLiteral("gir"));
             // Filtering alone chooses nothing.
-            EXPECT_EQ(editor.window->editing(), 1);
+            EXPECT_EQ(editor.window->document().level(), 1);
             ASSERT_EQ(list->model()->rowCount(), 1);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(0));
             break;
         }
-        EXPECT_EQ(editor.window->editing(), 2);
+        EXPECT_EQ(editor.window->document().level(), 2);
         EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("giraffe"));
         EXPECT_EQ(editor.find<QLabel>("heading")->text(),
                   QStringLiteral("Level 2, a picture level"));
@@ -290,7 +290,7 @@ TEST(EditorLevels, ChoosingAnotherLevelAsksBeforeChangesAreLost) {
     QApplication::processEvents();
     ASSERT_EQ(editor.asker.questions.size(), 1U);
     EXPECT_EQ(editor.asker.questions[0], QStringLiteral("Level 1 has changes that are not saved."));
-    EXPECT_EQ(editor.window->editing(), 1);
+    EXPECT_EQ(editor.window->document().level(), 1);
     EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("elk"));
     EXPECT_EQ(highlighted(), 1);
     EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
@@ -298,7 +298,7 @@ TEST(EditorLevels, ChoosingAnotherLevelAsksBeforeChangesAreLost) {
 
     editor.asker.answers = {true};
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
-    EXPECT_EQ(editor.window->editing(), 2);
+    EXPECT_EQ(editor.window->document().level(), 2);
     EXPECT_EQ(editor.find<QLineEdit>("word")->text(), QStringLiteral("giraffe"));
     EXPECT_EQ(highlighted(), 2);
     EXPECT_EQ(game::readLevel("1").sound, "elephant");

@@ -69,7 +69,7 @@ TEST(EditorRecording, AWavToneReplacesTheLevelsRecordingAndRemovingItIsUndone) {
     EXPECT_TRUE(gamePlays(1));
     EXPECT_EQ(game::readLevel("1").sound, "cat");
     EXPECT_EQ(recordingLabel(editor, "picturePage"), QStringLiteral("Recording: sound.wav"));
-    EXPECT_EQ(editor.window->undoStack()->count(), 1);
+    EXPECT_EQ(editor.window->document().undoStack()->count(), 1);
 
     clickOn(editor, "picturePage", "playRecording");
     ASSERT_EQ(editor.voices.played.size(), 1U);
@@ -83,10 +83,10 @@ TEST(EditorRecording, AWavToneReplacesTheLevelsRecordingAndRemovingItIsUndone) {
                      ->findChild<QPushButton*>(QStringLiteral("playRecording"))
                      ->isEnabled());
 
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(soundFiles(1), std::vector<std::string>{"sound.wav"});
     EXPECT_EQ(recordingLabel(editor, "picturePage"), QStringLiteral("Recording: sound.wav"));
-    editor.window->undoStack()->undo();
+    editor.window->document().undoStack()->undo();
     EXPECT_EQ(soundFiles(1), std::vector<std::string>{"sound.flac"});
     EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
 }
@@ -123,7 +123,7 @@ TEST(EditorRecording, AFileTheGameWouldNotPlayIsRefusedWithTheReason) {
         EXPECT_EQ(soundFiles(1), std::vector<std::string>{"sound.wav"});
         EXPECT_EQ(readFile("GameData/Levels/1/sound.wav"), before);
         EXPECT_EQ(recordingLabel(editor, "picturePage"), QStringLiteral("Recording: sound.wav"));
-        EXPECT_EQ(editor.window->undoStack()->count(), 0);
+        EXPECT_EQ(editor.window->document().undoStack()->count(), 0);
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     ui->nameedit->setText(QStringLiteral("   "));
     g.click(ui->addbt);
     EXPECT_EQ(ui->messagetxt->text(), "Please type the new player's name first.");
-    EXPECT_EQ(g.form->roster().count(), 1);
+    EXPECT_EQ(g.controller->roster().count(), 1);
     EXPECT_EQ(ui->nameedit->text(), "   ");
     EXPECT_FALSE(exists("GameData/Data/players.txt"));
 
@@ -133,8 +133,8 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     QTest::keyClick(ui->picture_2, Qt::Key_Right);
     EXPECT_TRUE(ui->picture_3->isChecked());
     g.click(ui->addbt);
-    ASSERT_EQ(g.form->roster().count(), 2);
-    EXPECT_EQ(g.form->roster().players()[1], (game::Player{2, "Ben", 3}));
+    ASSERT_EQ(g.controller->roster().count(), 2);
+    EXPECT_EQ(g.controller->roster().players()[1], (game::Player{2, "Ben", 3}));
     EXPECT_EQ(readFile("GameData/Data/players.txt"), "Next number: 3\r\n1\t1\t\r\n2\t3\tBen\r\n");
     EXPECT_TRUE(g.ui().sysicon_players->isVisible()) << "two players: \"Change player\" shows";
     EXPECT_EQ(page->selectedPlayer(), 2);
@@ -144,11 +144,11 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     EXPECT_EQ(ui->messagetxt->text(), "A name cannot be empty. The player keeps their name.");
     ui->nameedit->setText(QStringLiteral("Benjamin"));
     g.click(ui->renamebt);
-    EXPECT_EQ(g.form->roster().find(2)->name, "Benjamin");
+    EXPECT_EQ(g.controller->roster().find(2)->name, "Benjamin");
 
     // Ben plays and earns a token; removing him asks first, then deletes his folder.
     page->hide();
-    g.form->showPlayerChooser();
+    g.controller->showPlayerChooser();
     g.clickName("player_2");
     g.clickName("levelselect");
     g.clickName("level_button_1");
@@ -163,13 +163,13 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     EXPECT_EQ(ui->confirmtxt->text(),
               "Remove Benjamin? Their tokens and purchases will be deleted.");
     g.click(ui->keepbt);
-    EXPECT_EQ(g.form->roster().count(), 2);
+    EXPECT_EQ(g.controller->roster().count(), 2);
     g.click(ui->removebt);
     g.click(ui->confirmremovebt);
-    EXPECT_EQ(g.form->roster().count(), 1);
+    EXPECT_EQ(g.controller->roster().count(), 1);
     EXPECT_FALSE(exists("GameData/Players/2"));
     // The one left plays at once: no chooser, no "Change player".
-    EXPECT_EQ(g.form->session().player(), 1);
+    EXPECT_EQ(g.session().player(), 1);
     EXPECT_FALSE(g.ui().sysicon_players->isVisible());
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "7\r\n");
 
@@ -183,7 +183,7 @@ TEST_F(GrownUps, AddingRenamingAndRemovingPlayersWithBadNamesRefused) {
     EXPECT_EQ(ui->confirmtxt->text(),
               "Remove Player 1? Their tokens and purchases stay on this computer.");
     g.click(ui->confirmremovebt);
-    EXPECT_EQ(g.form->session().player(), 3);
+    EXPECT_EQ(g.session().player(), 3);
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "7\r\n");
     EXPECT_EQ(readFile("GameData/Data/players.txt"), "Next number: 4\r\n3\t1\tCarla\r\n");
     EXPECT_FALSE(ui->removebt->isEnabled()) << "the last player stays";

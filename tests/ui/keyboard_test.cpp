@@ -111,7 +111,7 @@ TEST_F(Keyboard, ASentenceLevelPlacedByKeysIsJudgedAtOnce) {
     key(g, Qt::Key_Space); // option 2 takes the blank, option 1 goes home
     EXPECT_EQ(g.ui().wordoption_2->pos(), QPoint(380, 35));
     EXPECT_EQ(g.ui().wordoption_1->pos(), QPoint(160, 166));
-    EXPECT_EQ(g.form->session().wordInBlank(), 2) << "placing by a key runs the scan at once";
+    EXPECT_EQ(g.session().wordInBlank(), 2) << "placing by a key runs the scan at once";
     EXPECT_EQ(focused(g), "wordoption_2");
 
     for (int i = 0; i < 20 && focused(g) != "verify_bt"; ++i)

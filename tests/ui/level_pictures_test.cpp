@@ -164,7 +164,7 @@ TEST_F(LevelPictures, ALargeLevelOpensAtOnceAndTheWindowKeepsAnswering) {
     EXPECT_FALSE(reach::canTakeFocus(g.ui().imgsel_3));
     g.form->answerPicture(3);
     EXPECT_FALSE(g.ui().Scoretxt->isVisible());
-    EXPECT_FALSE(g.form->session().rightAnswerShown());
+    EXPECT_FALSE(g.session().rightAnswerShown());
     EXPECT_EQ(done.count(), 0);
 
     held.letGo();
@@ -218,7 +218,7 @@ TEST_F(LevelPictures, PicturesOfALevelLeftWhileDecodingNeverShow) {
         ASSERT_TRUE(QTest::qWaitFor([&decoder] { return decoder.running() == 0; }, 60000));
         QTest::qWait(50);
         EXPECT_EQ(done.count(), c.nextSide == kLarge ? 1 : 0);
-        EXPECT_EQ(g.form->session().levelFolder(), "2");
+        EXPECT_EQ(g.session().levelFolder(), "2");
         EXPECT_TRUE(g.ui().game1pictures->isVisible());
         EXPECT_EQ(shownColour(g.ui().imgsel_1), QColor(Qt::green));
         EXPECT_EQ(shownColour(g.ui().imgsel_15), QColor(Qt::green));

@@ -38,8 +38,8 @@ TEST_F(PictureGame, HomeSelectorLevelAnswersAndNextLevel) {
     EXPECT_TRUE(g.ui().gamepn->isVisible());
     EXPECT_FALSE(g.ui().levels->isVisible());
     EXPECT_TRUE(g.ui().game1pictures->isVisible());
-    EXPECT_EQ(g.form->session().answer(), 10);
-    EXPECT_EQ(g.form->session().levelText(), "dog");
+    EXPECT_EQ(g.session().answer(), 10);
+    EXPECT_EQ(g.session().levelText(), "dog");
     EXPECT_FALSE(g.ui().imgsel_1->picture().isNull());
 
     g.clickName("imgsel_1");
@@ -60,11 +60,11 @@ TEST_F(PictureGame, HomeSelectorLevelAnswersAndNextLevel) {
     EXPECT_TRUE(g.ui().nextlv->isVisible());
 
     g.clickName("nextlv");
-    EXPECT_EQ(g.form->session().levelFolder(), "2");
+    EXPECT_EQ(g.session().levelFolder(), "2");
     EXPECT_EQ(g.voices.spoken, (std::vector<std::string>{"Level 1", "Great Job!", "Level 2"}));
     EXPECT_FALSE(g.ui().nextlv->isVisible());
     EXPECT_FALSE(g.ui().score_bad->isVisible());
-    EXPECT_EQ(g.form->session().answer(), 3);
+    EXPECT_EQ(g.session().answer(), 3);
     EXPECT_TRUE(g.errors.messages.empty());
 }
 
@@ -104,10 +104,10 @@ TEST_F(PictureGame, ALevelOfAnotherTypeKeepsWhatThePreviousLevelLeft) {
     g.clickName("imgsel_4");
     g.clickName("nextlv");
     EXPECT_TRUE(g.errors.messages.empty());
-    EXPECT_EQ(g.form->session().levelFolder(), "2");
+    EXPECT_EQ(g.session().levelFolder(), "2");
     EXPECT_FALSE(g.ui().nextlv->isVisible());
     EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
-    EXPECT_EQ(g.form->session().answer(), 4);
+    EXPECT_EQ(g.session().answer(), 4);
     EXPECT_TRUE(g.ui().game1pictures->isVisible());
     g.clickName("imgsel_4");
     EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
@@ -158,7 +158,7 @@ TEST_F(PictureGame, AFailingVoiceDoesNotStopTheLevelFromOpening) {
     EXPECT_EQ(g.errors.messages.size(), 1u);
     EXPECT_FALSE(g.ui().levels->isVisible());
     EXPECT_TRUE(g.ui().gamepn->isVisible());
-    EXPECT_EQ(g.form->session().answer(), 4);
+    EXPECT_EQ(g.session().answer(), 4);
     EXPECT_FALSE(g.ui().imgsel_1->picture().isNull());
     EXPECT_FALSE(g.ui().imgsel_15->picture().isNull());
 }

@@ -79,7 +79,7 @@ TEST_F(Players, SeveralPlayersAreAskedWhoIsPlayingAndEachNameIsSpoken) {
     ASSERT_EQ(g.form->focusWidget(), g.ui().player_2);
     QTest::keyClick(g.ui().player_2, Qt::Key_Return);
     EXPECT_EQ(g.voices.spoken, std::vector<std::string>{"Ben"});
-    EXPECT_EQ(g.form->session().player(), 3);
+    EXPECT_EQ(g.session().player(), 3);
     EXPECT_EQ(g.ui().titletxt->text(), "Welcome!");
     EXPECT_FALSE(g.ui().players->isVisible());
 
@@ -108,23 +108,23 @@ TEST_F(Players, EachPlayerKeepsTheirOwnTokensPurchasesAndWallpaper) {
     EXPECT_EQ(g.ui().tokenstxt->text(), "10 Tokens");
     EXPECT_FALSE(g.ui().buy2->isEnabled());
     EXPECT_TRUE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_TRUE(g.settings->lock(2)->isHidden());
+    EXPECT_TRUE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
     const qint64 annasWallpaper = g.ui().WallpaperA->pictureKey();
     EXPECT_NE(annasWallpaper, firstWallpaper);
 
     g.clickName("levelselect");
     g.clickName("level_button_1");
     g.clickName("imgsel_1");
-    g.form->showPlayerChooser(); // "Change player" in the middle of a solved level
+    g.controller->showPlayerChooser(); // "Change player" in the middle of a solved level
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "11\r\n");
 
     g.clickName("player_2");
-    EXPECT_EQ(g.form->session().player(), 2);
+    EXPECT_EQ(g.session().player(), 2);
     EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
-    EXPECT_EQ(g.form->session().tokens(), 0);
+    EXPECT_EQ(g.session().tokens(), 0);
     EXPECT_TRUE(g.ui().buy2->isEnabled());
     EXPECT_FALSE(g.ui().bought_2->isVisibleTo(g.ui().Shop));
-    EXPECT_FALSE(g.settings->lock(2)->isHidden());
+    EXPECT_FALSE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
     EXPECT_EQ(g.ui().WallpaperA->pictureKey(), firstWallpaper);
     g.clickName("tokenshop");
     g.clickName("buy2");
@@ -136,11 +136,11 @@ TEST_F(Players, EachPlayerKeepsTheirOwnTokensPurchasesAndWallpaper) {
     g.clickName("returnhome");
     EXPECT_EQ(readFile("GameData/Players/2/tks.dat"), "1\r\n");
 
-    g.form->showPlayerChooser();
+    g.controller->showPlayerChooser();
     g.clickName("player_1");
     EXPECT_EQ(g.ui().tokenstxt->text(), "11 Tokens");
     EXPECT_EQ(g.ui().WallpaperA->pictureKey(), annasWallpaper);
-    EXPECT_TRUE(g.settings->lock(2)->isHidden());
+    EXPECT_TRUE(g.settings->findChild<QWidget*>(QStringLiteral("lock_2"))->isHidden());
     EXPECT_EQ(readFile("GameData/Data/tks.dat"), "11\r\n");
     EXPECT_TRUE(g.errors.messages.empty());
 }

@@ -25,7 +25,7 @@ TEST_F(Practice, AnswersGivenInTheWindowAreKeptForTheirPlayer) {
     makePictureLevel(1, 10, "dog");
     Game g;
     progress::Store store(QStringLiteral("GameData/Data"));
-    g.form->setProgressStore(&store);
+    g.controller->setProgressStore(&store);
 
     g.clickName("levelselect");
     EXPECT_FALSE(g.ui().practise->isVisible()) << "nothing to practise yet";
@@ -61,18 +61,18 @@ TEST_F(Practice, TheButtonPlaysTheDueLevelsOneAfterAnother) {
         missed.answeredAt = QDateTime::currentDateTimeUtc().addDays(-2);
         ASSERT_TRUE(store.record(missed));
     }
-    g.form->setProgressStore(&store);
+    g.controller->setProgressStore(&store);
 
     g.clickName("levelselect");
     ASSERT_TRUE(g.ui().practise->isVisible());
     g.clickName("practise");
     EXPECT_TRUE(g.ui().gamepn->isVisible());
-    const std::string first = g.form->session().levelFolder();
+    const std::string first = g.session().levelFolder();
     g.clickName("imgsel_2");
     g.clickName("nextlv");
-    const std::string second = g.form->session().levelFolder();
+    const std::string second = g.session().levelFolder();
     EXPECT_EQ(std::set<std::string>({first, second}), std::set<std::string>({"2", "4"}));
-    EXPECT_EQ(g.form->session().tokens(), 1) << "tokens follow the usual rules";
+    EXPECT_EQ(g.session().tokens(), 1) << "tokens follow the usual rules";
 
     // Both right on the first try: nothing is due any more, and "Next
     // Level" after the last one goes home.

@@ -65,12 +65,12 @@ TEST_F(Progress, TheTokenCountSurvivesARestartAndShowsAfterThePoll) {
         Game g;
         EXPECT_EQ(g.ui().tokenstxt->text(), "0 Tokens");
         for (int i = 0; i < 6; ++i)
-            g.form->session().earnToken();
+            g.session().earnToken();
     }
     Game g;
-    EXPECT_EQ(g.form->session().tokens(), 0); // until the first poll
+    EXPECT_EQ(g.session().tokens(), 0); // until the first poll
     g.form->pollState();
-    EXPECT_EQ(g.form->session().tokens(), 6);
+    EXPECT_EQ(g.session().tokens(), 6);
     EXPECT_EQ(g.ui().tokenstxt->text(), "6 Tokens");
     writeFile("GameData/Data/tks.dat", " 7\r\n");
     g.form->pollState();
@@ -84,7 +84,7 @@ TEST_F(Progress, ABadTokenFileIsReportedOnceAndTheRestOfThePollRuns) {
     g.form->pollState();
     g.form->pollState();
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{"'lots' is not a valid integer value"});
-    EXPECT_EQ(g.form->session().lastWallpaper(), "5");
+    EXPECT_EQ(g.session().lastWallpaper(), "5");
     writeFile("GameData/Data/tks.dat", "3\r\n");
     g.form->pollState();
     writeFile("GameData/Data/tks.dat", "lots\r\n");
@@ -102,7 +102,7 @@ TEST_F(Progress, BuyingNeedsTheFullPriceAndMarksTheItem) {
     EXPECT_TRUE(g.ui().buy1->isEnabled());
     EXPECT_FALSE(QFile::exists("GameData/Data/shpdata.dat"));
 
-    g.form->session().earnToken();
+    g.session().earnToken();
     g.clickName("buy1");
     EXPECT_EQ(tokenFile(), "0\r\n");
     EXPECT_FALSE(g.ui().buy1->isEnabled());
@@ -110,7 +110,9 @@ TEST_F(Progress, BuyingNeedsTheFullPriceAndMarksTheItem) {
     EXPECT_EQ(readFile("GameData/Data/shpdata.dat"), "1\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
-TEST_F(Progress, TheRentButtonsCannotBeClickedButTheHandlerStillCharges) {
+// The cover takes the click, and the shop's rule refuses the item anyway:
+// whatever reaches the buy handler, a coming item costs nothing.
+TEST_F(Progress, TheRentButtonsCannotBeClickedAndTheShopRefusesThem) {
     writeFile("GameData/Data/tks.dat", "60\r\n");
     Game g;
     g.form->pollState();
@@ -118,17 +120,17 @@ TEST_F(Progress, TheRentButtonsCannotBeClickedButTheHandlerStillCharges) {
     QWidget* rent = g.find("buy4");
     QTest::mouseClick(g.form.get(), Qt::LeftButton, {},
                       rent->mapTo(g.form.get(), rent->rect().center()));
-    EXPECT_EQ(g.form->session().tokens(), 60);
-    g.form->buy(4);
-    EXPECT_EQ(g.form->session().tokens(), 35);
-    EXPECT_TRUE(g.form->session().isBought(4));
+    EXPECT_EQ(g.session().tokens(), 60);
+    EXPECT_FALSE(g.controller->buy(4));
+    EXPECT_EQ(g.session().tokens(), 60);
+    EXPECT_FALSE(g.session().isBought(4));
 }
 
 TEST_F(Progress, PurchasesLoadAtStartUpKeepingOddMarks) {
     writeFile("GameData/Data/shpdata.dat", "0\r\n1\r\n\r\n");
     writeFile("GameData/Data/tks.dat", "20\r\n");
     Game g;
-    EXPECT_FALSE(g.form->session().isBought(1));
+    EXPECT_FALSE(g.session().isBought(1));
     EXPECT_TRUE(g.ui().buy1->isEnabled());
     EXPECT_FALSE(g.ui().buy2->isEnabled());
     g.form->applySavedState();
@@ -137,7 +139,7 @@ TEST_F(Progress, PurchasesLoadAtStartUpKeepingOddMarks) {
     EXPECT_TRUE(g.settings->ui()->lock_1->isVisibleTo(g.settings.get()));
     EXPECT_FALSE(g.settings->ui()->lock_2->isVisibleTo(g.settings.get()));
     g.form->pollState();
-    g.form->buy(3);
+    g.controller->buy(3);
     EXPECT_EQ(readFile("GameData/Data/shpdata.dat"), "0\r\n1\r\n1\r\n\r\n\r\n\r\n\r\n");
     g.form->pollState();
     EXPECT_FALSE(g.settings->ui()->lock_3->isVisibleTo(g.settings.get()));
@@ -147,7 +149,7 @@ TEST_F(Progress, TheTokenCountSaturatesAtTheLimit) {
     writeFile("GameData/Data/tks.dat", "2147483647\r\n");
     Game g;
     g.form->pollState();
-    g.form->session().earnToken();
+    g.session().earnToken();
     EXPECT_EQ(tokenFile(), "2147483647\r\n");
 }
 
@@ -163,7 +165,7 @@ TEST_F(Progress, ASaveWithoutTheDataFolderReportsAndTheGameGoesOn) {
     g.form->pollState();
     // Nothing else is lost: the token earned is still counted and is saved
     // with the next reward once the folder is back.
-    EXPECT_EQ(g.form->session().tokens(), 4);
+    EXPECT_EQ(g.session().tokens(), 4);
     QDir().mkpath("GameData/Data");
     solveLevel(g, 2, true);
     g.clickName("returnhome");
@@ -180,7 +182,7 @@ TEST_F(Progress, ChoosingWallpapersThroughTheSettingsWindow) {
 
     writeFile("GameData/Data/tks.dat", "10\r\n");
     g.form->pollState();
-    g.form->buy(2);
+    g.controller->buy(2);
     g.form->pollState();
     g.click(g.settings->ui()->wallpaper_3);
     EXPECT_EQ(readFile("GameData/Data/wlpset.dat"), "3\r\n");
@@ -212,7 +214,7 @@ TEST_F(Progress, TheWallpaperChoiceSurvivesARestartAndOddValuesAreIgnored) {
     g.form->applySavedState();
     g.form->pollState();
     EXPECT_EQ(g.ui().WallpaperA->pictureKey(), design);
-    EXPECT_EQ(g.form->session().lastWallpaper(), "5");
+    EXPECT_EQ(g.session().lastWallpaper(), "5");
     EXPECT_TRUE(QFile::exists("GameData/Data/wlpset.dat"));
 }
 

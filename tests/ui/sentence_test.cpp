@@ -56,8 +56,8 @@ TEST_F(Sentence, LoadsTheSentenceAndPutsEveryWordHome) {
     EXPECT_EQ(g.ui().textafter->text(), "the mat.");
     EXPECT_EQ(option(g, 3)->text(), "under");
     EXPECT_EQ(option(g, 5)->pos(), QPoint(208, 199));
-    EXPECT_EQ(g.form->session().answer(), 2);
-    EXPECT_EQ(g.form->session().levelText(), "The cat sits on the mat");
+    EXPECT_EQ(g.session().answer(), 2);
+    EXPECT_EQ(g.session().levelText(), "The cat sits on the mat");
 }
 
 TEST_F(Sentence, DropsCountOnlyStrictlyInsideTheZone) {
@@ -74,7 +74,7 @@ TEST_F(Sentence, DropsCountOnlyStrictlyInsideTheZone) {
         g.form->scanBlank(); // every word home: the blank is free
         drag(g, 4, c.left, c.top);
         EXPECT_EQ(option(g, 4)->pos(), c.counts ? QPoint(380, 35) : QPoint(544, 166));
-        EXPECT_EQ(g.form->session().blankFree(), !c.counts);
+        EXPECT_EQ(g.session().blankFree(), !c.counts);
         g.form->putWordsHome();
     }
 }
@@ -92,7 +92,7 @@ TEST_F(Sentence, ATakenBlankSendsASecondWordHomeAndLiftingFreesItAtTheNextScan) 
     drag(g, 2, 420, 45);
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
     g.form->scanBlank();
-    EXPECT_EQ(g.form->session().wordInBlank(), 0);
+    EXPECT_EQ(g.session().wordInBlank(), 0);
     drag(g, 2, 420, 45);
     EXPECT_EQ(option(g, 2)->pos(), QPoint(380, 35));
 }
@@ -112,7 +112,7 @@ TEST_F(Sentence, VerifyJudgesTheLastScan) {
     EXPECT_FALSE(g.ui().nextlv->isVisible());
 
     g.form->pollState();
-    EXPECT_EQ(g.form->session().wordInBlank(), 2);
+    EXPECT_EQ(g.session().wordInBlank(), 2);
     g.clickName("verify_bt");
     EXPECT_EQ(g.ui().Scoretxt->text(), "Correct!");
     EXPECT_TRUE(g.ui().score_good->isVisible());
@@ -127,16 +127,16 @@ TEST_F(Sentence, SwitchingBetweenPictureAndSentenceLevels) {
     g.form->scanBlank();
     drag(g, 2, 400, 40);
     g.form->scanBlank();
-    EXPECT_FALSE(g.form->session().blankFree());
-    g.form->goToNextLevel(); // to the picture level
+    EXPECT_FALSE(g.session().blankFree());
+    g.controller->goToNextLevel(); // to the picture level
     EXPECT_TRUE(g.ui().game1pictures->isVisible());
     EXPECT_FALSE(g.ui().game2words->isVisible());
-    g.form->goToNextLevel(); // back to a sentence level: every word home, the blank as the last
-                             // scan left it
+    g.controller->goToNextLevel(); // back to a sentence level: every word home, the blank as the
+                                   // last scan left it
     EXPECT_TRUE(g.ui().game2words->isVisible());
     EXPECT_FALSE(g.ui().game1pictures->isVisible());
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
-    EXPECT_FALSE(g.form->session().blankFree());
+    EXPECT_FALSE(g.session().blankFree());
 }
 
 // Clicks alone: a press and release that stay within the drag distance.
@@ -156,7 +156,7 @@ TEST_F(Sentence, ClicksAlonePlaceWordsAndVerifyJudgesThemAtOnce) {
 
     g.click(option(g, 2)); // the word in the blank goes home
     EXPECT_EQ(option(g, 2)->pos(), QPoint(288, 166));
-    EXPECT_EQ(g.form->session().wordInBlank(), 0);
+    EXPECT_EQ(g.session().wordInBlank(), 0);
     EXPECT_EQ(g.ui().blcolor->accessibleName(), "Blank, empty");
 }
 
@@ -182,7 +182,7 @@ TEST_F(Sentence, APressThatMovesTheDragDistanceIsADragNotAClick) {
     QTest::mouseMove(w, w->mapFromGlobal(start + QPoint(distance, 0)));
     QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(start + QPoint(distance, 0)));
     EXPECT_EQ(w->pos(), QPoint(208, 199));
-    EXPECT_EQ(g.form->session().wordInBlank(), 0);
+    EXPECT_EQ(g.session().wordInBlank(), 0);
 
     // Another button never clicks: its press and release are a drop, as before.
     QTest::mousePress(w, Qt::RightButton, {}, grab);

@@ -27,24 +27,24 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
          "Level 1", true},
         {"next level",
          [](Game& g) {
-             g.form->openLevel("1");
-             g.form->goToNextLevel();
+             g.controller->openLevel("1");
+             g.controller->goToNextLevel();
          },
          "Great Job!", true},
         {"no next level",
          [](Game& g) {
-             g.form->openLevel("2");
-             g.form->goToNextLevel();
+             g.controller->openLevel("2");
+             g.controller->goToNextLevel();
          },
          "There is no next level. Returning home...", true},
         {"wrong verify",
          [](Game& g) {
-             g.form->openLevel("1");
-             g.form->verifyAnswer();
+             g.controller->openLevel("1");
+             g.controller->verify();
          },
          "Sorry, but thats not right.", true},
-        {"refused purchase", [](Game& g) { g.form->buy(1); }, "Sorry, you dont have enugh tokens.",
-         true},
+        {"refused purchase", [](Game& g) { g.controller->buy(1); },
+         "Sorry, you dont have enugh tokens.", true},
         {"coins", [](Game& g) { g.form->speakTokenCount(); }, "You have 0 Tokens", true},
         {"token label",
          [](Game& g) {
@@ -56,8 +56,8 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
         {"greeting", [](Game& g) { g.form->greet(); }, "Welcome Back, Pal!", true},
         {"sound button",
          [](Game& g) {
-             g.form->openLevel("1");
-             g.form->speakLevelText();
+             g.controller->openLevel("1");
+             g.controller->speakLevelText();
          },
          "cat", false},
     };
@@ -69,7 +69,7 @@ TEST(Speech, EveryTriggerAgainstTheMuteSwitch) {
             makePictureLevel(2, 1);
             Game g;
             if (muted)
-                g.form->mute();
+                g.controller->mute();
             t.act(g);
             const bool spoken = std::find(g.voices.spoken.begin(), g.voices.spoken.end(), t.text) !=
                                 g.voices.spoken.end();
@@ -87,10 +87,10 @@ TEST(Speech, TheMuteButtonsShowAndHideTheStroke) {
     Game g;
     EXPECT_FALSE(g.ui().enablesound->isVisible());
     g.clickName("disablesoundbt");
-    EXPECT_TRUE(g.form->muted());
+    EXPECT_TRUE(g.controller->muted());
     EXPECT_TRUE(g.ui().enablesound->isVisible());
     g.clickName("enablesound");
-    EXPECT_FALSE(g.form->muted());
+    EXPECT_FALSE(g.controller->muted());
     EXPECT_FALSE(g.ui().enablesound->isVisible());
 }
 
@@ -191,7 +191,7 @@ TEST(NoSound, TheMuteControlFollowsMuteAndFailure) {
     g.clickName("enablesound"); // back to row one, then muted while failing
     g.clickName("disablesoundbt");
     g.voices.fail = true;
-    g.form->speakLevelText(); // the sound button speaks even when muted
+    g.controller->speakLevelText(); // the sound button speaks even when muted
     EXPECT_EQ(g.errors.messages.size(), 2u);
     EXPECT_EQ(shown(), "Sound off (struck out)");
     g.clickName("enablesound"); // unmutes; still failing

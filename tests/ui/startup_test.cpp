@@ -54,12 +54,14 @@ TEST(StartUp, TheFirstFrameIsAnnouncedOnce) {
     ErrorList errors;
     rt::setErrorSink(&errors);
     RecordingVoices voices;
+    GameController::Options gameOptions;
+    gameOptions.voices = &voices;
+    GameController game(gameOptions);
     MainWindow::Options options;
-    options.voices = &voices;
     options.screenSize = QSize(1366, 768);
     options.startTimers = false;
     {
-        MainWindow window(options);
+        MainWindow window(game, options);
         int announced = 0;
         QObject::connect(&window, &MainWindow::firstFramePainted, [&announced] { ++announced; });
         window.show();
@@ -109,9 +111,9 @@ TEST(LevelPages, ShowTheLevelsThatExistTenAPage) {
             makeLevelFolder(n);
         Game g;
         for (int p = 0; p < c.page; ++p) {
-            g.form->nextPage();
+            g.controller->nextPage();
         }
-        ASSERT_EQ(g.form->selectorPage(), c.page);
+        ASSERT_EQ(g.controller->selectorPage(), c.page);
         g.clickName("levelselect");
         for (int k = 1; k <= 10; ++k) {
             auto* button = g.find(("level_button_" + std::to_string(k)).c_str());
@@ -139,7 +141,7 @@ TEST(LevelPages, PageButtonsAndTheReloadPickUpNewFolders) {
     EXPECT_FALSE(g.ui().level_button_2->isVisible());
     g.form->reloadLevels();
     EXPECT_TRUE(g.ui().level_button_2->isVisible());
-    EXPECT_EQ(g.form->selectorPage(), 1);
+    EXPECT_EQ(g.controller->selectorPage(), 1);
     g.clickName("page_pr");
     EXPECT_EQ(g.ui().pagetxt->text(), "<< 1 >>");
     EXPECT_FALSE(g.ui().page_pr->isEnabled());

@@ -22,7 +22,7 @@ TEST(Utf8Level, APictureLevelWithAByteOrderMarkShowsAndSpeaksItsWord) {
     g.clickName("level_button_1");
     EXPECT_TRUE(g.errors.messages.empty());
     EXPECT_EQ(g.ui().titletxt->text(), "Select the right Image!");
-    EXPECT_EQ(g.form->session().answer(), 4);
+    EXPECT_EQ(g.session().answer(), 4);
     g.clickName("sound");
     EXPECT_EQ(g.voices.spoken.back(), kCafe);
 }
@@ -44,7 +44,7 @@ TEST(Utf8Level, ASentenceLevelWithAByteOrderMarkShowsAndSpeaksCafe) {
     EXPECT_EQ(g.ui().textbefore->text(), "We drink tea in the");
     EXPECT_EQ(g.find<QLabel>("wordoption_3")->text(), QString::fromUtf8("caf\xC3\xA9"));
     EXPECT_EQ(g.find<QLabel>("wordoption_8")->text(), QString::fromUtf8("\xE2\x82\xAC"));
-    EXPECT_EQ(g.form->session().answer(), 3);
+    EXPECT_EQ(g.session().answer(), 3);
     g.clickName("sound");
     EXPECT_EQ(g.voices.spoken.back(), "We drink tea in the " + kCafe + ".");
 }

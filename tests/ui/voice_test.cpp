@@ -70,7 +70,7 @@ TEST(VoiceSettings, TheSettingsWindowChangesVoiceAndSpeedForTheNextStart) {
 
     // Another player hears their own settings, and the window shows them.
     game::writeVoiceSettings({"gmw/en", 90}, 2);
-    again.form->switchToPlayer(2);
+    again.controller->switchToPlayer(2);
     EXPECT_EQ(again.voices.choices.back(), (speech::VoiceChoice{"gmw/en", 90}));
     EXPECT_EQ(again.settings->ui()->voicespeed->value(), 90);
     EXPECT_EQ(game::readVoiceSettings().settings, (game::VoiceSettings{"gmw/en-US", 100}));

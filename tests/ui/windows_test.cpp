@@ -65,7 +65,7 @@ TEST(SettingsWindow, ClosingHidesItAndThePadlocksStayAsThePollLeftThem) {
     EXPECT_EQ(g.settings->windowTitle(), "Settings");
     writeFile("GameData/Data/tks.dat", "5\r\n");
     g.form->pollState();
-    g.form->buy(1);
+    g.controller->buy(1);
     g.form->pollState();
     g.settings->close();
     EXPECT_FALSE(g.settings->isVisible());

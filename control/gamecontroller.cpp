@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control/gamecontroller.h"
+
+#include "game/greetings.h"
+#include "game/paths.h"
+#include "game/shop.h"
+#include "progress/store.h"
+#include "runtime/convert.h"
+#include "runtime/errors.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace {
+
+int drawFromClock() {
+    std::mt19937 generator(
+        static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<int>(0, 4)(generator);
+}
+
+QString fromAnsi(const std::string& bytes) {
+    return QString::fromStdString(rt::ansiToUtf8(bytes));
+}
+
+} // namespace
+
+GameController::GameController(const Options& options, QObject* parent)
+    : QObject(parent), options_(options), speaker_(options.voices) {
+    speaker_.onFailingChanged = [this] { emit soundStateChanged(); };
+}
+
+GameController::~GameController() {
+    speaker_.onFailingChanged = nullptr;
+}
+
+void GameController::setProgressStore(progress::Store* store) {
+    store_ = store;
+    if (store_ == nullptr)
+        session_.setAnswerObserver(nullptr);
+    else
+        session_.setAnswerObserver([this](const game::GivenAnswer& given) { recordAnswer(given); });
+}
+
+void GameController::start() {
+    loadRoster();
+    session_.loadPurchases();
+    game::createTree(true);
+    game::removeInterruptedSaves();
+    loadVoiceSettings();
+}
+
+void GameController::recordAnswer(const game::GivenAnswer& given) {
+    if (store_ == nullptr)
+        return;
+    progress::Answer answer;
+    answer.player = given.player;
+    answer.level = rt::strToInt(given.level);
+    answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
+                                                             : progress::LevelType::Picture;
+    answer.prompt = QString::fromStdString(given.prompt);
+    answer.chosen = QString::fromStdString(given.chosen);
+    answer.correct = given.correct;
+    answer.firstTry = given.firstTry;
+    answer.secondsSinceOpen = given.secondsSinceOpen;
+    // Committed before the click's handler goes on; a database that fails is
+    // reported once by the store, which keeps the answer for later.
+    store_->record(answer);
+}
+
+// ---- Screens -------------------------------------------------------------------
+
+void GameController::setScreen(Screen screen) {
+    screen_ = screen;
+    emit screenChanged(screen);
+}
+
+void GameController::showHome() {
+    session_.endPractice();
+    setScreen(Screen::Home);
+}
+
+void GameController::openLevelSelector() {
+    setScreen(Screen::Levels);
+}
+
+void GameController::openShop() {
+    setScreen(Screen::Shop);
+}
+
+void GameController::returnHome() {
+    showHome();
+    session_.returnHome();
+}
+
+void GameController::goBack() {
+    // The level selector has no button home; Escape is the keyboard's way
+    // back. On the home screen it does nothing: it never quits.
+    if (screen_ == Screen::Level)
+        returnHome();
+    else if (screen_ == Screen::Levels || screen_ == Screen::Shop)
+        showHome();
+}
+
+void GameController::nextPage() {
+    ++selectorPage_;
+    emit selectorPageChanged(selectorPage_);
+}
+
+void GameController::previousPage() {
+    --selectorPage_;
+    emit selectorPageChanged(selectorPage_);
+}
+
+void GameController::reloadLevels() {
+    game::createTree(false);
+}
+
+// ---- Levels ----------------------------------------------------------------------
+
+void GameController::openLevel(const std::string& folder) {
+    say(QStringLiteral("Level ") + QString::fromStdString(folder));
+    session_.openLevel(folder, *this);
+}
+
+void GameController::levelOpening() {
+    // Looked for afresh each time a level opens: an author may have changed it.
+    recordingLevel_.clear();
+    recording_.reset();
+    if (levelView_ != nullptr)
+        levelView_->levelOpening();
+    setScreen(Screen::Level);
+}
+
+void GameController::exerciseStarting(game::ExerciseType type) {
+    if (levelView_ != nullptr)
+        levelView_->exerciseStarting(type);
+}
+
+void GameController::sentenceTextRead(std::size_t index, const std::string& text) {
+    if (levelView_ != nullptr)
+        levelView_->sentenceTextRead(index, text);
+}
+
+void GameController::exerciseReady(game::ExerciseType type) {
+    if (levelView_ != nullptr)
+        levelView_->exerciseReady(type);
+}
+
+void GameController::goToNextLevel() {
+    if (std::optional<std::string> next = session_.nextLevel()) {
+        say(QStringLiteral("Great Job!"));
+        openLevel(*next);
+    } else {
+        say(QStringLiteral("There is no next level. Returning home..."));
+        showHome();
+    }
+    session_.earnToken();
+}
+
+bool GameController::answerPicture(int cell) {
+    const bool right = session_.answerPicture(cell);
+    emit answerJudged(right);
+    return right;
+}
+
+bool GameController::verify() {
+    const bool right = session_.verify();
+    if (!right)
+        say(QStringLiteral("Sorry, but thats not right."));
+    emit answerJudged(right);
+    return right;
+}
+
+// ---- Practice --------------------------------------------------------------------
+
+bool GameController::practiceDue() {
+    return store_ != nullptr &&
+           store_->hasPractice(session_.player(), QDateTime::currentDateTimeUtc());
+}
+
+bool GameController::practise() {
+    if (store_ == nullptr)
+        return false;
+    const std::vector<int> due =
+        store_->dueForPractice(session_.player(), QDateTime::currentDateTimeUtc());
+    std::optional<std::string> first = session_.startPractice(due);
+    if (!first)
+        return false;
+    openLevel(*first);
+    return true;
+}
+
+// ---- The shop and the wallpaper --------------------------------------------------
+
+bool GameController::buy(int item) {
+    // The coming items are covered, and a bought wallpaper's button is off:
+    // neither can be bought, whatever asks.
+    if (item < 1 || item > game::kWallpaperItemCount || session_.isBought(item))
+        return false;
+    if (!session_.buy(item)) {
+        say(QStringLiteral("Sorry, you dont have enugh tokens."));
+        return false;
+    }
+    emit purchasesChanged();
+    return true;
+}
+
+bool GameController::wallpaperUnlocked(int wallpaper) const {
+    if (wallpaper == 1)
+        return true;
+    return wallpaper >= 2 && wallpaper <= game::kWallpaperItemCount + 1 &&
+           session_.isBought(wallpaper - 1);
+}
+
+bool GameController::chooseWallpaper(int wallpaper) {
+    if (!wallpaperUnlocked(wallpaper))
+        return false;
+    session_.chooseWallpaper(rt::intToStr(wallpaper));
+    return true;
+}
+
+// ---- The player's files ----------------------------------------------------------
+
+void GameController::poll() {
+    pollGuard_.run("tokens", [this] {
+        if (std::optional<std::string> line = session_.refreshTokens())
+            emit tokensChanged(fromAnsi(*line));
+    });
+    pollGuard_.run("wallpaper", [this] {
+        session_.pollWallpaper(
+            [this](const std::string& choice) { emit wallpaperChanged(fromAnsi(choice)); });
+    });
+}
+
+void GameController::applySavedWallpaper() {
+    if (std::optional<std::string> choice = session_.startupWallpaper())
+        emit wallpaperChanged(fromAnsi(*choice));
+}
+
+// ---- Players ---------------------------------------------------------------------
+
+void GameController::loadRoster() {
+    // A roster file that cannot be read is reported, and the game goes on
+    // as a single-player game rather than not at all; the grown-ups' page
+    // then leaves the file alone instead of replacing it with that one player.
+    rosterReadable_ = rt::guarded([this] { roster_ = game::Roster::load(); });
+    // The first player listed plays until someone chooses: player 1 unless a
+    // grown-up removed them.
+    const int first = roster_.players().front().number;
+    if (first != session_.player())
+        session_.switchPlayer(first, false);
+}
+
+void GameController::showPlayerChooser() {
+    if (screen_ == Screen::Level)
+        returnHome(); // a level on screen is left as "Return Home" leaves it
+    session_.endPractice();
+    setScreen(Screen::Players);
+}
+
+void GameController::choosePlayer(int k) {
+    const auto& players = roster_.players();
+    if (k < 1 || k > static_cast<int>(players.size()))
+        return;
+    const game::Player player = players[static_cast<std::size_t>(k - 1)];
+    say(game::playerName(player.number, player.name));
+    switchToPlayer(player.number);
+}
+
+void GameController::switchToPlayer(int number) {
+    const bool levelOnScreen = screen_ == Screen::Level;
+    showHome();
+    session_.switchPlayer(number, levelOnScreen);
+    game::removeInterruptedSaves(number);
+    rt::guarded([this] { loadVoiceSettings(); });
+    emit playerChanged(number);
+    emit purchasesChanged();
+    poll();
+}
+
+void GameController::changeRoster(const game::Roster& changed) {
+    changed.save();
+    roster_ = changed;
+    emit rosterChanged();
+    if (roster_.find(session_.player()) == nullptr) {
+        // The player who was playing is gone: the next one is chosen, or
+        // plays at once when only one is left.
+        if (roster_.shared())
+            showPlayerChooser();
+        else
+            switchToPlayer(roster_.players().front().number);
+    } else if (screen_ == Screen::Players && !roster_.shared()) {
+        showHome();
+    }
+}
+
+void GameController::removePlayer(int number) {
+    game::Roster changed = roster_;
+    if (!changed.remove(number))
+        return;
+    changeRoster(changed);
+    // Only once the roster no longer lists the player: a folder left behind
+    // by a failed delete costs nothing, a listed player without one would
+    // start over.
+    game::deletePlayerFolder(number);
+}
+
+// ---- Sound and the voice -----------------------------------------------------------
+
+void GameController::mute() {
+    muted_ = true;
+    emit soundStateChanged();
+}
+
+void GameController::unmute() {
+    if (muted_)
+        muted_ = false;
+    else if (speaker_.failing())
+        speaker_.say("Hello!"); // a second failure stays quiet: it was reported once already
+    emit soundStateChanged();
+}
+
+void GameController::say(const QString& text) {
+    if (!muted_)
+        speaker_.say(text.toStdString());
+}
+
+// The level's own recording when it has one the output can play, the
+// engine otherwise; a recording that cannot be played is the level tool's
+// to report, not the child's.
+void GameController::speakLevelText() {
+    if (const sound::Pcm* recording = levelRecording())
+        speaker_.play(*recording);
+    else
+        speaker_.say(session_.levelText());
+}
+
+const sound::Pcm* GameController::levelRecording() {
+    const std::string& level = session_.levelFolder();
+    if (level.empty() || !game::isDigits(level))
+        return nullptr;
+    if (level != recordingLevel_) {
+        recordingLevel_ = level;
+        recording_.reset();
+        if (std::optional<std::string> path = sound::findRecording(game::levelFolder(level)))
+            recording_ = sound::decodeRecording(*path).pcm;
+    }
+    return recording_ ? &*recording_ : nullptr;
+}
+
+void GameController::greet() {
+    const int n = options_.drawGreeting ? options_.drawGreeting() : drawFromClock();
+    say(QString::fromStdString(game::greeting(n)));
+}
+
+void GameController::loadVoiceSettings() {
+    game::VoiceSettingsRead read = game::readVoiceSettings(session_.player());
+    if (read.problem.empty() && read.settings.voice != game::kDefaultVoice) {
+        // Only a voice the list offers: no other language, no MBROLA voice.
+        const std::vector<speech::VoiceInfo> voices = englishVoices();
+        if (std::none_of(voices.begin(), voices.end(), [&](const speech::VoiceInfo& v) {
+                return v.identifier == read.settings.voice;
+            })) {
+            read.settings = {};
+            read.problem = game::damagedVoiceSettingsMessage(session_.player());
+        }
+    }
+    voiceSettings_ = read.settings;
+    applyVoiceChoice();
+    emit voiceSettingsChanged();
+    if (!read.problem.empty())
+        rt::report(read.problem);
+}
+
+void GameController::applyVoiceChoice() {
+    if (options_.voices != nullptr)
+        options_.voices->choose({voiceSettings_.voice, voiceSettings_.wordsPerMinute});
+}
+
+void GameController::changeVoiceSettings(const game::VoiceSettings& settings) {
+    voiceSettings_ = settings;
+    applyVoiceChoice();
+    game::writeVoiceSettings(settings, session_.player());
+    emit voiceSettingsChanged();
+}
+
+std::vector<speech::VoiceInfo> GameController::englishVoices() {
+    return options_.voices != nullptr ? options_.voices->englishVoices()
+                                      : std::vector<speech::VoiceInfo>{};
+}
+
+void GameController::tryVoice() {
+    // Asked for by a grown-up, so it speaks even with the sound off, as the
+    // sound button does.
+    speaker_.say("Hello! This is how I read your words and sentences.");
+}

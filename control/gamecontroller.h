@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game without its windows: which screen shows, whose turn it is, what
+// the player's actions do and what every rule decides. It owns the session,
+// the players, the voice settings, the speaker and the link to the answers'
+// store. Windows are views of it: they connect to its signals to show what
+// changed and call its functions when a player acts, and none of them knows
+// another. It links no widgets and no speech engine (app/ hands it the
+// engine's voices), so every rule here is tested without a window.
+#pragma once
+
+#include "game/players.h"
+#include "game/session.h"
+#include "game/voicesettings.h"
+#include "runtime/guard.h"
+#include "sound/recording.h"
+#include "speech/speaker.h"
+#include "speech/voice.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace progress {
+class Store;
+}
+
+// The main window's screens. "Who is playing?" shows when several players
+// share the game; a level is on screen from its opening until the player
+// leaves it.
+enum class Screen { Players, Home, Levels, Level, Shop };
+
+class GameController : public QObject, private game::LevelView {
+    Q_OBJECT
+public:
+    struct Options {
+        speech::VoiceFactory* voices = nullptr;
+        // Draws the greeting's number 0-4; by default a generator seeded from the clock.
+        std::function<int()> drawGreeting;
+    };
+
+    explicit GameController(const Options& options, QObject* parent = nullptr);
+    ~GameController() override;
+    GameController(const GameController&) = delete;
+    GameController& operator=(const GameController&) = delete;
+
+    // What shows a level's lines as they are read (the main window); the
+    // controller keeps the screen and passes the rest on.
+    void setLevelView(game::LevelView* view) { levelView_ = view; }
+    // Where every answer is kept, opened once the game's data folder is
+    // there; without one the game records nothing and offers no practice.
+    void setProgressStore(progress::Store* store);
+    progress::Store* progressStore() const { return store_; }
+
+    // At start-up: the players, the purchases, the game's folders, the
+    // voice. Raises the first error that stops it; the players are read
+    // apart, so a roster that cannot be read still leaves a game to play.
+    void start();
+
+    // ---- State -----------------------------------------------------------------
+    Screen screen() const { return screen_; }
+    const game::Session& session() const { return session_; }
+    // For tests and tools that set up a turn; the windows only read it.
+    game::Session& session() { return session_; }
+    int player() const { return session_.player(); }
+    // The level selector's page, 0 for levels 1-10.
+    int selectorPage() const { return selectorPage_; }
+    bool muted() const { return muted_; }
+    bool soundFailing() const { return speaker_.failing(); }
+    // The player has a level due for practice.
+    bool practiceDue();
+    // Wallpaper 1 is free; wallpapers 2-4 open once items 1-3 are bought.
+    bool wallpaperUnlocked(int wallpaper) const;
+
+    // ---- What the player does --------------------------------------------------
+    void showHome();
+    void openLevelSelector();
+    void openShop();
+    // Leaves the level for the home screen; a token when the last answer
+    // shown was right.
+    void returnHome();
+    // Escape: back to the home screen from a level, the selector or the
+    // shop; nothing on the home screen.
+    void goBack();
+    void nextPage();
+    void previousPage();
+    void openLevel(const std::string& folder);
+    // "Next Level": the next level (or the next due for practice), or home
+    // when there is none; then the solved level's token.
+    void goToNextLevel();
+    // Judges picture `cell` (1-15) and tells the views; true when right.
+    bool answerPicture(int cell);
+    // "Verify": judges the word in the blank; a wrong one is also spoken.
+    bool verify();
+    // "Practise my mistakes": the levels due for practice, one after
+    // another. False when none is due any more.
+    bool practise();
+    // Item 1-7. Only a wallpaper not yet bought can be bought: the coming
+    // items are not for sale. Too few tokens are said, and nothing changes.
+    bool buy(int item);
+    // The Settings window's click on wallpaper 1-4: saved when unlocked,
+    // refused otherwise; the poll applies it.
+    bool chooseWallpaper(int wallpaper);
+    // The game's folders made again, for levels added while it runs.
+    void reloadLevels();
+
+    // ---- Players -----------------------------------------------------------------
+    const game::Roster& roster() const { return roster_; }
+    // False when the roster file could not be read: the grown-ups' page
+    // then changes nothing rather than replace it with one player.
+    bool rosterEditable() const { return rosterReadable_; }
+    void showPlayerChooser();
+    // Player button k (1-based, in the roster's order): the name is spoken
+    // and that player plays, from the home screen.
+    void choosePlayer(int k);
+    // Leaves the level on screen as "Return Home" would, then shows the game
+    // as it stands for player `number`.
+    void switchToPlayer(int number);
+    // Saves `changed` and takes it. Raises the save's error, with the
+    // roster in use unchanged. When the player who was playing is gone, the
+    // next one is chosen (or plays at once when only one is left).
+    void changeRoster(const game::Roster& changed);
+    // Removes player `number` from the roster and then their folder.
+    void removePlayer(int number);
+
+    // ---- Sound and the voice -------------------------------------------------------
+    void mute();
+    // Sound on again; when it was on but failing, one more try.
+    void unmute();
+    // Speaks a text of the game's own, unless muted.
+    void say(const QString& text);
+    // The sound button: the level's recording, or its word or sentence
+    // spoken; heard even when muted.
+    void speakLevelText();
+    // A greeting, once after start-up.
+    void greet();
+    const game::VoiceSettings& voiceSettings() const { return voiceSettings_; }
+    // Saves the player's choice and speaks with it from the next text on.
+    void changeVoiceSettings(const game::VoiceSettings& settings);
+    std::vector<speech::VoiceInfo> englishVoices();
+    // "Try it": a sample sentence in the chosen voice, even with sound off.
+    void tryVoice();
+
+    // ---- The player's files ------------------------------------------------------
+    // The poll: tokens, then the wallpaper; each step reported once while
+    // it keeps failing the same way.
+    void poll();
+    // Once, right after start-up: the saved wallpaper shown.
+    void applySavedWallpaper();
+
+    // Records one judged answer in the store (nothing without one).
+    void recordAnswer(const game::GivenAnswer& given);
+
+signals:
+    void screenChanged(Screen screen);
+    // The level selector shows another page.
+    void selectorPageChanged(int page);
+    // The token file's first line as written.
+    void tokensChanged(const QString& line);
+    // A purchase was made, or another player's were loaded.
+    void purchasesChanged();
+    // Wallpaper "1"-"4" (another value is remembered but shows nothing).
+    void wallpaperChanged(const QString& choice);
+    // Another player took over: what showed of the previous one goes.
+    void playerChanged(int player);
+    void rosterChanged();
+    void voiceSettingsChanged();
+    // Muted, or sound cannot be played, or either ended.
+    void soundStateChanged();
+    // An answer was judged.
+    void answerJudged(bool right);
+
+private:
+    // game::LevelView: the screen is the controller's, the rest the view's.
+    void levelOpening() override;
+    void exerciseStarting(game::ExerciseType type) override;
+    void sentenceTextRead(std::size_t index, const std::string& text) override;
+    void exerciseReady(game::ExerciseType type) override;
+
+    void setScreen(Screen screen);
+    void loadRoster();
+    void loadVoiceSettings();
+    void applyVoiceChoice();
+    // The open level's recording, decoded once per level; nothing when it has
+    // none or it cannot be played.
+    const sound::Pcm* levelRecording();
+
+    Options options_;
+    game::Session session_;
+    speech::Speaker speaker_;
+    game::VoiceSettings voiceSettings_;
+    game::Roster roster_;
+    bool rosterReadable_ = true;
+    progress::Store* store_ = nullptr;
+    game::LevelView* levelView_ = nullptr;
+    Screen screen_ = Screen::Home;
+    int selectorPage_ = 0;
+    bool muted_ = false;
+    rt::RepeatGuard pollGuard_;
+    // The level whose recording was looked for, and what was found.
+    std::string recordingLevel_;
+    std::optional<sound::Pcm> recording_;
+};
