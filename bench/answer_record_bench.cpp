@@ -9,6 +9,7 @@
 // --dir (default: a temporary folder in the current one), which should be on
 // the disk the game's data lives on.
 #include "benchmain.h"
+#include "control/gamecontroller.h"
 #include "game/session.h"
 #include "progress/database.h"
 #include "progress/store.h"
@@ -25,7 +26,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -54,34 +54,29 @@ game::GivenAnswer givenAnswer(int i) {
     return given;
 }
 
-// The game's way: the answer handed to what the game records answers with.
+// The game's way: the answer handed to the game's controller, which records
+// it in the progress store. A store that fails says so on stderr, and the
+// count at the end finds the answers missing.
 class GameRecording {
 public:
-    GameRecording(const QString& folder, progress::Durability durability) {
+    GameRecording(const QString& folder, progress::Durability durability)
+        : store_(folder, storeOptions(durability)), controller_(GameController::Options{}) {
+        controller_.setProgressStore(&store_);
+    }
+
+    void record(const game::GivenAnswer& given) { controller_.recordAnswer(given); }
+
+private:
+    static progress::StoreOptions storeOptions(progress::Durability durability) {
         progress::StoreOptions options;
         options.seat = QStringLiteral("bench-seat");
         options.seatLabel = QStringLiteral("bench");
         options.durability = durability;
-        store_ = std::make_unique<progress::Store>(folder, options);
+        return options;
     }
 
-    void record(const game::GivenAnswer& given) {
-        progress::Answer answer;
-        answer.player = given.player;
-        answer.level = rt::strToInt(given.level);
-        answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
-                                                                 : progress::LevelType::Picture;
-        answer.prompt = QString::fromStdString(given.prompt);
-        answer.chosen = QString::fromStdString(given.chosen);
-        answer.correct = given.correct;
-        answer.firstTry = given.firstTry;
-        answer.secondsSinceOpen = given.secondsSinceOpen;
-        if (!store_->record(answer))
-            throw std::runtime_error("the store could not record an answer");
-    }
-
-private:
-    std::unique_ptr<progress::Store> store_;
+    progress::Store store_;
+    GameController controller_;
 };
 
 // The floor: the store's statements on a bare connection, bound by position.
