@@ -35,8 +35,6 @@ constexpr int kAnswers = 3000;
 constexpr int kBlock = 100;
 constexpr int kWarmUp = 50;
 constexpr int kLevels = 40;
-constexpr double kTarget = 1.25;
-constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 
 // A wrong first try (missed word and practice step), a right answer after it,
 // a right first try (out of the practice) and a wrong answer after it, so
@@ -149,7 +147,7 @@ public:
             practiceStep_.finish();
             const int next = std::min<int>(step + 1, std::size(progress::kPracticeDays));
             run(schedulePractice_, {seat_, given.player, level, next,
-                                    ms + progress::kPracticeDays[next - 1] * kDayMs});
+                                    ms + progress::kPracticeDays[next - 1] * progress::kDayMs});
         }
         run(commit_, {});
     }
@@ -262,10 +260,12 @@ int run(int argc, char** argv) {
     std::printf("answer_record_normal_us value=%.0f target<=- INFO\n", normalGame);
     const double fullRatio = fullGame / fullBare;
     const double normalRatio = normalGame / normalBare;
-    std::printf("answer_record ratio=%.2f target<=%.2f %s\n", fullRatio, kTarget,
-                fullRatio <= kTarget ? "PASS" : "FAIL");
-    std::printf("answer_record_normal ratio=%.2f target<=%.2f %s\n", normalRatio, kTarget,
-                normalRatio <= kTarget ? "PASS" : "FAIL");
+    // What the game may add to its statements' own cost.
+    constexpr double target = 1.25;
+    std::printf("answer_record ratio=%.2f target<=%.2f %s\n", fullRatio, target,
+                fullRatio <= target ? "PASS" : "FAIL");
+    std::printf("answer_record_normal ratio=%.2f target<=%.2f %s\n", normalRatio, target,
+                normalRatio <= target ? "PASS" : "FAIL");
     return 0;
 }
 

@@ -13,8 +13,6 @@ namespace progress {
 
 namespace {
 
-constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
-
 // Types both databases read alike: SQLite takes BIGINT and DOUBLE PRECISION
 // as its integer and real; true and false are the integers 1 and 0.
 const char* const kVersion2Schema[] = {

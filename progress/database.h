@@ -227,7 +227,8 @@ private:
 };
 
 // Days between a miss and the level coming back for practice: after the first
-// miss, then after each further miss on the first try.
+// miss, then after each further miss on the first try; a day is kDayMs.
 inline constexpr int kPracticeDays[] = {1, 3, 7};
+inline constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 
 } // namespace progress
