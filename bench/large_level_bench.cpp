@@ -16,6 +16,7 @@
 // The large pictures are made once (in FOLDER when given, kept for the next
 // run; otherwise in a temporary folder), row by row, never held whole.
 #include "benchgame.h"
+#include "benchmain.h"
 #include "game/pictures.h"
 
 #include <QApplication>
@@ -234,10 +235,5 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "large_level_bench: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark("large_level_bench", run, argc, argv);
 }

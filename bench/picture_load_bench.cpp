@@ -9,6 +9,7 @@
 // loaders alternately N times (default 5) and compares the medians. Peak
 // resident memory is measured in a fresh child process per loader, since a
 // process's peak only ever grows.
+#include "benchmain.h"
 #include "game/pictures.h"
 #include "support/memory.h"
 
@@ -255,12 +256,5 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // A failure (no room for the pictures, say) ends the run with its message;
-    // bench/run then reports the benchmark as failed.
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "picture_load_bench: %s\n", e.what());
-        return 1;
-    }
+    return runBenchmark("picture_load_bench", run, argc, argv);
 }

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     }
     std::sort(recordUs.begin(), recordUs.end());
     std::printf("# record(): median %.1f us, 90th percentile %.1f us, slowest %.1f us over %d "
-                "answers (WAL, synchronous=NORMAL, in %s)\n",
+                "answers (WAL, synchronous=FULL, in %s)\n",
                 recordUs[recordUs.size() / 2], recordUs[recordUs.size() * 9 / 10], recordUs.back(),
                 kRecords, qPrintable(recording.path()));
 

@@ -23,6 +23,24 @@ constexpr const char* kAction = "Setting up the classroom's server";
 const char* const kSeatTables[] = {"answers", "level_results", "missed_words", "daily_time",
                                    "practice"};
 
+// What the seats' logins and the teacher's may do, table by table. A seat's
+// answers are only ever added; their totals change, and a level leaves the
+// schedule. The teacher reads every seat, and sets the teacher password once,
+// as in the game: no login here changes or removes it.
+struct Grant {
+    const char* privileges;
+    const char* tables;
+    bool toSeats; // or to the teacher
+};
+constexpr Grant kGrants[] = {
+    {"SELECT, INSERT", "answers", true},
+    {"SELECT, INSERT, UPDATE", "level_results, missed_words, daily_time, practice", true},
+    {"DELETE", "practice", true},
+    {"SELECT, INSERT, UPDATE", "seats", true},
+    {"SELECT", "answers, level_results, missed_words, daily_time, practice, seats", false},
+    {"SELECT, INSERT", "teacher_password", false},
+};
+
 // A statement without values. PostgreSQL prepares only queries and changes
 // of rows, so statements that define are sent as they are.
 void execute(QSqlDatabase& db, const QString& sql) {
@@ -141,21 +159,9 @@ void setRules(QSqlDatabase& db, const QString& seats, const QString& teacher) {
             " daily_time, practice, seats, teacher_password FROM PUBLIC");
     withNames(db, "GRANT USAGE ON SCHEMA public TO %I, %I", seats, teacher);
     withNames(db, "GRANT SELECT ON schema_version, schema_revision TO %I, %I", seats, teacher);
-    // Answers are only ever added; their totals change, and a level leaves
-    // the schedule.
-    withNames(db, "GRANT SELECT, INSERT ON answers TO %I", seats);
-    withNames(db,
-              "GRANT SELECT, INSERT, UPDATE ON level_results, missed_words, daily_time, practice"
-              " TO %I",
-              seats);
-    withNames(db, "GRANT DELETE ON practice TO %I", seats);
-    withNames(db, "GRANT SELECT, INSERT, UPDATE ON seats TO %I", seats);
-    withNames(db,
-              "GRANT SELECT ON answers, level_results, missed_words, daily_time, practice, seats"
-              " TO %I",
-              teacher);
-    // Set once, as in the game; never changed or removed by any login here.
-    withNames(db, "GRANT SELECT, INSERT ON teacher_password TO %I", teacher);
+    for (const Grant& grant : kGrants)
+        withNames(db, QStringLiteral("GRANT %1 ON %2 TO %I").arg(grant.privileges, grant.tables),
+                  grant.toSeats ? seats : teacher);
 
     // The first login to send under a seat identifier owns it. Seats the
     // owner's login added before are given up, for each seat's own login to

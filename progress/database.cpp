@@ -13,8 +13,6 @@ namespace progress {
 
 namespace {
 
-constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
-
 // Types both databases read alike: SQLite takes BIGINT and DOUBLE PRECISION
 // as its integer and real; true and false are the integers 1 and 0.
 const char* const kVersion2Schema[] = {
@@ -258,7 +256,7 @@ QString uniqueConnectionName(const char* purpose) {
     return QStringLiteral("quillory-%1-%2").arg(QLatin1String(purpose)).arg(++next);
 }
 
-void Connection::openLocal(const QString& path, const QString& seat) {
+void Connection::openLocal(const QString& path, const QString& seat, Durability durability) {
     close();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), uniqueConnectionName("local"));
     db_.setDatabaseName(path);
@@ -268,7 +266,8 @@ void Connection::openLocal(const QString& path, const QString& seat) {
         throwDatabaseError("Opening the answers database", db_.lastError());
     statements_ = std::make_unique<StatementCache>(db_);
     run(db_, "Opening the answers database", "PRAGMA journal_mode=WAL");
-    run(db_, "Opening the answers database", "PRAGMA synchronous=NORMAL");
+    run(db_, "Opening the answers database",
+        durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     migrate(db_, seat);
 }
 
@@ -383,27 +382,21 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     a.chosen = text(a.chosen);
     const QString uuid = a.uuid.toString(QUuid::WithoutBraces);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
-    const int inserted =
-        exec("INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
-             " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
-             " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
-             " :first, :seconds, :ms, :day, :counted, :sent)"
-             " ON CONFLICT (uuid) DO NOTHING",
-             {{":uuid", uuid},
-              {":seat", a.seat},
-              {":player", a.player},
-              {":level", a.level},
-              {":type", levelTypeName(a.type)},
-              {":prompt", a.prompt},
-              {":chosen", a.chosen},
-              {":correct", a.correct ? 1 : 0},
-              {":first", a.firstTry ? 1 : 0},
-              {":seconds", a.secondsSinceOpen},
-              {":ms", ms},
-              {":day", text(stored.day)},
-              {":counted", stored.countedSeconds},
-              {":sent", sent ? 1 : 0}})
-            .numRowsAffected();
+    const int inserted = exec(answerSql::kInsert, {{":uuid", uuid},
+                                                   {":seat", a.seat},
+                                                   {":player", a.player},
+                                                   {":level", a.level},
+                                                   {":type", levelTypeName(a.type)},
+                                                   {":prompt", a.prompt},
+                                                   {":chosen", a.chosen},
+                                                   {":correct", a.correct ? 1 : 0},
+                                                   {":first", a.firstTry ? 1 : 0},
+                                                   {":seconds", a.secondsSinceOpen},
+                                                   {":ms", ms},
+                                                   {":day", text(stored.day)},
+                                                   {":counted", stored.countedSeconds},
+                                                   {":sent", sent ? 1 : 0}})
+                             .numRowsAffected();
     if (inserted != 1)
         return false;
 
@@ -411,48 +404,28 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     const BoundValues level = {{":seat", a.seat}, {":player", a.player}, {":level", a.level}};
     const int firstRight = a.firstTry && a.correct ? 1 : 0;
     const int firstWrong = a.firstTry && !a.correct ? 1 : 0;
-    exec("INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
-         " VALUES (:seat, :player, :level, :solved, :right, :wrong)"
-         " ON CONFLICT (seat, player, level) DO UPDATE SET"
-         " solved = CASE WHEN level_results.solved > excluded.solved"
-         " THEN level_results.solved ELSE excluded.solved END,"
-         " first_right = level_results.first_right + excluded.first_right,"
-         " first_wrong = level_results.first_wrong + excluded.first_wrong",
-         level, {{":solved", a.correct ? 1 : 0}, {":right", firstRight}, {":wrong", firstWrong}});
+    exec(answerSql::kAddLevelResult, level,
+         {{":solved", a.correct ? 1 : 0}, {":right", firstRight}, {":wrong", firstWrong}});
     if (!a.correct)
-        exec("INSERT INTO missed_words (seat, player, prompt, misses)"
-             " VALUES (:seat, :player, :prompt, 1)"
-             " ON CONFLICT (seat, player, prompt) DO UPDATE SET"
-             " misses = missed_words.misses + 1",
+        exec(answerSql::kAddMissedWord,
              {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
-    exec("INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, "
-         ":seconds)"
-         " ON CONFLICT (seat, player, day) DO UPDATE SET"
-         " seconds = daily_time.seconds + excluded.seconds",
-         {{":seat", a.seat},
-          {":player", a.player},
-          {":day", text(stored.day)},
-          {":seconds", stored.countedSeconds}});
+    exec(answerSql::kAddDailyTime, {{":seat", a.seat},
+                                    {":player", a.player},
+                                    {":day", text(stored.day)},
+                                    {":seconds", stored.countedSeconds}});
 
     if (a.firstTry) {
         if (a.correct) {
-            exec("DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level",
-                 level);
+            exec(answerSql::kLeavePractice, level);
         } else {
-            QSqlQuery& step = exec("SELECT step FROM practice"
-                                   " WHERE seat = :seat AND player = :player AND level = :level",
-                                   level);
+            QSqlQuery& step = exec(answerSql::kPracticeStep, level);
             // Steps count from 1; each further miss moves one step on, up to
             // the last interval, which then repeats.
             const int previous = step.next() ? step.value(0).toInt() : 0;
             step.finish();
             const int next = std::min<int>(previous + 1, std::size(kPracticeDays));
             const qint64 due = ms + kPracticeDays[next - 1] * kDayMs;
-            exec("INSERT INTO practice (seat, player, level, step, due_ms)"
-                 " VALUES (:seat, :player, :level, :step, :due)"
-                 " ON CONFLICT (seat, player, level) DO UPDATE SET"
-                 " step = excluded.step, due_ms = excluded.due_ms",
-                 level, {{":step", next}, {":due", due}});
+            exec(answerSql::kSchedulePractice, level, {{":step", next}, {":due", due}});
         }
     }
     return true;

@@ -100,6 +100,47 @@ private:
     std::unordered_map<const char*, QSqlQuery> statements_;
 };
 
+// The statements that store one answer, as storeAnswer() runs them: the
+// answer itself, then its totals and the practice schedule. Each placeholder
+// appears once, in the order of its values. (A statement cache tells them
+// apart by address, which these keep across the program.)
+namespace answerSql {
+inline constexpr char kInsert[] =
+    "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
+    " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+    " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
+    " :first, :seconds, :ms, :day, :counted, :sent)"
+    " ON CONFLICT (uuid) DO NOTHING";
+inline constexpr char kAddLevelResult[] =
+    "INSERT INTO level_results (seat, player, level, solved, first_right, first_wrong)"
+    " VALUES (:seat, :player, :level, :solved, :right, :wrong)"
+    " ON CONFLICT (seat, player, level) DO UPDATE SET"
+    " solved = CASE WHEN level_results.solved > excluded.solved"
+    " THEN level_results.solved ELSE excluded.solved END,"
+    " first_right = level_results.first_right + excluded.first_right,"
+    " first_wrong = level_results.first_wrong + excluded.first_wrong";
+// A wrong answer only.
+inline constexpr char kAddMissedWord[] = "INSERT INTO missed_words (seat, player, prompt, misses)"
+                                         " VALUES (:seat, :player, :prompt, 1)"
+                                         " ON CONFLICT (seat, player, prompt) DO UPDATE SET"
+                                         " misses = missed_words.misses + 1";
+inline constexpr char kAddDailyTime[] =
+    "INSERT INTO daily_time (seat, player, day, seconds) VALUES (:seat, :player, :day, :seconds)"
+    " ON CONFLICT (seat, player, day) DO UPDATE SET"
+    " seconds = daily_time.seconds + excluded.seconds";
+// A first try that is right takes the level out of the practice.
+inline constexpr char kLeavePractice[] =
+    "DELETE FROM practice WHERE seat = :seat AND player = :player AND level = :level";
+// A first try that is wrong moves it one step on: its step, then the new one.
+inline constexpr char kPracticeStep[] =
+    "SELECT step FROM practice WHERE seat = :seat AND player = :player AND level = :level";
+inline constexpr char kSchedulePractice[] =
+    "INSERT INTO practice (seat, player, level, step, due_ms)"
+    " VALUES (:seat, :player, :level, :step, :due)"
+    " ON CONFLICT (seat, player, level) DO UPDATE SET"
+    " step = excluded.step, due_ms = excluded.due_ms";
+} // namespace answerSql
+
 // Inserts the answer unless one with its UUID is there already, and only when
 // it was new adds it to the totals and the practice schedule; so storing the
 // same answer twice changes nothing. Runs inside the caller's transaction,
@@ -128,6 +169,16 @@ QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundVal
 
 [[noreturn]] void throwDatabaseError(const char* action, const QSqlError& error);
 
+// How a commit to a seat's own SQLite file reaches the disk.
+enum class Durability {
+    // Every commit waits until its write-ahead log is on the disk: a power
+    // cut loses no committed answer.
+    Full,
+    // Only checkpoints wait for the disk: a commit survives the program being
+    // killed, but a power cut can roll back the commits since the last one.
+    Normal,
+};
+
 // A named Qt SQL connection of the calling thread, removed again when this
 // goes (after every query on it). Qt SQL connections belong to the thread
 // that made them, so each thread makes its own.
@@ -138,9 +189,10 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // A SQLite file with the write-ahead log and synchronous=NORMAL: a commit
-    // survives the program being killed; migrated to the current schema.
-    void openLocal(const QString& path, const QString& seat);
+    // A SQLite file with the write-ahead log, its commits as durable as
+    // `durability` says; migrated to the current schema.
+    void openLocal(const QString& path, const QString& seat,
+                   Durability durability = Durability::Full);
     // Takes over a connection that was opened under a name from
     // uniqueConnectionName().
     void adopt(const QSqlDatabase& db) { db_ = db; }
@@ -175,7 +227,8 @@ private:
 };
 
 // Days between a miss and the level coming back for practice: after the first
-// miss, then after each further miss on the first try.
+// miss, then after each further miss on the first try; a day is kDayMs.
 inline constexpr int kPracticeDays[] = {1, 3, 7};
+inline constexpr qint64 kDayMs = 24LL * 60 * 60 * 1000;
 
 } // namespace progress

@@ -94,7 +94,7 @@ void Store::ensureOpen() {
             removed = true;
         }
     }
-    local_.openLocal(path_, options_.seat);
+    local_.openLocal(path_, options_.seat, options_.durability);
     // Written only when new or renamed: a file that can be read but not
     // written still shows its figures.
     QSqlQuery label = run(local_.db(), "Reading this computer's name",

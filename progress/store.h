@@ -3,11 +3,11 @@
 // the game's data folder (progress.sqlite) and, in a classroom, sent on to
 // one PostgreSQL server in the background.
 //
-// Recording is as durable as a click allows: each answer is committed before
-// record() returns. A database that fails does not stop the game: the first
-// failure is reported (through rt::report), the answers are kept in memory,
-// and the next record() that can write saves them too. Nothing here uses
-// widgets; the game calls it from its handlers.
+// Recording is durable: each answer is committed, and its commit is on the
+// disk, before record() returns, so not even a power cut loses it. A database that fails does not
+// stop the game: the first failure is reported (through rt::report), the answers are kept in
+// memory, and the next record() that can write saves them too. Nothing here uses widgets; the game
+// calls it from its handlers.
 #pragma once
 
 #include "progress/answer.h"
@@ -59,6 +59,9 @@ struct StoreOptions {
     std::optional<ClassroomSettings> classroom;
     // How often the sender tries again while the server cannot be reached.
     std::chrono::milliseconds retry{std::chrono::seconds(10)};
+    // How each answer's commit reaches the disk. The game waits for the disk
+    // (a few milliseconds an answer); Normal is there to weigh that against.
+    Durability durability = Durability::Full;
     // Set: the constructor leaves the file closed, for open() or the first
     // use to open it (the game opens it once its first frame is shown).
     bool openLater = false;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progressview.h"
 
-#include "ui/grownupsdialog.h"
-
 #include "progress/serverthread.h"
 #include "progress/store.h"
 #include "ui/guardedconnect.h"
+#include "ui_progressview.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -14,10 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -26,7 +23,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -108,20 +104,6 @@ std::optional<QString> passwordDialog(QWidget* parent, const QString& prompt) {
     if (!ok)
         return std::nullopt;
     return password;
-}
-
-QLabel* plainLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QLabel* heading(const QString& text, QWidget* parent) {
-    QLabel* label = plainLabel(text, parent);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 } // namespace
@@ -320,141 +302,39 @@ void MissedWordsChart::paintEvent(QPaintEvent* /*event*/) {
 }
 
 ProgressView::ProgressView(progress::Store* store, QWidget* parent)
-    : QWidget(parent), store_(store), chooseSaveFile_(fileDialog),
-      today_([] { return QDate::currentDate(); }), askPassword_(passwordDialog) {
-    setObjectName(QStringLiteral("progressview"));
-
-    auto* layout = new QVBoxLayout(this);
-
-    auto* chooserRow = new QHBoxLayout;
-    QLabel* chooserLabel = plainLabel(QStringLiteral("Player:"), this);
-    chooser_ = new QComboBox(this);
-    chooser_->setObjectName(QStringLiteral("progressplayer"));
-    chooser_->setAccessibleName(QStringLiteral("Player"));
-    // Wide enough for a usual name; a name of hundreds of characters must not
-    // push the page off the screen (the list shows it whole).
-    chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    chooser_->setMinimumContentsLength(24);
-    chooserLabel->setBuddy(chooser_);
-    chooserRow->addWidget(chooserLabel);
-    chooserRow->addWidget(chooser_);
-    chooserRow->addStretch();
+    : QWidget(parent), ui_(std::make_unique<Ui::ProgressView>()), store_(store),
+      chooseSaveFile_(fileDialog), today_([] { return QDate::currentDate(); }),
+      askPassword_(passwordDialog) {
+    // The form keeps the player chooser wide enough for a usual name (a name
+    // of hundreds of characters must not push the page off the screen), Tab
+    // out of the table (the arrows move inside it) and Enter on the focused
+    // button; what it cannot say follows.
+    ui_->setupUi(this);
+    ui_->figuresgap->changeSize(0, fontMetrics().height() / 2, QSizePolicy::Minimum,
+                                QSizePolicy::Fixed);
+    // The values stay whole; a long sentence in the first column is cut
+    // short on screen (a screen reader still reads it all).
+    QHeaderView* header = ui_->progresstable->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     // Only a classroom's server knows the other seats' players.
-    wholeClass_ = new QPushButton(this);
-    wholeClass_->setObjectName(QStringLiteral("wholeclass"));
-    wholeClass_->setAutoDefault(true);
-    wholeClass_->setVisible(store_ != nullptr && store_->classroom());
-    chooserRow->addWidget(wholeClass_);
-    layout->addLayout(chooserRow);
-
-    message_ = plainLabel(QString(), this);
-    message_->setObjectName(QStringLiteral("progressmessage"));
-    message_->setWordWrap(true);
-    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    message_->hide();
-    layout->addWidget(message_);
+    ui_->wholeclass->setVisible(store_ != nullptr && store_->classroom());
     // Shown once the sender has found that this seat's login reaches every
     // seat's answers; the page is built once, perhaps before that is known.
-    openClassroom_ = plainLabel(tr(progress::kOpenClassroomNotice), this);
-    openClassroom_->setObjectName(QStringLiteral("openclassroom"));
-    openClassroom_->setWordWrap(true);
-    layout->addWidget(openClassroom_);
+    ui_->openclassroom->setText(tr(progress::kOpenClassroomNotice));
     updateOpenClassroomNotice();
 
-    waiting_ = new QWidget(this);
-    waiting_->setObjectName(QStringLiteral("progresswaiting"));
-    auto* waitingRow = new QHBoxLayout(waiting_);
-    waitingRow->setContentsMargins(0, 0, 0, 0);
-    waitingRow->addWidget(plainLabel(tr("Waiting for the classroom's server\u2026"), waiting_));
-    cancel_ = new QPushButton(tr("Cancel"), waiting_);
-    cancel_->setObjectName(QStringLiteral("progresscancel"));
-    cancel_->setAccessibleName(tr("Cancel"));
-    cancel_->setAccessibleDescription(tr("Stops waiting for the classroom's server"));
-    cancel_->setAutoDefault(true);
-    waitingRow->addWidget(cancel_);
-    waitingRow->addStretch();
-    waiting_->hide();
-    layout->addWidget(waiting_);
-
-    figures_ = new QWidget(this);
-    figures_->setObjectName(QStringLiteral("progressfigures"));
-    auto* columns = new QHBoxLayout(figures_);
-    columns->setContentsMargins(0, 0, 0, 0);
-
-    auto* charts = new QVBoxLayout;
-    solved_ = plainLabel(QString(), figures_);
-    solved_->setObjectName(QStringLiteral("levelssolved"));
-    firstTry_ = plainLabel(QString(), figures_);
-    firstTry_->setObjectName(QStringLiteral("rightfirsttry"));
-    charts->addWidget(solved_);
-    charts->addWidget(firstTry_);
-    charts->addSpacing(fontMetrics().height() / 2);
-    charts->addWidget(heading(QStringLiteral("Minutes played per day, last 30 days"), figures_));
-    minutes_ = new MinutesChart(figures_);
-    charts->addWidget(minutes_, 1);
-    charts->addWidget(heading(QStringLiteral("Words most often missed"), figures_));
-    missed_ = new MissedWordsChart(figures_);
-    charts->addWidget(missed_);
-    columns->addLayout(charts, 3);
-
-    table_ = new QTableWidget(0, 2, figures_);
-    table_->setObjectName(QStringLiteral("progresstable"));
-    table_->setAccessibleName(QStringLiteral("Figures as a table"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
-    table_->verticalHeader()->hide();
-    // The values stay whole; a long sentence in the first column is cut short
-    // on screen (a screen reader still reads it all).
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the table for the buttons; the arrows move inside it.
-    table_->setTabKeyNavigation(false);
-    table_->setWordWrap(false);
-    columns->addWidget(table_, 2);
-    layout->addWidget(figures_, 1);
-    // Takes the room of the figures while they are hidden, so a message
-    // stays at the top.
-    layout->addStretch(0);
-
-    auto* buttons = new QHBoxLayout;
-    exportChosen_ = new QPushButton(QStringLiteral("Export CSV"), this);
-    exportChosen_->setObjectName(QStringLiteral("exportcsv"));
-    exportChosen_->setAccessibleName(QStringLiteral("Export CSV"));
-    exportChosen_->setAccessibleDescription(
-        QStringLiteral("Saves the chosen player's answers as a CSV file"));
-    exportEveryone_ = new QPushButton(QStringLiteral("Export all players"), this);
-    exportEveryone_->setObjectName(QStringLiteral("exportall"));
-    exportEveryone_->setAccessibleName(QStringLiteral("Export all players"));
-    exportEveryone_->setAccessibleDescription(
-        QStringLiteral("Saves every player's answers as one CSV file"));
-    for (QPushButton* button : {exportChosen_, exportEveryone_}) {
-        button->setAutoDefault(true); // Enter presses the focused button
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    setTabOrder(chooser_, wholeClass_);
-    setTabOrder(wholeClass_, minutes_);
-    setTabOrder(minutes_, missed_);
-    setTabOrder(missed_, table_);
-    setTabOrder(table_, exportChosen_);
-    setTabOrder(exportChosen_, exportEveryone_);
-
-    connectGuarded(chooser_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    connectGuarded(exportChosen_, &QPushButton::clicked, this, [this] { exportChosen(); });
-    connectGuarded(exportEveryone_, &QPushButton::clicked, this, [this] { exportEveryone(); });
-    connectGuarded(wholeClass_, &QPushButton::clicked, this, [this] {
+    connectGuarded(ui_->progressplayer, &QComboBox::currentIndexChanged, this,
+                   [this] { refresh(); });
+    connectGuarded(ui_->exportcsv, &QPushButton::clicked, this, [this] { exportChosen(); });
+    connectGuarded(ui_->exportall, &QPushButton::clicked, this, [this] { exportEveryone(); });
+    connectGuarded(ui_->wholeclass, &QPushButton::clicked, this, [this] {
         if (classroom_)
             showThisComputerOnly();
         else
             openWholeClass();
     });
-    connectGuarded(cancel_, &QPushButton::clicked, this, [this] { cancelWaiting(); });
+    connectGuarded(ui_->progresscancel, &QPushButton::clicked, this, [this] { cancelWaiting(); });
     showClassroomState();
 
     refresh();
@@ -464,6 +344,22 @@ ProgressView::~ProgressView() {
     // A reading under way is dropped; its thread never reaches the view.
     if (reading_)
         reading_->stop(std::chrono::milliseconds(0));
+}
+
+QComboBox* ProgressView::playerChooser() const {
+    return ui_->progressplayer;
+}
+
+QTableWidget* ProgressView::table() const {
+    return ui_->progresstable;
+}
+
+MinutesChart* ProgressView::minutesChart() const {
+    return ui_->minuteschart;
+}
+
+MissedWordsChart* ProgressView::missedChart() const {
+    return ui_->missedchart;
 }
 
 template <typename T>
@@ -541,24 +437,24 @@ void ProgressView::cancelWaiting() {
 }
 
 void ProgressView::showWaiting(bool on) {
-    const bool cancelHadFocus = cancel_->hasFocus();
-    waiting_->setVisible(on);
-    chooser_->setEnabled(!on);
-    wholeClass_->setEnabled(!on);
+    const bool cancelHadFocus = ui_->progresscancel->hasFocus();
+    ui_->progresswaiting->setVisible(on);
+    ui_->progressplayer->setEnabled(!on);
+    ui_->wholeclass->setEnabled(!on);
     updateExportButtons();
     if (on) {
         showMessage(QString());
         if (isAncestorOf(QApplication::focusWidget()))
-            cancel_->setFocus();
+            ui_->progresscancel->setFocus();
     } else if (cancelHadFocus) {
-        chooser_->setFocus();
+        ui_->progressplayer->setFocus();
     }
 }
 
 void ProgressView::updateExportButtons() {
     const bool readable = store_ != nullptr && !waiting();
-    exportChosen_->setEnabled(readable && chosen().has_value());
-    exportEveryone_->setEnabled(readable);
+    ui_->exportcsv->setEnabled(readable && chosen().has_value());
+    ui_->exportall->setEnabled(readable);
 }
 
 void ProgressView::setPlayers(const std::vector<PlayerEntry>& players) {
@@ -621,9 +517,9 @@ void ProgressView::readClassroom() {
 void ProgressView::showClassroomState() {
     const QString caption =
         classroom_ ? QStringLiteral("This computer only") : QStringLiteral("Whole class");
-    wholeClass_->setText(caption);
-    wholeClass_->setAccessibleName(caption);
-    wholeClass_->setAccessibleDescription(
+    ui_->wholeclass->setText(caption);
+    ui_->wholeclass->setAccessibleName(caption);
+    ui_->wholeclass->setAccessibleDescription(
         classroom_ ? QStringLiteral("Shows only this computer's players again")
                    : QStringLiteral("Shows the players of every computer in the classroom; asks "
                                     "for the teacher password"));
@@ -714,36 +610,36 @@ ProgressView::classroomChoices(const std::vector<progress::PlayerKey>& keys) con
 void ProgressView::setChoices(std::vector<Choice> choices) {
     const std::optional<Choice> before = chosen();
     choices_ = std::move(choices);
-    const QSignalBlocker blocker(chooser_);
-    chooser_->clear();
+    const QSignalBlocker blocker(ui_->progressplayer);
+    ui_->progressplayer->clear();
     int keep = 0;
     for (int i = 0; i < static_cast<int>(choices_.size()); ++i) {
-        chooser_->addItem(choices_[static_cast<size_t>(i)].label);
+        ui_->progressplayer->addItem(choices_[static_cast<size_t>(i)].label);
         if (before && choices_[static_cast<size_t>(i)].key == before->key)
             keep = i;
     }
-    chooser_->setCurrentIndex(choices_.empty() ? -1 : keep);
+    ui_->progressplayer->setCurrentIndex(choices_.empty() ? -1 : keep);
 }
 
 std::optional<ProgressView::Choice> ProgressView::chosen() const {
-    const int index = chooser_->currentIndex();
+    const int index = ui_->progressplayer->currentIndex();
     if (index < 0 || index >= static_cast<int>(choices_.size()))
         return std::nullopt;
     return choices_[static_cast<size_t>(index)];
 }
 
 QString ProgressView::message() const {
-    return message_->isHidden() ? QString() : message_->text();
+    return ui_->progressmessage->isHidden() ? QString() : ui_->progressmessage->text();
 }
 
 void ProgressView::showMessage(const QString& text) {
-    message_->setText(text);
-    message_->setAccessibleName(text);
-    message_->setVisible(!text.isEmpty());
+    ui_->progressmessage->setText(text);
+    ui_->progressmessage->setAccessibleName(text);
+    ui_->progressmessage->setVisible(!text.isEmpty());
 }
 
 void ProgressView::updateOpenClassroomNotice() {
-    openClassroom_->setVisible(store_ != nullptr && store_->classroomOpenToEverySeat());
+    ui_->openclassroom->setVisible(store_ != nullptr && store_->classroomOpenToEverySeat());
 }
 
 void ProgressView::showEvent(QShowEvent* event) {
@@ -790,22 +686,22 @@ void ProgressView::refresh() {
 }
 
 void ProgressView::clearFigures() {
-    figures_->hide();
-    solved_->clear();
-    firstTry_->clear();
-    minutes_->setDays({});
-    missed_->setWords({});
-    table_->setRowCount(0);
+    ui_->progressfigures->hide();
+    ui_->levelssolved->clear();
+    ui_->rightfirsttry->clear();
+    ui_->minuteschart->setDays({});
+    ui_->missedchart->setWords({});
+    ui_->progresstable->setRowCount(0);
 }
 
 void ProgressView::showFigures(const progress::Stats& stats) {
     const QString solved = QString::number(stats.levelsSolved);
     const QString firstTry =
         QStringLiteral("%1 of %2").arg(stats.rightFirstTry).arg(stats.firstTries);
-    solved_->setText(QStringLiteral("Levels solved: ") + solved);
-    firstTry_->setText(QStringLiteral("Answers right on the first try: ") + firstTry);
-    minutes_->setDays(stats.minutesPerDay);
-    missed_->setWords(stats.mostMissed);
+    ui_->levelssolved->setText(QStringLiteral("Levels solved: ") + solved);
+    ui_->rightfirsttry->setText(QStringLiteral("Answers right on the first try: ") + firstTry);
+    ui_->minuteschart->setDays(stats.minutesPerDay);
+    ui_->missedchart->setWords(stats.mostMissed);
 
     std::vector<std::pair<QString, QString>> rows;
     rows.emplace_back(QStringLiteral("Levels solved"), solved);
@@ -823,12 +719,13 @@ void ProgressView::showFigures(const progress::Stats& stats) {
             when += QStringLiteral(", ") + dayName(day.day);
         rows.emplace_back(QStringLiteral("Played ") + when, minutesText(day.minutes));
     }
-    table_->setRowCount(static_cast<int>(rows.size()));
+    ui_->progresstable->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-        table_->setItem(i, 0, new QTableWidgetItem(rows[static_cast<size_t>(i)].first));
-        table_->setItem(i, 1, new QTableWidgetItem(rows[static_cast<size_t>(i)].second));
+        ui_->progresstable->setItem(i, 0, new QTableWidgetItem(rows[static_cast<size_t>(i)].first));
+        ui_->progresstable->setItem(i, 1,
+                                    new QTableWidgetItem(rows[static_cast<size_t>(i)].second));
     }
-    figures_->show();
+    ui_->progressfigures->show();
 }
 
 void ProgressView::exportChosen() {

@@ -26,9 +26,11 @@
 #include <vector>
 
 class QComboBox;
-class QLabel;
-class QPushButton;
 class QTableWidget;
+
+namespace Ui {
+class ProgressView;
+} // namespace Ui
 
 namespace progress {
 class Store;
@@ -119,10 +121,10 @@ public:
 
     // The shown message (an error, or where an export went); empty when none.
     QString message() const;
-    QComboBox* playerChooser() const { return chooser_; }
-    QTableWidget* table() const { return table_; }
-    MinutesChart* minutesChart() const { return minutes_; }
-    MissedWordsChart* missedChart() const { return missed_; }
+    QComboBox* playerChooser() const;
+    QTableWidget* table() const;
+    MinutesChart* minutesChart() const;
+    MissedWordsChart* missedChart() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,6 +163,7 @@ private:
     template <typename T> void onServer(std::function<T()> read, std::function<void(T)> shown);
     void showWaiting(bool on);
 
+    std::unique_ptr<Ui::ProgressView> ui_;
     progress::Store* store_;
     // Every seat's players are shown, read from the classroom's server.
     bool classroom_ = false;
@@ -172,21 +175,6 @@ private:
     SaveFileChooser chooseSaveFile_;
     std::function<QDate()> today_;
     PasswordAsker askPassword_;
-
-    QComboBox* chooser_ = nullptr;
-    QLabel* message_ = nullptr;
-    QLabel* openClassroom_ = nullptr;
-    QWidget* figures_ = nullptr;
-    QLabel* solved_ = nullptr;
-    QLabel* firstTry_ = nullptr;
-    MinutesChart* minutes_ = nullptr;
-    MissedWordsChart* missed_ = nullptr;
-    QTableWidget* table_ = nullptr;
-    QPushButton* exportChosen_ = nullptr;
-    QPushButton* exportEveryone_ = nullptr;
-    QPushButton* wholeClass_ = nullptr;
-    QWidget* waiting_ = nullptr;
-    QPushButton* cancel_ = nullptr;
 };
 
 // The grown-ups' page's Progress tab filled with a ProgressView over `store`

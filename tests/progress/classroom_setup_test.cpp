@@ -26,15 +26,12 @@ namespace {
 
 using namespace progress_test;
 
-class ClassroomSetup : public ::testing::Test {
+class ClassroomSetup : public ServerTest {
 protected:
     void SetUp() override {
-        const auto found = testServer();
-        if (!found)
-            GTEST_SKIP() << "no test server; tests/progress/postgres_check.sh starts one";
-        server = *found;
-        owner.adopt(progress::openServer(server, progress::uniqueConnectionName("owner")));
-        clearServer(owner.db());
+        ServerTest::SetUp();
+        if (IsSkipped())
+            return;
         // Logins belong to the whole server and outlive the tables.
         QSqlQuery roles(owner.db());
         ASSERT_TRUE(roles.exec("SELECT rolname FROM pg_roles WHERE starts_with(rolname, 'qtest_')"
@@ -161,8 +158,6 @@ protected:
         return ran;
     }
 
-    progress::ClassroomSettings server;
-    progress::Connection owner;
     QTemporaryDir dir;
     QString ownPasswords;
     QByteArray previousPasswords;

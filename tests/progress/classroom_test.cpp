@@ -22,18 +22,8 @@ namespace {
 
 using namespace progress_test;
 
-class Classroom : public ::testing::Test {
+class Classroom : public ServerTest {
 protected:
-    void SetUp() override {
-        const auto found = testServer();
-        if (!found)
-            GTEST_SKIP() << "no test server; tests/progress/postgres_check.sh starts one";
-        server = *found;
-        progress::Connection c;
-        c.adopt(progress::openServer(server, progress::uniqueConnectionName("test")));
-        clearServer(c.db());
-    }
-
     std::unique_ptr<progress::Store> seat(const QTemporaryDir& dir, const QString& name) {
         progress::StoreOptions options;
         options.seat = name;
@@ -83,7 +73,6 @@ protected:
         ASSERT_EQ(QProcess::execute("bash", {script, action}), 0) << action;
     }
 
-    progress::ClassroomSettings server;
     ErrorList errors;
 };
 

@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -79,6 +80,24 @@ inline void clearServer(QSqlDatabase& db) {
         !query.exec("DROP SCHEMA public CASCADE") || !query.exec("CREATE SCHEMA public"))
         throw std::runtime_error(query.lastError().text().toStdString());
 }
+
+// A test on the server the PostgreSQL test script started, its schema
+// emptied; skipped without one. `owner` is logged in as the script's login,
+// which owns the tables.
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<progress::ClassroomSettings> found = testServer();
+        if (!found)
+            GTEST_SKIP() << "no test server; tests/progress/postgres_check.sh starts one";
+        server = *found;
+        owner.adopt(progress::openServer(server, progress::uniqueConnectionName("owner")));
+        clearServer(owner.db());
+    }
+
+    progress::ClassroomSettings server;
+    progress::Connection owner;
+};
 
 inline int count(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
