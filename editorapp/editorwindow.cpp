@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
 QString fromUtf8(const std::string& text) {
@@ -55,42 +57,46 @@ QWidget* lastInFocusChain(QWidget* widget) {
     return last;
 }
 
+std::string toUtf8(const QString& text) {
+    return text.toStdString();
+}
+
+// Each of the texts in `from` into `to`, converted; both hold as many.
+template <typename To, typename From, typename Convert>
+void convertEach(To& to, const From& from, Convert convert) {
+    std::transform(from.begin(), from.end(), to.begin(), convert);
+}
+
 // The pages hold what the grown-up sees; the document holds it as a draft.
 PictureForm pictureForm(const editor::PictureDraft& draft) {
     PictureForm form;
     form.word = fromUtf8(draft.word);
     form.answer = draft.answer;
-    for (std::size_t k = 0; k < form.files.size(); ++k)
-        form.files.at(k) = fromUtf8(draft.pictures.at(k));
+    convertEach(form.files, draft.pictures, fromUtf8);
     form.recording = fromUtf8(draft.recording);
     return form;
 }
 
 editor::PictureDraft pictureDraft(const PictureForm& form) {
     editor::PictureDraft draft;
-    draft.word = form.word.toStdString();
+    draft.word = toUtf8(form.word);
     draft.answer = form.answer;
-    for (std::size_t k = 0; k < form.files.size(); ++k)
-        draft.pictures.at(k) = form.files.at(k).toStdString();
-    draft.recording = form.recording.toStdString();
+    convertEach(draft.pictures, form.files, toUtf8);
+    draft.recording = toUtf8(form.recording);
     return draft;
 }
 
 SentenceForm sentenceForm(const editor::TypedSentence& typed) {
-    SentenceForm form;
-    form.sentence = fromUtf8(typed.sentence);
-    for (std::size_t k = 0; k < form.others.size(); ++k)
-        form.others.at(k) = fromUtf8(typed.others.at(k));
-    form.recording = fromUtf8(typed.recording);
+    SentenceForm form{fromUtf8(typed.sentence), {}, fromUtf8(typed.recording)};
+    convertEach(form.others, typed.others, fromUtf8);
     return form;
 }
 
 editor::TypedSentence typedSentence(const SentenceForm& form) {
     editor::TypedSentence typed;
-    typed.sentence = form.sentence.toStdString();
-    for (std::size_t k = 0; k < typed.others.size(); ++k)
-        typed.others.at(k) = form.others.at(k).toStdString();
-    typed.recording = form.recording.toStdString();
+    typed.sentence = toUtf8(form.sentence);
+    convertEach(typed.others, form.others, toUtf8);
+    typed.recording = toUtf8(form.recording);
     return typed;
 }
 
