@@ -122,7 +122,7 @@ void GameController::reloadLevels() {
 // ---- Levels ----------------------------------------------------------------------
 
 void GameController::openLevel(const std::string& folder) {
-    say(QStringLiteral("Level ") + QString::fromStdString(folder));
+    say(tr("Level %1").arg(QString::fromStdString(folder)));
     session_.openLevel(folder, *this);
 }
 
@@ -152,10 +152,10 @@ void GameController::exerciseReady(game::ExerciseType type) {
 
 void GameController::goToNextLevel() {
     if (std::optional<std::string> next = session_.nextLevel()) {
-        say(QStringLiteral("Great Job!"));
+        say(tr("Great Job!"));
         openLevel(*next);
     } else {
-        say(QStringLiteral("There is no next level. Returning home..."));
+        say(tr("There is no next level. Returning home..."));
         showHome();
     }
     session_.earnToken();
@@ -170,7 +170,7 @@ bool GameController::answerPicture(int cell) {
 bool GameController::verify() {
     const bool right = session_.verify();
     if (!right)
-        say(QStringLiteral("Sorry, but thats not right."));
+        say(tr("Sorry, but thats not right."));
     emit answerJudged(right);
     return right;
 }
@@ -202,7 +202,7 @@ bool GameController::buy(int item) {
     if (item < 1 || item > game::kWallpaperItemCount || session_.isBought(item))
         return false;
     if (!session_.buy(item)) {
-        say(QStringLiteral("Sorry, you dont have enugh tokens."));
+        say(tr("Sorry, you dont have enugh tokens."));
         return false;
     }
     emit purchasesChanged();
@@ -320,7 +320,9 @@ void GameController::unmute() {
     if (muted_)
         muted_ = false;
     else if (speaker_.failing())
-        speaker_.say("Hello!"); // a second failure stays quiet: it was reported once already
+        speaker_.say(
+            tr("Hello!")
+                .toStdString()); // a second failure stays quiet: it was reported once already
     emit soundStateChanged();
 }
 
@@ -396,5 +398,5 @@ std::vector<speech::VoiceInfo> GameController::englishVoices() {
 void GameController::tryVoice() {
     // Asked for by a grown-up, so it speaks even with the sound off, as the
     // sound button does.
-    speaker_.say("Hello! This is how I read your words and sentences.");
+    speaker_.say(tr("Hello! This is how I read your words and sentences.").toStdString());
 }

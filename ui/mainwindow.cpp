@@ -116,7 +116,7 @@ MainWindow::MainWindow(GameController& controller, const Options& options, QWidg
     for (PictureBox* shownFirst : {ui->WallpaperA, ui->fade, ui->bookico, ui->dropdown})
         shownFirst->prefetch();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Quillory!"));
+    setWindowTitle(tr("Quillory!"));
     applyPixelFonts(this);
     skipPaintsInsideFrames(this);
     applyLayoutProperties(this);
@@ -313,7 +313,7 @@ void MainWindow::placePanels(bool withShop) {
     ui->bookico->move(kPanelLeft.book, ui->bookico->y());
     if (withShop) {
         ui->Shop->move(kPanelLeft.shop, ui->Shop->y());
-        ui->titletxt->setText(QStringLiteral("Welcome!"));
+        ui->titletxt->setText(tr("Welcome!"));
     }
     ui->game1pictures->move(kPanelLeft.pictures, ui->game1pictures->y());
 }
@@ -349,7 +349,7 @@ void MainWindow::showLevelPage() {
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setText(QString::fromStdString(view.captions[k]));
     ui->pagetxt->setText(QString::fromStdString(view.pageText));
-    ui->pagetxt->setAccessibleName(QStringLiteral("Page %1").arg(controller_.selectorPage() + 1));
+    ui->pagetxt->setAccessibleName(tr("Page %1").arg(controller_.selectorPage() + 1));
     ui->page_pr->setEnabled(view.prevEnabled);
     ui->page_nx->setEnabled(view.nextEnabled);
 }
@@ -368,10 +368,10 @@ void MainWindow::showScreen(Screen screen) {
         hideHome();
         showPlayerButtons();
         ui->players->show();
-        ui->titletxt->setText(QStringLiteral("Who is playing?"));
+        ui->titletxt->setText(tr("Who is playing?"));
         break;
     case Screen::Levels:
-        ui->titletxt->setText(QStringLiteral("Select a Level!"));
+        ui->titletxt->setText(tr("Select a Level!"));
         showPracticeButton();
         ui->levels->show();
         hideHome();
@@ -383,7 +383,7 @@ void MainWindow::showScreen(Screen screen) {
     case Screen::Shop:
         ui->Shop->show();
         hideHome();
-        ui->titletxt->setText(QStringLiteral("Token Shop"));
+        ui->titletxt->setText(tr("Token Shop"));
         break;
     }
 }
@@ -394,7 +394,7 @@ void MainWindow::showHome() {
     ui->Shop->hide();
     ui->gamepn->hide();
     ui->levels->hide();
-    ui->titletxt->setText(QStringLiteral("Welcome!"));
+    ui->titletxt->setText(tr("Welcome!"));
     ui->levelselect->show();
     ui->bookico->show();
     ui->exitgame->show();
@@ -430,9 +430,8 @@ void MainWindow::levelOpening() {
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
-    ui->titletxt->setText(type == game::ExerciseType::Picture
-                              ? QStringLiteral("Select the right Image!")
-                              : QStringLiteral("Complete the proposition"));
+    ui->titletxt->setText(type == game::ExerciseType::Picture ? tr("Select the right Image!")
+                                                              : tr("Complete the proposition"));
 }
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
@@ -508,7 +507,7 @@ void MainWindow::stopLoadingPictures() {
 void MainWindow::showResult(bool right) {
     ui->score_good->setVisible(right);
     ui->score_bad->setVisible(!right);
-    showResultText(right ? QStringLiteral("Correct!") : QStringLiteral("Try Again!"));
+    showResultText(right ? tr("Correct!") : tr("Try Again!"));
     if (right) {
         ui->nextlv->show();
         keyboard_->focus(ui->nextlv);
@@ -599,13 +598,12 @@ void MainWindow::nameBlank() {
     for (std::size_t k = 0; k < wordOptions_.size(); ++k)
         tops[k] = wordOptions_[k]->y();
     const int in = game::scanBlank(tops);
-    const QString name = in == 0 ? QStringLiteral("Blank, empty")
-                                 : QStringLiteral("Blank: ") + wordOptions_[in - 1]->text();
+    const QString name =
+        in == 0 ? tr("Blank, empty") : tr("Blank: ") + wordOptions_[in - 1]->text();
     if (ui->blcolor->accessibleName() != name)
         ui->blcolor->setAccessibleName(name);
     for (std::size_t k = 0; k < wordOptions_.size(); ++k) {
-        const QString description =
-            static_cast<int>(k) + 1 == in ? QStringLiteral("In the blank") : QString();
+        const QString description = static_cast<int>(k) + 1 == in ? tr("In the blank") : QString();
         if (wordOptions_[k]->accessibleDescription() != description)
             wordOptions_[k]->setAccessibleDescription(description);
     }
@@ -616,7 +614,7 @@ void MainWindow::speakTitle() {
 }
 
 void MainWindow::speakTokenCount() {
-    controller_.say(QStringLiteral("You have ") + ui->tokenstxt->text());
+    controller_.say(tr("You have ") + ui->tokenstxt->text());
 }
 
 // The struck-out loudspeaker (on top of the plain one) shows while sound is
@@ -625,19 +623,18 @@ void MainWindow::speakTokenCount() {
 void MainWindow::showSoundState() {
     const bool failing = controller_.soundFailing();
     const bool muted = controller_.muted();
-    const QString on = QStringLiteral("Sound on");
-    const QString off = muted ? QStringLiteral("Sound off")
-                              : QStringLiteral("No sound: the sound output cannot be opened");
+    const QString on = tr("Sound on");
+    const QString off = muted ? tr("Sound off") : tr("No sound: the sound output cannot be opened");
     ui->disablesoundbt->setToolTip(on);
     ui->disablesoundbt->setAccessibleName(on);
-    ui->disablesoundbt->setAccessibleDescription(QStringLiteral("Turns the sound off"));
+    ui->disablesoundbt->setAccessibleDescription(tr("Turns the sound off"));
     ui->enablesound->setToolTip(off);
     ui->enablesound->setAccessibleName(off);
-    ui->enablesound->setAccessibleDescription(muted ? QStringLiteral("Turns the sound on")
-                                                    : QStringLiteral("Tries to play sound again"));
+    ui->enablesound->setAccessibleDescription(muted ? tr("Turns the sound on")
+                                                    : tr("Tries to play sound again"));
     ui->enablesound->setVisible(muted || failing);
 
-    QString word = QStringLiteral("Word: ");
+    QString word = tr("Word: ");
     const game::Session& session = controller_.session();
     if (failing && session.levelType() == game::ExerciseType::Picture)
         word += QString::fromStdString(session.levelText());
@@ -668,12 +665,12 @@ void MainWindow::nameShopItems() {
         const auto* price = findChild<QLabel*>(QStringLiteral("tokens%1").arg(item));
         const QString what = title->text() + QStringLiteral(", ") + price->text();
         button->setAccessibleName(button->isEnabled() ? button->text() + QLatin1Char(' ') + what
-                                                      : what + QStringLiteral(", bought"));
+                                                      : what + tr(", bought"));
     }
 }
 
 void MainWindow::showTokenCount(const QString& count) {
-    ui->tokenstxt->setText(count + QStringLiteral(" Tokens"));
+    ui->tokenstxt->setText(tr("%1 Tokens").arg(count));
     // The label grows with its text, as a count of two digits or more needs.
     ui->tokenstxt->resize(std::max(kTokenLabelMinWidth, ui->tokenstxt->sizeHint().width()),
                           ui->tokenstxt->height());
