@@ -4,6 +4,7 @@
 // closed and saved, and the game ends at once, whatever a classroom's server
 // does.
 #include "control/gamecontroller.h"
+#include "game/languages.h"
 #include "game/paths.h"
 #include "progress/serverthread.h"
 #include "progress/store.h"
@@ -35,6 +36,23 @@ int runGame(int argc, char** argv) {
 
     ErrorBox errorBox;
     rt::setErrorSink(&errorBox);
+
+    // The computer's language until a player with one of their own plays.
+    // The game's screens keep their fixed layout in every language; a
+    // language that reads right to left does so within each text.
+    game::Translations::Options translationOptions;
+    translationOptions.mirrorWindows = false;
+    game::Translations translations(translationOptions);
+    if (!translations.setComputerLanguage(game::systemLanguage()))
+        rt::report(translations.problem().toStdString());
+    translations.setGrownUpsInFront([] {
+        for (const QObject* window = QApplication::activeWindow(); window != nullptr;
+             window = window->parent())
+            if (window->inherits("GrownUpsDialog"))
+                return true;
+        return false;
+    });
+
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
 
     // Made once the window has made the game's data folder; declared first
@@ -43,6 +61,7 @@ int runGame(int argc, char** argv) {
 
     GameController::Options gameOptions;
     gameOptions.voices = voices.get();
+    gameOptions.translations = &translations;
     GameController game(gameOptions);
     MainWindow mainWindow(game, MainWindow::Options{});
     AboutDialog aboutDialog(&mainWindow);

@@ -3,6 +3,7 @@
 
 #include "game/greetings.h"
 #include "game/paths.h"
+#include "game/playerlanguage.h"
 #include "game/shop.h"
 #include "progress/store.h"
 #include "runtime/convert.h"
@@ -20,6 +21,13 @@ int drawFromClock() {
     std::mt19937 generator(
         static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<int>(0, 4)(generator);
+}
+
+// What the game says of its own is said in English, the language of its
+// voices, whatever the screens show; the texts are marked all the same, so
+// that their translations are there for the player's own language later.
+QString english(const char* source) {
+    return QString::fromLatin1(source);
 }
 
 QString fromAnsi(const std::string& bytes) {
@@ -75,6 +83,8 @@ void GameController::recordAnswer(const game::GivenAnswer& given) {
 
 void GameController::setScreen(Screen screen) {
     screen_ = screen;
+    if (screen == Screen::Players)
+        applyPlayerLanguage();
     emit screenChanged(screen);
 }
 
@@ -122,7 +132,7 @@ void GameController::reloadLevels() {
 // ---- Levels ----------------------------------------------------------------------
 
 void GameController::openLevel(const std::string& folder) {
-    say(tr("Level %1").arg(QString::fromStdString(folder)));
+    say(english(QT_TR_NOOP("Level %1")).arg(QString::fromStdString(folder)));
     session_.openLevel(folder, *this);
 }
 
@@ -152,10 +162,10 @@ void GameController::exerciseReady(game::ExerciseType type) {
 
 void GameController::goToNextLevel() {
     if (std::optional<std::string> next = session_.nextLevel()) {
-        say(tr("Great Job!"));
+        say(english(QT_TR_NOOP("Great Job!")));
         openLevel(*next);
     } else {
-        say(tr("There is no next level. Returning home..."));
+        say(english(QT_TR_NOOP("There is no next level. Returning home...")));
         showHome();
     }
     session_.earnToken();
@@ -170,7 +180,7 @@ bool GameController::answerPicture(int cell) {
 bool GameController::verify() {
     const bool right = session_.verify();
     if (!right)
-        say(tr("Sorry, but thats not right."));
+        say(english(QT_TR_NOOP("Sorry, but thats not right.")));
     emit answerJudged(right);
     return right;
 }
@@ -202,7 +212,7 @@ bool GameController::buy(int item) {
     if (item < 1 || item > game::kWallpaperItemCount || session_.isBought(item))
         return false;
     if (!session_.buy(item)) {
-        say(tr("Sorry, you dont have enugh tokens."));
+        say(english(QT_TR_NOOP("Sorry, you dont have enugh tokens.")));
         return false;
     }
     emit purchasesChanged();
@@ -253,6 +263,31 @@ void GameController::loadRoster() {
     const int first = roster_.players().front().number;
     if (first != session_.player())
         session_.switchPlayer(first, false);
+    applyPlayerLanguage();
+}
+
+void GameController::applyPlayerLanguage() {
+    if (options_.translations == nullptr)
+        return;
+    if (screen_ == Screen::Players) {
+        options_.translations->setPlayerLanguage({});
+        return;
+    }
+    const game::PlayerLanguageRead read = game::readPlayerLanguage(session_.player());
+    if (!options_.translations->setPlayerLanguage(read.language))
+        rt::report(options_.translations->problem().toStdString());
+    if (!read.problem.empty())
+        rt::report(read.problem);
+}
+
+QString GameController::playerLanguageChoice(int number) const {
+    return game::readPlayerLanguage(number).language;
+}
+
+void GameController::choosePlayerLanguage(int number, const QString& language) {
+    game::writePlayerLanguage(language, number);
+    if (number == session_.player())
+        applyPlayerLanguage();
 }
 
 void GameController::showPlayerChooser() {
@@ -276,6 +311,7 @@ void GameController::switchToPlayer(int number) {
     showHome();
     session_.switchPlayer(number, levelOnScreen);
     game::removeInterruptedSaves(number);
+    applyPlayerLanguage();
     rt::guarded([this] { loadVoiceSettings(); });
     emit playerChanged(number);
     emit purchasesChanged();
@@ -321,7 +357,7 @@ void GameController::unmute() {
         muted_ = false;
     else if (speaker_.failing())
         speaker_.say(
-            tr("Hello!")
+            english(QT_TR_NOOP("Hello!"))
                 .toStdString()); // a second failure stays quiet: it was reported once already
     emit soundStateChanged();
 }
@@ -398,5 +434,6 @@ std::vector<speech::VoiceInfo> GameController::englishVoices() {
 void GameController::tryVoice() {
     // Asked for by a grown-up, so it speaks even with the sound off, as the
     // sound button does.
-    speaker_.say(tr("Hello! This is how I read your words and sentences.").toStdString());
+    // A sample of the English voice, so it stays English in every language.
+    speaker_.say("Hello! This is how I read your words and sentences.");
 }

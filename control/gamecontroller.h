@@ -8,6 +8,7 @@
 // engine's voices), so every rule here is tested without a window.
 #pragma once
 
+#include "game/languages.h"
 #include "game/players.h"
 #include "game/session.h"
 #include "game/voicesettings.h"
@@ -40,6 +41,9 @@ public:
         speech::VoiceFactory* voices = nullptr;
         // Draws the greeting's number 0-4; by default a generator seeded from the clock.
         std::function<int()> drawGreeting;
+        // Puts each player's chosen language on the game's screens; without
+        // it the game shows whatever language is installed.
+        game::Translations* translations = nullptr;
     };
 
     explicit GameController(const Options& options, QObject* parent = nullptr);
@@ -70,6 +74,11 @@ public:
     int selectorPage() const { return selectorPage_; }
     bool muted() const { return muted_; }
     bool soundFailing() const { return speaker_.failing(); }
+    // Whether the language the game's screens show reads right to left.
+    bool playerReadsRightToLeft() const {
+        return options_.translations != nullptr &&
+               game::isRightToLeft(options_.translations->playerLanguage());
+    }
     // The player has a level due for practice.
     bool practiceDue();
     // Wallpaper 1 is free; wallpapers 2-4 open once items 1-3 are bought.
@@ -116,6 +125,12 @@ public:
     // Player button k (1-based, in the roster's order): the name is spoken
     // and that player plays, from the home screen.
     void choosePlayer(int k);
+    // The language a grown-up chose for a player's screens: empty for the
+    // computer's, "en" or a shipped language. Choosing writes the player's
+    // file (raising the I/O error when it cannot) and, for the player who is
+    // playing, changes the screens at once.
+    QString playerLanguageChoice(int number) const;
+    void choosePlayerLanguage(int number, const QString& language);
     // Leaves the level on screen as "Return Home" would, then shows the game
     // as it stands for player `number`.
     void switchToPlayer(int number);
@@ -182,6 +197,8 @@ private:
 
     void setScreen(Screen screen);
     void loadRoster();
+    // The language of the player who is playing, or the computer's on "Who is playing?".
+    void applyPlayerLanguage();
     void loadVoiceSettings();
     void applyVoiceChoice();
     // The open level's recording, decoded once per level; nothing when it has

@@ -14,6 +14,10 @@ build_pkgs=(
   libgtest-dev libgmock-dev googletest
   fonts-lato fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   fonts-noto-color-emoji
+  # Translations: the tools that make the .qm files, Qt's own texts in each
+  # shipped language, and fonts for the scripts Latin fonts lack (Arabic and
+  # the rest in noto-core, Chinese, Japanese and Korean in noto-cjk).
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-noto-core fonts-noto-cjk
 )
 test_pkgs=(
   xvfb xauth xdotool imagemagick x11-utils

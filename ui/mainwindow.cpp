@@ -61,6 +61,8 @@ constexpr int kPlayerButtonGap = 16;
 
 // The token label is at least this wide and grows with a long count.
 constexpr int kTokenLabelMinWidth = 112;
+// The token count as the label shows it and the voice says it.
+constexpr const char* kTokenCount = QT_TRANSLATE_NOOP("MainWindow", "%1 Tokens");
 
 using std::chrono::milliseconds;
 constexpr milliseconds kPollInterval{500};
@@ -150,6 +152,7 @@ MainWindow::MainWindow(GameController& controller, const Options& options, QWidg
     rt::guarded([this] { create(); });
     nameShopItems();
     nameBlank();
+    applyTextDirection();
 
     keyboard_ = new KeyboardNavigator(
         this, {[this](QKeyEvent* e) { return windowKey(e); }, [this] { return landingControl(); }});
@@ -190,6 +193,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { emit firstFramePainted(); });
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MainWindow::retranslate() {
+    ui->retranslateUi(this);
+    if (titleSource_ != nullptr)
+        ui->titletxt->setText(tr(titleSource_));
+    if (resultSource_ != nullptr)
+        ui->Scoretxt->setText(tr(resultSource_));
+    showTokenCount(tokenCount_);
+    showSoundState();
+    showLevelPage();
+    if (controller_.screen() == Screen::Players)
+        showPlayerButtons();
+    nameShopItems();
+    nameBlank();
+    applyTextDirection();
+}
+
+// A language that reads right to left does so within each text of the
+// game's screens; the screens' fixed layout, and the level's English, stay
+// as they are. So only the controls that hold no others turn, and not those
+// that show the level.
+void MainWindow::applyTextDirection() {
+    const Qt::LayoutDirection direction =
+        controller_.playerReadsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (direction == textDirection_)
+        return;
+    textDirection_ = direction;
+    const auto isLevelText = [this](const QWidget* widget) {
+        return widget == ui->textbefore || widget == ui->textafter ||
+               std::find(wordOptions_.begin(), wordOptions_.end(), widget) != wordOptions_.end();
+    };
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!(qobject_cast<QLabel*>(widget) != nullptr ||
+              qobject_cast<QAbstractButton*>(widget) != nullptr) ||
+            isLevelText(widget) ||
+            !widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        widget->setLayoutDirection(direction);
+    }
 }
 
 void MainWindow::setWindows(AboutDialog* aboutDialog, SettingsDialog* settingsDialog) {
@@ -313,7 +363,7 @@ void MainWindow::placePanels(bool withShop) {
     ui->bookico->move(kPanelLeft.book, ui->bookico->y());
     if (withShop) {
         ui->Shop->move(kPanelLeft.shop, ui->Shop->y());
-        ui->titletxt->setText(tr("Welcome!"));
+        showTitle(QT_TR_NOOP("Welcome!"));
     }
     ui->game1pictures->move(kPanelLeft.pictures, ui->game1pictures->y());
 }
@@ -368,10 +418,10 @@ void MainWindow::showScreen(Screen screen) {
         hideHome();
         showPlayerButtons();
         ui->players->show();
-        ui->titletxt->setText(tr("Who is playing?"));
+        showTitle(QT_TR_NOOP("Who is playing?"));
         break;
     case Screen::Levels:
-        ui->titletxt->setText(tr("Select a Level!"));
+        showTitle(QT_TR_NOOP("Select a Level!"));
         showPracticeButton();
         ui->levels->show();
         hideHome();
@@ -383,7 +433,7 @@ void MainWindow::showScreen(Screen screen) {
     case Screen::Shop:
         ui->Shop->show();
         hideHome();
-        ui->titletxt->setText(tr("Token Shop"));
+        showTitle(QT_TR_NOOP("Token Shop"));
         break;
     }
 }
@@ -394,7 +444,7 @@ void MainWindow::showHome() {
     ui->Shop->hide();
     ui->gamepn->hide();
     ui->levels->hide();
-    ui->titletxt->setText(tr("Welcome!"));
+    showTitle(QT_TR_NOOP("Welcome!"));
     ui->levelselect->show();
     ui->bookico->show();
     ui->exitgame->show();
@@ -430,8 +480,8 @@ void MainWindow::levelOpening() {
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
-    ui->titletxt->setText(type == game::ExerciseType::Picture ? tr("Select the right Image!")
-                                                              : tr("Complete the proposition"));
+    showTitle(type == game::ExerciseType::Picture ? QT_TR_NOOP("Select the right Image!")
+                                                  : QT_TR_NOOP("Complete the proposition"));
 }
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
@@ -471,7 +521,7 @@ void MainWindow::loadCellPictures() {
     }
     ui->game1pictures->hide();
     ui->game2words->hide();
-    ui->titletxt->setText(tr("Loading the pictures..."));
+    showTitle(QT_TR_NOOP("Loading the pictures..."));
     pendingPictures_ =
         std::make_unique<game::LevelPictures>(std::move(paths), game::kCellSize, pictureDecoder_);
     pictureWatcher_ = std::make_unique<QFutureWatcher<game::DecodedPicture>>();
@@ -507,19 +557,27 @@ void MainWindow::stopLoadingPictures() {
 void MainWindow::showResult(bool right) {
     ui->score_good->setVisible(right);
     ui->score_bad->setVisible(!right);
-    showResultText(right ? tr("Correct!") : tr("Try Again!"));
+    showResultText(right ? QT_TR_NOOP("Correct!") : QT_TR_NOOP("Try Again!"));
     if (right) {
         ui->nextlv->show();
         keyboard_->focus(ui->nextlv);
     }
 }
 
-void MainWindow::showResultText(const QString& text) {
+void MainWindow::showResultText(const char* source) {
+    resultSource_ = source;
     // Shown afresh every time, so that a screen reader hears each result as
     // it appears, the same one twice included.
     ui->Scoretxt->hide();
-    ui->Scoretxt->setText(text);
+    ui->Scoretxt->setText(tr(source));
     ui->Scoretxt->show();
+}
+
+// The title is kept as its English source: the screen shows it in the
+// player's language, the voice says it in English.
+void MainWindow::showTitle(const char* source) {
+    titleSource_ = source;
+    ui->titletxt->setText(tr(source));
 }
 
 void MainWindow::answerPicture(int cell) {
@@ -599,7 +657,7 @@ void MainWindow::nameBlank() {
         tops[k] = wordOptions_[k]->y();
     const int in = game::scanBlank(tops);
     const QString name =
-        in == 0 ? tr("Blank, empty") : tr("Blank: ") + wordOptions_[in - 1]->text();
+        in == 0 ? tr("Blank, empty") : tr("Blank: %1").arg(wordOptions_[in - 1]->text());
     if (ui->blcolor->accessibleName() != name)
         ui->blcolor->setAccessibleName(name);
     for (std::size_t k = 0; k < wordOptions_.size(); ++k) {
@@ -610,11 +668,13 @@ void MainWindow::nameBlank() {
 }
 
 void MainWindow::speakTitle() {
-    controller_.say(ui->titletxt->text());
+    if (titleSource_ != nullptr)
+        controller_.say(QString::fromLatin1(titleSource_));
 }
 
 void MainWindow::speakTokenCount() {
-    controller_.say(tr("You have ") + ui->tokenstxt->text());
+    controller_.say(QString::fromLatin1(QT_TR_NOOP("You have %1"))
+                        .arg(QString::fromLatin1(kTokenCount).arg(tokenCount_)));
 }
 
 // The struck-out loudspeaker (on top of the plain one) shows while sound is
@@ -634,10 +694,12 @@ void MainWindow::showSoundState() {
                                                     : tr("Tries to play sound again"));
     ui->enablesound->setVisible(muted || failing);
 
-    QString word = tr("Word: ");
     const game::Session& session = controller_.session();
-    if (failing && session.levelType() == game::ExerciseType::Picture)
-        word += QString::fromStdString(session.levelText());
+    //: Shown where the sound is off, before the word the picture level asks for
+    const QString word = tr("Word: %1")
+                             .arg(failing && session.levelType() == game::ExerciseType::Picture
+                                      ? QString::fromStdString(session.levelText())
+                                      : QString());
     ui->Label1->setText(word);
     ui->Label1->resize(std::max(wordLabelWidth_, ui->Label1->sizeHint().width()),
                        ui->Label1->height());
@@ -663,14 +725,18 @@ void MainWindow::nameShopItems() {
         const int item = button->property("tag").toInt();
         const auto* title = findChild<QLabel*>(QStringLiteral("itemtitle%1").arg(item));
         const auto* price = findChild<QLabel*>(QStringLiteral("tokens%1").arg(item));
-        const QString what = title->text() + QStringLiteral(", ") + price->text();
-        button->setAccessibleName(button->isEnabled() ? button->text() + QLatin1Char(' ') + what
-                                                      : what + tr(", bought"));
+        //: A shop item's name and its price in tokens
+        const QString what = tr("%1, %2").arg(title->text(), price->text());
+        button->setAccessibleName(button->isEnabled()
+                                      //: A buy button's text, then the item and its price
+                                      ? tr("%1 %2").arg(button->text(), what)
+                                      : tr("%1, bought").arg(what));
     }
 }
 
 void MainWindow::showTokenCount(const QString& count) {
-    ui->tokenstxt->setText(tr("%1 Tokens").arg(count));
+    tokenCount_ = count;
+    ui->tokenstxt->setText(tr(kTokenCount).arg(count));
     // The label grows with its text, as a count of two digits or more needs.
     ui->tokenstxt->resize(std::max(kTokenLabelMinWidth, ui->tokenstxt->sizeHint().width()),
                           ui->tokenstxt->height());

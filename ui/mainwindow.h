@@ -112,6 +112,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // game::LevelView
@@ -131,7 +132,12 @@ private:
     void showHome();
     void hideHome();
     void showResult(bool right);
-    void showResultText(const QString& text);
+    void showResultText(const char* source);
+    void showTitle(const char* source);
+    // Every text the code put on the screens, again in the language now in
+    // use, and each text reading in that language's direction.
+    void retranslate();
+    void applyTextDirection();
     bool windowKey(QKeyEvent* event);
     QWidget* landingControl() const;
     void nameBlank();
@@ -181,6 +187,13 @@ private:
     bool menuOpening_ = false;
 
     int wordLabelWidth_ = 0;
+    // What the code last put on the title and the result, as English
+    // sources, and the token count, so that a change of language can show
+    // them again.
+    const char* titleSource_ = nullptr;
+    const char* resultSource_ = nullptr;
+    QString tokenCount_ = QStringLiteral("0");
+    Qt::LayoutDirection textDirection_ = Qt::LeftToRight;
 
     // A word being dragged: where the press was (on the screen) and where the
     // word was then, so it keeps its offset to the pointer.

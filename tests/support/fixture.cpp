@@ -90,10 +90,11 @@ QWidget* findControl(QWidget* window, const char* name, const QMetaObject& type)
     return named.front();
 }
 
-Game::Game(QSize screen) {
+Game::Game(QSize screen, game::Translations* translations) {
     rt::setErrorSink(&errors);
     GameController::Options gameOptions;
     gameOptions.voices = &voices;
+    gameOptions.translations = translations;
     gameOptions.drawGreeting = [] { return 2; };
     controller = std::make_unique<GameController>(gameOptions);
     MainWindow::Options options;

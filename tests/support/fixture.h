@@ -72,7 +72,9 @@ struct Game {
     std::unique_ptr<AboutDialog> about;
     std::unique_ptr<SettingsDialog> settings;
 
-    explicit Game(QSize screen = QSize(1366, 768));
+    // `translations`: the languages the controller puts on the screens for
+    // each player; without, whatever is installed shows.
+    explicit Game(QSize screen = QSize(1366, 768), game::Translations* translations = nullptr);
     ~Game();
     game::Session& session() { return controller->session(); }
     // A control of the main window, the Settings, the About or the grown-ups'

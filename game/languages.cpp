@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/languages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+QString qtTranslationsFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+// One language's texts: the program's own and Qt's.
+struct Catalogs {
+    QString language = kEnglish;
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+};
+
+bool isLayoutDirectionQuery(const char* context, const char* source) {
+    return context != nullptr && source != nullptr &&
+           std::strcmp(context, "QGuiApplication") == 0 &&
+           std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0;
+}
+
+} // namespace
+
+QStringList shippedLanguages() {
+    static const QStringList languages =
+        QStringLiteral(QUILLORY_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+    return languages;
+}
+
+bool isShipped(const QString& language) {
+    return shippedLanguages().contains(language);
+}
+
+QString languageFor(const QStringList& uiLanguages) {
+    for (const QString& wanted : uiLanguages) {
+        const QLocale locale(wanted);
+        if (locale.language() == QLocale::C)
+            continue;
+        if (locale.language() == QLocale::English)
+            return kEnglish;
+        // "zh-Hans-CN" and "zh" both name zh_CN; "de-AT" names de_AT.
+        const QString name = locale.name();
+        if (isShipped(name))
+            return name;
+        const QString base = name.section(u'_', 0, 0);
+        if (isShipped(base))
+            return base;
+        // Another country's form of a shipped language reads better than
+        // English ("pt-PT" gets pt_BR); not across Chinese scripts, which a
+        // reader of one may not read in the other.
+        if (locale.language() == QLocale::Chinese)
+            continue;
+        for (const QString& shipped : shippedLanguages())
+            if (shipped.section(u'_', 0, 0) == base)
+                return shipped;
+    }
+    return kEnglish;
+}
+
+QString systemLanguage() {
+    return languageFor(QLocale::system().uiLanguages());
+}
+
+QString languageName(const QString& language) {
+    const QLocale locale(language);
+    QString name = locale.nativeLanguageName();
+    if (name.isEmpty())
+        return language;
+    // Some languages' names carry the country Qt assumes ("español de
+    // España"); a language shipped for every country names none.
+    const QString country = locale.nativeTerritoryName();
+    if (!language.contains(u'_') && !country.isEmpty() && name.endsWith(country)) {
+        const qsizetype cut = name.lastIndexOf(u' ', -country.size() - 2);
+        if (cut > 0)
+            name.truncate(cut);
+    }
+    // Lists show every language with a capital, as its own readers write it
+    // at the start of a line ("Español", "Русский").
+    return locale.toUpper(name.left(1)) + name.mid(1);
+}
+
+bool isRightToLeft(const QString& language) {
+    return QLocale(language).textDirection() == Qt::RightToLeft;
+}
+
+QString translationsFolder() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString installed =
+        QDir::cleanPath(bin + QStringLiteral("/../share/quillory/translations"));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(QUILLORY_BUILD_TRANSLATIONS);
+}
+
+bool followsComputerLanguage(const char* context) {
+    static constexpr std::array<const char*, 3> kGrownUps{"GrownUpsDialog", "ProgressView",
+                                                          "SettingsGrownUps"};
+    if (context == nullptr)
+        return false;
+    for (const char* grownUps : kGrownUps)
+        if (std::strcmp(context, grownUps) == 0)
+            return true;
+    return false;
+}
+
+class Translations::Router : public QTranslator {
+public:
+    explicit Router(Options options) : options_(std::move(options)) {}
+
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        if (!options_.mirrorWindows && isLayoutDirectionQuery(context, source))
+            return QStringLiteral("LTR");
+        const Catalogs& ownSide = followsComputerLanguage(context) ? computer_ : shownToPlayer();
+        if (ownSide.own) {
+            QString text = ownSide.own->translate(context, source, disambiguation, n);
+            if (!text.isNull())
+                return text;
+        }
+        const bool grownUps = grownUpsInFront_ && grownUpsInFront_();
+        const Catalogs& qtSide = grownUps ? computer_ : shownToPlayer();
+        if (qtSide.qt)
+            return qtSide.qt->translate(context, source, disambiguation, n);
+        return {};
+    }
+    bool isEmpty() const override { return !computer_.own && !player_.own; }
+
+    // Loads `language` into `side`; on failure the side is English and
+    // problem_ names the file.
+    bool load(Catalogs& side, const QString& language) {
+        Catalogs loaded;
+        loaded.language = language;
+        bool ok = true;
+        if (language != kEnglish) {
+            if (language != kPseudoLanguage && !isShipped(language)) {
+                problem_ =
+                    QStringLiteral("The language \"%1\" is not one the game ships.").arg(language);
+                ok = false;
+            } else {
+                loaded.own = std::make_unique<QTranslator>();
+                const QString file = QStringLiteral("quillory_%1").arg(language);
+                if (!loaded.own->load(file, options_.folder)) {
+                    problem_ = QStringLiteral("The translation %1/%2.qm cannot be read.")
+                                   .arg(options_.folder, file);
+                    ok = false;
+                } else if (!options_.qtFolder.isEmpty() && language != kPseudoLanguage) {
+                    // Qt's own texts are a nicety: without them its buttons
+                    // stay English, which is no reason to refuse the language.
+                    loaded.qt = std::make_unique<QTranslator>();
+                    if (!loaded.qt->load(QStringLiteral("qt_%1").arg(language), options_.qtFolder))
+                        loaded.qt.reset();
+                }
+            }
+        }
+        if (!ok)
+            loaded = Catalogs{};
+        side = std::move(loaded);
+        return ok;
+    }
+
+    const Catalogs& shownToPlayer() const {
+        return player_.language.isEmpty() ? computer_ : player_;
+    }
+
+    Options options_;
+    Catalogs computer_;
+    // language empty: the player follows the computer.
+    Catalogs player_{QString(), nullptr, nullptr};
+    QString problem_;
+    std::function<bool()> grownUpsInFront_;
+};
+
+namespace {
+
+void tellEveryWindow() {
+    // What installing a translator does: every widget gets LanguageChange
+    // and retranslates itself.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
+    // The application passes it on to each window as a posted event; the
+    // screens change now, not at some later turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+} // namespace
+
+Translations::Translations(Options options) {
+    if (options.qtFolder.isNull())
+        options.qtFolder = qtTranslationsFolder();
+    router_ = std::make_unique<Router>(std::move(options));
+    QCoreApplication::installTranslator(router_.get());
+}
+
+Translations::~Translations() {
+    QCoreApplication::removeTranslator(router_.get());
+}
+
+bool Translations::setComputerLanguage(const QString& language) {
+    if (language == router_->computer_.language && (language == kEnglish || router_->computer_.own))
+        return true;
+    const bool ok = router_->load(router_->computer_, language);
+    tellEveryWindow();
+    return ok;
+}
+
+bool Translations::setPlayerLanguage(const QString& language) {
+    // Most players follow the computer: switching between them changes nothing.
+    if (language == router_->player_.language)
+        return true;
+    bool ok = true;
+    if (!language.isEmpty())
+        ok = router_->load(router_->player_, language);
+    // A player whose language cannot be had reads the computer's, which is
+    // likelier to be theirs than English is.
+    if (language.isEmpty() || !ok)
+        router_->player_ = Catalogs{QString(), nullptr, nullptr};
+    tellEveryWindow();
+    return ok;
+}
+
+QString Translations::computerLanguage() const {
+    return router_->computer_.language;
+}
+
+QString Translations::playerLanguage() const {
+    return router_->shownToPlayer().language;
+}
+
+QString Translations::problem() const {
+    return router_->problem_;
+}
+
+void Translations::setGrownUpsInFront(std::function<bool()> inFront) {
+    router_->grownUpsInFront_ = std::move(inFront);
+}
+
+} // namespace game
