@@ -2,11 +2,11 @@
 #include "editor/import.h"
 
 #include "editor/errors.h"
-#include "editor/texts.h"
 #include "editor/incoming.h"
 #include "editor/library.h"
 #include "editor/sentence.h"
 #include "editor/table.h"
+#include "editor/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,15 +139,15 @@ std::string answerPicture(const std::string& value, const std::string& word,
     }
     if (value.empty())
         //: "picture column": the column the table's header row names "picture".
-        problems.push_back(filled(QCoreApplication::translate(
-                                      "Import", "The picture library has no picture of \"%1\"; "
-                                                "give a picture file in the picture column."),
-                                  shown(word)));
+        problems.push_back(filled(
+            QCoreApplication::translate("Import", "The picture library has no picture of \"%1\"; "
+                                                  "give a picture file in the picture column."),
+            shown(word)));
     else
-        problems.push_back(filled(QCoreApplication::translate(
-                                      "Import", "\"%1\" is neither a picture file beside the "
-                                                "table nor a word of the picture library."),
-                                  shown(value)));
+        problems.push_back(filled(
+            QCoreApplication::translate("Import", "\"%1\" is neither a picture file beside the "
+                                                  "table nor a word of the picture library."),
+            shown(value)));
     return {};
 }
 
@@ -165,11 +165,11 @@ ImportRow sentenceRow(const std::string& sentence, const std::vector<std::string
         return row;
     }
     if (otherWords.size() != kOtherWords) {
+        const int count = static_cast<int>(otherWords.size());
         //: A row of the table; %1 is how many other words a sentence level needs.
         row.problems.push_back(filled(
-            QCoreApplication::translate("Import",
-                                        "It has %n other words; a sentence level needs %1.",
-                                        nullptr, static_cast<int>(otherWords.size())),
+            QCoreApplication::translate(
+                "Import", "It has %n other words; a sentence level needs %1.", nullptr, count),
             kOtherWords));
         return row;
     }
@@ -203,30 +203,29 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
         const auto column = columnOf(table.header[i]);
         if (!column) {
             //: %2 lists the columns' names as a table must write them.
-            plan.fileProblems.push_back(
-                filled(QCoreApplication::translate("Import",
-                                                   "The header row names a column \"%1\" that "
-                                                   "the import does not know; the columns are: "
-                                                   "%2."),
-                       shown(trimmed(table.header[i])), std::string(kColumnNames)));
+            plan.fileProblems.push_back(filled(
+                QCoreApplication::translate("Import", "The header row names a column \"%1\" that "
+                                                      "the import does not know; the columns are: "
+                                                      "%2."),
+                shown(trimmed(table.header[i])), std::string(kColumnNames)));
             continue;
         }
         if (*column != Column::OtherWords && *column != Column::Unnamed &&
             !single.emplace(*column, i).second)
-            plan.fileProblems.push_back(filled(
-                QCoreApplication::translate("Import", "The header row names the column \"%1\" twice."),
-                shown(trimmed(table.header[i]))));
+            plan.fileProblems.push_back(
+                filled(QCoreApplication::translate("Import",
+                                                   "The header row names the column \"%1\" twice."),
+                       shown(trimmed(table.header[i]))));
         columns.push_back(*column);
     }
     if (plan.fileProblems.empty() && single.count(Column::Word) == 0 &&
         single.count(Column::Sentence) == 0)
         //: "word" and "sentence" are names a table must write as they are; %1 lists
         //: the columns' names.
-        plan.fileProblems.push_back(
-            filled(QCoreApplication::translate("Import",
-                                               "The header row names neither a \"word\" nor a "
-                                               "\"sentence\" column; the columns are: %1."),
-                   std::string(kColumnNames)));
+        plan.fileProblems.push_back(filled(
+            QCoreApplication::translate("Import", "The header row names neither a \"word\" nor a "
+                                                  "\"sentence\" column; the columns are: %1."),
+            std::string(kColumnNames)));
     if (!plan.fileProblems.empty())
         return plan;
 

@@ -26,8 +26,7 @@ QString textValue(Number number) {
     return QString::number(number);
 }
 
-template <typename... Values>
-std::string filled(const QString& sentence, const Values&... values) {
+template <typename... Values> std::string filled(const QString& sentence, const Values&... values) {
     if constexpr (sizeof...(values) == 0)
         return sentence.toStdString();
     else
