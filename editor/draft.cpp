@@ -38,8 +38,7 @@ constexpr TextField kWordField{
     QT_TRANSLATE_NOOP("LevelDraft", "The word is empty."),
     QT_TRANSLATE_NOOP("LevelDraft", "The word is not UTF-8 text."),
     QT_TRANSLATE_NOOP("LevelDraft", "The word holds a line break; it must stay on one line."),
-    QT_TRANSLATE_NOOP("LevelDraft",
-                      "The word is %1 characters long; a level keeps at most %2."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The word is %1 characters long; a level keeps at most %2."),
 };
 constexpr TextField kSayField{
     QT_TRANSLATE_NOOP("LevelDraft", "The sentence to say is empty."),
@@ -54,18 +53,16 @@ constexpr TextField kBeforeField{
     QT_TRANSLATE_NOOP("LevelDraft", "The text before the blank is not UTF-8 text."),
     QT_TRANSLATE_NOOP("LevelDraft",
                       "The text before the blank holds a line break; it must stay on one line."),
-    QT_TRANSLATE_NOOP(
-        "LevelDraft",
-        "The text before the blank is %1 characters long; a level keeps at most %2."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text before the blank is %1 characters long; a level keeps at most %2."),
 };
 constexpr TextField kAfterField{
     nullptr,
     QT_TRANSLATE_NOOP("LevelDraft", "The text after the blank is not UTF-8 text."),
     QT_TRANSLATE_NOOP("LevelDraft",
                       "The text after the blank holds a line break; it must stay on one line."),
-    QT_TRANSLATE_NOOP(
-        "LevelDraft",
-        "The text after the blank is %1 characters long; a level keeps at most %2."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text after the blank is %1 characters long; a level keeps at most %2."),
 };
 // %1 is the word's place among the eight words of a sentence level.
 constexpr TextField kOptionField{
@@ -106,22 +103,22 @@ void checkText(const std::string& value, std::size_t maxLength, const TextField&
 std::string pictureProblem(const std::string& file, int cell) {
     QFile device(QFile::decodeName(file.c_str()));
     if (!device.open(QIODevice::ReadOnly))
-        return filled(
-            QCoreApplication::translate("LevelDraft", "The picture in cell %1 cannot be opened: %2."),
-            cell, device.errorString());
+        return filled(QCoreApplication::translate("LevelDraft",
+                                                  "The picture in cell %1 cannot be opened: %2."),
+                      cell, device.errorString());
     if (game::hasPngSignature(device)) {
         device.close();
         try {
             game::loadCellPicture(file, game::kCellSize);
         } catch (const rt::PictureError& e) {
-            return filled(QCoreApplication::translate("LevelDraft",
-                                                      "The picture in cell %1 cannot be shown: %2."),
+            return filled(QCoreApplication::translate(
+                              "LevelDraft", "The picture in cell %1 cannot be shown: %2."),
                           cell, e.message());
         } catch (const std::bad_alloc&) {
-            return filled(QCoreApplication::translate(
-                              "LevelDraft",
-                              "The picture in cell %1 cannot be shown: not enough memory."),
-                          cell);
+            return filled(
+                QCoreApplication::translate(
+                    "LevelDraft", "The picture in cell %1 cannot be shown: not enough memory."),
+                cell);
         }
         return {};
     }
@@ -135,10 +132,10 @@ std::string pictureProblem(const std::string& file, int cell) {
                           "LevelDraft", "The picture in cell %1 is too large (%2 x %3 pixels)."),
                       cell, size.width(), size.height());
     if (!reader.canRead())
-        return filled(QCoreApplication::translate(
-                          "LevelDraft",
-                          "The picture in cell %1 is not a picture this computer can read."),
-                      cell);
+        return filled(
+            QCoreApplication::translate(
+                "LevelDraft", "The picture in cell %1 is not a picture this computer can read."),
+            cell);
     return {};
 }
 
@@ -208,9 +205,9 @@ LevelDraft loadDraft(int n) {
         level = game::readLevel(number);
     } catch (const rt::Exception& e) {
         //: %2 is the reason, a whole sentence.
-        throw EditorError(filled(
-            QCoreApplication::translate("LevelDraft", "Level %1 cannot be read: %2"), number,
-            e.message()));
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelDraft", "Level %1 cannot be read: %2"), number,
+                   e.message()));
     }
     switch (level.type) {
     case game::ExerciseType::Picture: {
@@ -251,11 +248,11 @@ LevelDraft loadDraft(int n) {
         break;
     }
     //: %2 is the type as the level's file writes it.
-    throw EditorError(filled(QCoreApplication::translate("LevelDraft",
-                                                         "Level %1 is of a type the game does not "
+    throw EditorError(
+        filled(QCoreApplication::translate("LevelDraft", "Level %1 is of a type the game does not "
                                                          "know (\"%2\"), so the editor cannot "
                                                          "open it."),
-                             number, level.typeText));
+               number, level.typeText));
 }
 
 std::string recordingProblem(const std::string& file) {

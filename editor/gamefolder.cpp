@@ -205,19 +205,18 @@ std::string strayWords(const std::string& levels, const std::string& name) {
                       name, link->target);
     case game::LevelLink::Kind::Nowhere:
         //: %3 is what the system says about the link's target.
-        return filled(QCoreApplication::translate(
-                          "GameFolder",
-                          "GameData/Levels/%1 was the link %1 -> %2, which leads nowhere (%3)"),
-                      name, link->target, link->problem);
+        return filled(
+            QCoreApplication::translate(
+                "GameFolder", "GameData/Levels/%1 was the link %1 -> %2, which leads nowhere (%3)"),
+            name, link->target, link->problem);
     case game::LevelLink::Kind::Inside:
     case game::LevelLink::Kind::Outside:
         break;
     }
-    return filled(
-        QCoreApplication::translate("GameFolder",
-                                    "GameData/Levels/%1 was the link %1 -> %2, which leads to no "
+    return filled(QCoreApplication::translate(
+                      "GameFolder", "GameData/Levels/%1 was the link %1 -> %2, which leads to no "
                                     "folder"),
-        name, link->target);
+                  name, link->target);
 }
 
 std::string strayNote(const std::string& levels, const std::string& name) {
@@ -271,10 +270,10 @@ void writeRecording(const std::string& folder, const std::string& recording) {
         return;
     const std::optional<std::string> name = sound::recordingName(recording);
     if (!name)
-        throw EditorError(filled(
-            QCoreApplication::translate("GameFolder",
-                                        "The recording %1 is not a WAV, FLAC, Ogg or MP3 file."),
-            recording));
+        throw EditorError(
+            filled(QCoreApplication::translate(
+                       "GameFolder", "The recording %1 is not a WAV, FLAC, Ogg or MP3 file."),
+                   recording));
     copyFile(recording, folder + "/" + *name);
 }
 
@@ -354,22 +353,22 @@ struct GameFolder::Private {
         if (!workspace.empty())
             return workspace;
         if (!isFolder(gameData) && ::mkdir(gameData.c_str(), 0755) != 0)
-            failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."), gameData,
-                   errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                   gameData, errno);
         // Another editor starting at this moment may take the new folder for
         // a dead one's between its making and its locking: then make another.
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::string folder = gameData + "/" + kWorkspacePrefix + "XXXXXX";
             if (::mkdtemp(folder.data()) == nullptr)
-                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."), gameData,
-                   errno);
+                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                       gameData, errno);
             const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int err = errno;
                 if (fd >= 0)
                     ::close(fd);
-                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."), gameData,
-                       err);
+                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                       gameData, err);
             }
             struct stat held {};
             struct stat named {};
@@ -392,7 +391,8 @@ struct GameFolder::Private {
     std::string newFolder(const std::string& kind) {
         std::string folder = ensureWorkspace() + "/" + kind + "-" + std::to_string(++nextId);
         if (::mkdir(folder.c_str(), 0755) != 0)
-            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make a folder in %1: %2."), workspace, errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make a folder in %1: %2."), workspace,
+                   errno);
         return folder;
     }
 
@@ -565,17 +565,17 @@ Change GameFolder::saveLevel(int n, const LevelDraft& draft, Overwrite overwrite
     if (!exists) {
         const int next = d_->nextNumber();
         if (n < 1 || n > next)
-            throw EditorError(filled(QCoreApplication::translate(
-                                         "GameFolder",
-                                         "Level %1 would leave a gap after level %2 that players "
+            throw EditorError(
+                filled(QCoreApplication::translate(
+                           "GameFolder", "Level %1 would leave a gap after level %2 that players "
                                          "cannot cross; the next level is %3."),
-                                     n, next - 1, next));
+                       n, next - 1, next));
     } else if (overwrite == Overwrite::Refuse) {
-        throw EditorError(filled(QCoreApplication::translate("GameFolder",
-                                                             "Level %1 exists already; say that it "
+        throw EditorError(
+            filled(QCoreApplication::translate("GameFolder", "Level %1 exists already; say that it "
                                                              "may be replaced, or choose another "
                                                              "number."),
-                                 n));
+                   n));
     }
     const std::string staged = d_->stage(draft, [n](const std::string& why) {
         //: %2 says why, in whole sentences.
@@ -584,9 +584,10 @@ Change GameFolder::saveLevel(int n, const LevelDraft& draft, Overwrite overwrite
     });
     auto record = std::make_shared<detail::ChangeRecord>();
     //: An undo step: Edit > Undo Save level 4.
-    record->description = exists ? filled(QCoreApplication::translate("GameFolder", "Save level %1"), n)
-                                 //: An undo step: Edit > Undo New level 4.
-                                 : filled(QCoreApplication::translate("GameFolder", "New level %1"), n);
+    record->description =
+        exists ? filled(QCoreApplication::translate("GameFolder", "Save level %1"), n)
+               //: An undo step: Edit > Undo New level 4.
+               : filled(QCoreApplication::translate("GameFolder", "New level %1"), n);
     record->levelAfter = n;
     record->levelBefore = exists ? n : 0;
     // A name that holds no level, where the new level goes, is exchanged
@@ -612,10 +613,10 @@ Change GameFolder::insertLevels(int at, const std::vector<LevelDraft>& drafts) {
     const std::vector<int> numbers = d_->levelNumbers();
     const int next = numbers.empty() ? 1 : numbers.back() + 1;
     if (at < 1 || at > next)
-        throw EditorError(filled(
-            QCoreApplication::translate("GameFolder",
-                                        "New levels can go from level 1 to level %1, not at %2."),
-            next, at));
+        throw EditorError(
+            filled(QCoreApplication::translate(
+                       "GameFolder", "New levels can go from level 1 to level %1, not at %2."),
+                   next, at));
     if (drafts.empty())
         throw EditorError(
             filled(QCoreApplication::translate("GameFolder", "There are no levels to add.")));
@@ -629,9 +630,9 @@ Change GameFolder::insertLevels(int at, const std::vector<LevelDraft>& drafts) {
             const Refusal cannotSave = [count, i](const std::string& why) {
                 if (count == 1)
                     //: %1 says why, in whole sentences.
-                    return filled(QCoreApplication::translate("GameFolder",
-                                                              "The level cannot be saved: %1"),
-                                  why);
+                    return filled(
+                        QCoreApplication::translate("GameFolder", "The level cannot be saved: %1"),
+                        why);
                 //: %1 is the level's place among those being added; %2 says why.
                 return filled(
                     QCoreApplication::translate("GameFolder", "New level %1 cannot be saved: %2"),
@@ -668,12 +669,11 @@ Change GameFolder::duplicateLevel(int n, int at) {
     std::map<int, int> numbering;
     for (int k : numbers)
         numbering[k] = k >= at ? k + 1 : k;
-    return d_->renumber(numbering, {{at, copy}}, {},
-                        //: An undo step.
-                        filled(QCoreApplication::translate("GameFolder",
-                                                           "Duplicate level %1 as level %2"),
-                               n, at),
-                        at, n);
+    return d_->renumber(
+        numbering, {{at, copy}}, {},
+        //: An undo step.
+        filled(QCoreApplication::translate("GameFolder", "Duplicate level %1 as level %2"), n, at),
+        at, n);
 }
 
 Change GameFolder::deleteLevel(int n) {

@@ -57,24 +57,24 @@ IncomingPicture takePicture(const std::string& source, const std::string& intoFo
     const QString name = QFileInfo(path).fileName();
     const QFileInfo info(path);
     if (info.isDir())
-        throw EditorError(
-            filled(QCoreApplication::translate("IncomingPicture", "\"%1\" is a folder, not a picture."),
-                   name));
+        throw EditorError(filled(
+            QCoreApplication::translate("IncomingPicture", "\"%1\" is a folder, not a picture."),
+            name));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         //: %2 is what the system says.
-        throw EditorError(filled(
-            QCoreApplication::translate("IncomingPicture", "\"%1\" cannot be opened: %2."), name,
-            file.errorString()));
+        throw EditorError(
+            filled(QCoreApplication::translate("IncomingPicture", "\"%1\" cannot be opened: %2."),
+                   name, file.errorString()));
     if (!info.isFile())
         throw EditorError(filled(
             QCoreApplication::translate("IncomingPicture", "\"%1\" is not a picture file."), name));
     if (file.size() > kMaxIncomingBytes)
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "IncomingPicture",
-                                     "\"%1\" is larger than %2 MB; no picture in a level needs "
-                                     "so much."),
-                                 name, kMaxIncomingBytes / (1024LL * 1024)));
+        throw EditorError(filled(
+            QCoreApplication::translate("IncomingPicture",
+                                        "\"%1\" is larger than %2 MB; no picture in a level needs "
+                                        "so much."),
+            name, kMaxIncomingBytes / (1024LL * 1024)));
 
     // What the file holds decides, not its name: a JPEG called .png is a JPEG.
     QImageReader reader(&file);
@@ -82,27 +82,27 @@ IncomingPicture takePicture(const std::string& source, const std::string& intoFo
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format.isEmpty())
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "IncomingPicture",
-                                     "\"%1\" is not a PNG, JPEG, WebP or SVG picture, whatever "
-                                     "its name says."),
-                                 name));
+        throw EditorError(filled(
+            QCoreApplication::translate("IncomingPicture",
+                                        "\"%1\" is not a PNG, JPEG, WebP or SVG picture, whatever "
+                                        "its name says."),
+            name));
     if (!taken(format))
         //: %2 is the picture format the file holds, such as GIF or BMP.
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "IncomingPicture",
-                                     "\"%1\" is not a PNG, JPEG, WebP or SVG picture, whatever "
-                                     "its name says (it holds a %2 picture)."),
-                                 name, QString::fromLatin1(format.toUpper())));
+        throw EditorError(filled(
+            QCoreApplication::translate("IncomingPicture",
+                                        "\"%1\" is not a PNG, JPEG, WebP or SVG picture, whatever "
+                                        "its name says (it holds a %2 picture)."),
+            name, QString::fromLatin1(format.toUpper())));
     const QSize size = reader.size();
     if (size.isValid() &&
         (size.width() > game::kMaxPictureSide || size.height() > game::kMaxPictureSide ||
          qint64(size.width()) * size.height() > game::kMaxPicturePixels))
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "IncomingPicture",
-                                     "\"%1\" is too large (%2 x %3 pixels); the game takes "
-                                     "pictures up to %4 pixels a side."),
-                                 name, size.width(), size.height(), game::kMaxPictureSide));
+        throw EditorError(filled(
+            QCoreApplication::translate("IncomingPicture",
+                                        "\"%1\" is too large (%2 x %3 pixels); the game takes "
+                                        "pictures up to %4 pixels a side."),
+            name, size.width(), size.height(), game::kMaxPictureSide));
     // Decoded (or drawn, for SVG) straight at the size it is stored at where
     // the reader can: a camera photo then needs no full-size buffer.
     if (size.isValid() && !size.isEmpty())
@@ -113,10 +113,10 @@ IncomingPicture takePicture(const std::string& source, const std::string& intoFo
     try {
         picture = reader.read();
     } catch (const std::bad_alloc&) {
-        throw EditorError(filled(
-            QCoreApplication::translate("IncomingPicture",
-                                        "\"%1\" cannot be read: there is not enough memory."),
-            name));
+        throw EditorError(
+            filled(QCoreApplication::translate(
+                       "IncomingPicture", "\"%1\" cannot be read: there is not enough memory."),
+                   name));
     }
     if (picture.isNull())
         //: %2 is what the picture reader says.

@@ -116,9 +116,9 @@ LevelOverview listLevels() {
             [](const std::string& level) { return contentCache().problems(level); });
     } catch (const rt::Exception& e) {
         //: %1 says why, in whole sentences.
-        throw EditorError(filled(
-            QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1"),
-            e.message()));
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1"),
+                   e.message()));
     }
     std::map<int, std::vector<std::string>> problems;
     for (auto& finding : check.findings) {
@@ -134,9 +134,9 @@ LevelOverview listLevels() {
             names.push_back(entry.path().filename().string());
     } catch (const std::filesystem::filesystem_error& e) {
         //: %1 is what the system says.
-        throw EditorError(filled(
-            QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1."),
-            e.code().message()));
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1."),
+                   e.code().message()));
     }
     for (const auto& name : names) {
         const auto n = game::levelNumber(name);

@@ -65,7 +65,8 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
     PictureDraft draft = target;
     if (draft.word.find_first_not_of(' ') == std::string::npos)
         throw EditorError(filled(QCoreApplication::translate(
-            "PictureLibrary", "Type the word first: the other pictures are chosen to go with it.")));
+            "PictureLibrary",
+            "Type the word first: the other pictures are chosen to go with it.")));
     const auto own = library.find(draft.word);
     // The word as a library picture: its own when the library has it, else
     // one that shares no word with any other.
@@ -78,16 +79,16 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
     }
     const std::string wantedTheme = theme.empty() ? word.theme : theme;
     if (wantedTheme.empty())
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "PictureLibrary", "The picture library has no picture of "
-                                                       "\"%1\"; choose a theme for the other "
-                                                       "pictures."),
-                                 draft.word));
+        throw EditorError(filled(
+            QCoreApplication::translate("PictureLibrary", "The picture library has no picture of "
+                                                          "\"%1\"; choose a theme for the other "
+                                                          "pictures."),
+            draft.word));
     const auto themes = library.themes();
     if (std::find(themes.begin(), themes.end(), wantedTheme) == themes.end())
-        throw EditorError(filled(
-            QCoreApplication::translate("PictureLibrary", "The picture library has no theme \"%1\"."),
-            wantedTheme));
+        throw EditorError(filled(QCoreApplication::translate(
+                                     "PictureLibrary", "The picture library has no theme \"%1\"."),
+                                 wantedTheme));
 
     // What is in the cells already, as far as the library knows it.
     std::vector<const tools::LibraryPicture*> present;
@@ -151,10 +152,10 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
         }
     }
     if (next < empty.size())
-        throw EditorError(filled(QCoreApplication::translate(
-                                     "PictureLibrary",
-                                     "The picture library has too few pictures to go with \"%1\"."),
-                                 draft.word));
+        throw EditorError(filled(
+            QCoreApplication::translate(
+                "PictureLibrary", "The picture library has too few pictures to go with \"%1\"."),
+            draft.word));
     std::sort(result.filledCells.begin(), result.filledCells.end());
     target = std::move(draft);
     return result;

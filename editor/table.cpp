@@ -213,10 +213,10 @@ Table readTable(std::string_view bytes) {
     table.separator = separatorOf(bytes);
     std::vector<TableRow> rows = Reader(bytes, table.separator).rows();
     if (rows.empty())
-        throw TableError(filled(QCoreApplication::translate(
-                             "Table",
-                             "The file has no header row; its first line must name the columns.")),
-                         0);
+        throw TableError(
+            filled(QCoreApplication::translate(
+                "Table", "The file has no header row; its first line must name the columns.")),
+            0);
     table.header = std::move(rows.front().cells);
     table.rows.assign(std::make_move_iterator(rows.begin() + 1),
                       std::make_move_iterator(rows.end()));
