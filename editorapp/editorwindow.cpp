@@ -273,6 +273,7 @@ void EditorWindow::changeEvent(QEvent* event) {
         showWindowTitle();
         levels_->retranslate();
         showLevels();
+        highlightEditedLevel();
         showPage();
     }
     QMainWindow::changeEvent(event);
