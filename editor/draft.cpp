@@ -2,6 +2,7 @@
 #include "editor/draft.h"
 
 #include "editor/errors.h"
+#include "editor/texts.h"
 #include "game/paths.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
@@ -9,6 +10,7 @@
 #include "runtime/textfile.h"
 #include "sound/recording.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -23,40 +25,100 @@ std::size_t index(int oneBased) {
     return static_cast<std::size_t>(oneBased - 1);
 }
 
-// The problems of one text value, as the level writer would refuse it.
-void checkText(const std::string& value, std::size_t maxLength, const std::string& what,
-               bool required, std::vector<std::string>& problems) {
+// The sentences about one text of a level, each whole: in other languages
+// the words around the text's name change with it.
+struct TextField {
+    const char* empty; // nullptr where the text may be empty
+    const char* notUtf8;
+    const char* lineBreak;
+    const char* tooLong; // its length and the most a level keeps follow the slot, if any
+};
+
+constexpr TextField kWordField{
+    QT_TRANSLATE_NOOP("LevelDraft", "The word is empty."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The word is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The word holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The word is %1 characters long; a level keeps at most %2."),
+};
+constexpr TextField kSayField{
+    QT_TRANSLATE_NOOP("LevelDraft", "The sentence to say is empty."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The sentence to say is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The sentence to say holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The sentence to say is %1 characters long; a level keeps at most %2."),
+};
+constexpr TextField kBeforeField{
+    nullptr,
+    QT_TRANSLATE_NOOP("LevelDraft", "The text before the blank is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text before the blank holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text before the blank is %1 characters long; a level keeps at most %2."),
+};
+constexpr TextField kAfterField{
+    nullptr,
+    QT_TRANSLATE_NOOP("LevelDraft", "The text after the blank is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text after the blank holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The text after the blank is %1 characters long; a level keeps at most %2."),
+};
+// %1 is the word's place among the eight words of a sentence level.
+constexpr TextField kOptionField{
+    QT_TRANSLATE_NOOP("LevelDraft", "Word %1 is empty."),
+    QT_TRANSLATE_NOOP("LevelDraft", "Word %1 is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft", "Word %1 holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft", "Word %1 is %2 characters long; a level keeps at most %3."),
+};
+
+// One sentence of a field, with the word's place first where it has one.
+template <typename... Values>
+std::string fieldProblem(const char* sentence, int slot, const Values&... values) {
+    const QString text = QCoreApplication::translate("LevelDraft", sentence);
+    return slot > 0 ? filled(text, slot, values...) : filled(text, values...);
+}
+
+// The problems of one text value, as the level writer would refuse it; `slot`
+// is the word's place for the words of a sentence level, else 0.
+void checkText(const std::string& value, std::size_t maxLength, const TextField& field, int slot,
+               std::vector<std::string>& problems) {
     if (value.empty()) {
-        if (required)
-            problems.push_back(what + " is empty.");
+        if (field.empty != nullptr)
+            problems.push_back(fieldProblem(field.empty, slot));
         return;
     }
     if (!rt::isValidUtf8(value)) {
-        problems.push_back(what + " is not UTF-8 text.");
+        problems.push_back(fieldProblem(field.notUtf8, slot));
         return;
     }
     if (value.find_first_of("\r\n") != std::string::npos)
-        problems.push_back(what + " holds a line break; it must stay on one line.");
+        problems.push_back(fieldProblem(field.lineBreak, slot));
     const std::size_t length = rt::utf8Length(value);
     if (length > maxLength)
-        problems.push_back(what + " is " + std::to_string(length) +
-                           " characters long; a level keeps at most " + std::to_string(maxLength) +
-                           ".");
+        problems.push_back(fieldProblem(field.tooLong, slot, length, maxLength));
 }
 
 // Why the game could not show the picture of a cell, if it could not.
-std::string pictureProblem(const std::string& file) {
+std::string pictureProblem(const std::string& file, int cell) {
     QFile device(QFile::decodeName(file.c_str()));
     if (!device.open(QIODevice::ReadOnly))
-        return "cannot be opened: " + device.errorString().toStdString();
+        return filled(QCoreApplication::translate("LevelDraft",
+                                                  "The picture in cell %1 cannot be opened: %2."),
+                      cell, device.errorString());
     if (game::hasPngSignature(device)) {
         device.close();
         try {
             game::loadCellPicture(file, game::kCellSize);
         } catch (const rt::PictureError& e) {
-            return "cannot be shown: " + e.message();
+            return filled(QCoreApplication::translate(
+                              "LevelDraft", "The picture in cell %1 cannot be shown: %2."),
+                          cell, e.message());
         } catch (const std::bad_alloc&) {
-            return "cannot be shown: not enough memory";
+            return filled(
+                QCoreApplication::translate(
+                    "LevelDraft", "The picture in cell %1 cannot be shown: not enough memory."),
+                cell);
         }
         return {};
     }
@@ -66,10 +128,14 @@ std::string pictureProblem(const std::string& file) {
     if (size.isValid() &&
         (size.width() > game::kMaxPictureSide || size.height() > game::kMaxPictureSide ||
          qint64(size.width()) * size.height() > game::kMaxPicturePixels))
-        return "is too large (" + std::to_string(size.width()) + " x " +
-               std::to_string(size.height()) + " pixels)";
+        return filled(QCoreApplication::translate(
+                          "LevelDraft", "The picture in cell %1 is too large (%2 x %3 pixels)."),
+                      cell, size.width(), size.height());
     if (!reader.canRead())
-        return "is not a picture this computer can read";
+        return filled(
+            QCoreApplication::translate(
+                "LevelDraft", "The picture in cell %1 is not a picture this computer can read."),
+            cell);
     return {};
 }
 
@@ -78,14 +144,17 @@ void checkRecording(const std::string& file, std::vector<std::string>& problems)
         return;
     const std::string why = recordingProblem(file);
     if (!why.empty())
-        problems.push_back("The recording cannot be played: " + why + ".");
+        //: %1 says why, as a clause ("there is no file /home/me/a.wav").
+        problems.push_back(filled(
+            QCoreApplication::translate("LevelDraft", "The recording cannot be played: %1."), why));
 }
 
 std::vector<std::string> pictureProblems(const PictureDraft& draft) {
     std::vector<std::string> problems;
-    checkText(draft.word, game::kPictureWordColumn.maxLength, "The word", true, problems);
+    checkText(draft.word, game::kPictureWordColumn.maxLength, kWordField, 0, problems);
     if (draft.answer < 1 || draft.answer > kPictureCells)
-        problems.push_back("No picture is marked as the right one.");
+        problems.push_back(filled(
+            QCoreApplication::translate("LevelDraft", "No picture is marked as the right one.")));
     std::string empty;
     int emptyCount = 0;
     for (int cell = 1; cell <= kPictureCells; ++cell) {
@@ -94,14 +163,17 @@ std::vector<std::string> pictureProblems(const PictureDraft& draft) {
             empty += (emptyCount++ == 0 ? "" : ", ") + std::to_string(cell);
             continue;
         }
-        const std::string why = pictureProblem(file);
+        std::string why = pictureProblem(file, cell);
         if (!why.empty())
-            problems.push_back("The picture in cell " + std::to_string(cell) + " " + why + ".");
+            problems.push_back(std::move(why));
     }
     if (emptyCount == 1)
-        problems.push_back("Cell " + empty + " has no picture.");
+        problems.push_back(
+            filled(QCoreApplication::translate("LevelDraft", "Cell %1 has no picture."), empty));
     else if (emptyCount > 1)
-        problems.push_back("Cells " + empty + " have no picture.");
+        //: %1 lists the cells' numbers: "2, 5, 11".
+        problems.push_back(
+            filled(QCoreApplication::translate("LevelDraft", "Cells %1 have no picture."), empty));
     checkRecording(draft.recording, problems);
     return problems;
 }
@@ -109,14 +181,14 @@ std::vector<std::string> pictureProblems(const PictureDraft& draft) {
 std::vector<std::string> sentenceProblems(const SentenceDraft& draft) {
     std::vector<std::string> problems;
     const std::size_t longest = game::kSentenceTextColumn.maxLength;
-    checkText(draft.say, game::kSentenceSayColumn.maxLength, "The sentence to say", true, problems);
-    checkText(draft.before, longest, "The text before the blank", false, problems);
-    checkText(draft.after, longest, "The text after the blank", false, problems);
+    checkText(draft.say, game::kSentenceSayColumn.maxLength, kSayField, 0, problems);
+    checkText(draft.before, longest, kBeforeField, 0, problems);
+    checkText(draft.after, longest, kAfterField, 0, problems);
     if (draft.answer < 1 || draft.answer > kWordOptions)
-        problems.push_back("No word is marked as the right one.");
+        problems.push_back(filled(
+            QCoreApplication::translate("LevelDraft", "No word is marked as the right one.")));
     for (int slot = 1; slot <= kWordOptions; ++slot)
-        checkText(draft.words[index(slot)], longest, "Word " + std::to_string(slot), true,
-                  problems);
+        checkText(draft.words[index(slot)], longest, kOptionField, slot, problems);
     checkRecording(draft.recording, problems);
     return problems;
 }
@@ -126,12 +198,16 @@ std::vector<std::string> sentenceProblems(const SentenceDraft& draft) {
 LevelDraft loadDraft(int n) {
     const std::string number = std::to_string(n);
     if (!game::levelExists(n))
-        throw EditorError("There is no level " + number + ".");
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelDraft", "There is no level %1."), number));
     game::LevelDescription level;
     try {
         level = game::readLevel(number);
     } catch (const rt::Exception& e) {
-        throw EditorError("Level " + number + " cannot be read: " + e.message());
+        //: %2 is the reason, a whole sentence.
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelDraft", "Level %1 cannot be read: %2"), number,
+                   e.message()));
     }
     switch (level.type) {
     case game::ExerciseType::Picture: {
@@ -171,19 +247,26 @@ LevelDraft loadDraft(int n) {
     case game::ExerciseType::Other:
         break;
     }
-    throw EditorError("Level " + number + " is of a type the game does not know (\"" +
-                      level.typeText + "\"), so the editor cannot open it.");
+    //: %2 is the type as the level's file writes it.
+    throw EditorError(
+        filled(QCoreApplication::translate("LevelDraft", "Level %1 is of a type the game does not "
+                                                         "know (\"%2\"), so the editor cannot "
+                                                         "open it."),
+               number, level.typeText));
 }
 
 std::string recordingProblem(const std::string& file) {
     if (!rt::fileExists(file))
-        return "there is no file " + file;
+        //: Why a recording cannot be played; %1 is the file.
+        return filled(QCoreApplication::translate("LevelDraft", "there is no file %1"), file);
     const sound::Decoded decoded = sound::decodeRecording(file);
     if (!decoded.pcm)
         return decoded.problem;
     // The game finds a level's recording by these four names only.
     if (!sound::recordingName(file))
-        return "it is not a WAV, FLAC, Ogg or MP3 file";
+        //: Why a recording cannot be played.
+        return filled(
+            QCoreApplication::translate("LevelDraft", "it is not a WAV, FLAC, Ogg or MP3 file"));
     return {};
 }
 

@@ -3,11 +3,13 @@
 
 #include "editor/errors.h"
 #include "editor/progressmoves.h"
+#include "editor/texts.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
 #include "sound/recording.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -56,8 +59,11 @@ std::string systemText(int err) {
     return std::strerror(err);
 }
 
-[[noreturn]] void failed(const std::string& what, int err) {
-    throw EditorError(what + ": " + systemText(err) + ".");
+// `sentence` is a QT_TRANSLATE_NOOP of the context "GameFolder", with %1 the
+// path and %2 what the system says.
+[[noreturn]] void failed(const char* sentence, const std::string& path, int err) {
+    throw EditorError(
+        filled(QCoreApplication::translate("GameFolder", sentence), path, systemText(err)));
 }
 
 std::string encoded(const QString& path) {
@@ -75,7 +81,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     if (dir == nullptr) {
         if (errno == ENOENT)
             return names;
-        failed("The folder " + folder + " cannot be read", errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be read: %2."), folder, errno);
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -91,11 +97,11 @@ void renameTo(const std::string& from, const std::string& to) {
     if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
         struct stat st {};
         if (::lstat(to.c_str(), &st) == 0)
-            failed("Cannot move a folder to " + to, EEXIST);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot move a folder to %1: %2."), to, EEXIST);
         rc = std::rename(from.c_str(), to.c_str());
     }
     if (rc != 0)
-        failed("Cannot move a folder to " + to, errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot move a folder to %1: %2."), to, errno);
 }
 
 // Swaps two folders in one step, so the game sees the old one or the new
@@ -105,7 +111,8 @@ void exchange(const std::string& a, const std::string& b) {
         return;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS)
-        failed("Cannot put the new folder in place of " + a, err);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot put the new folder in place of %1: %2."), a,
+               err);
     const std::string aside = b + ".swap";
     renameTo(a, aside);
     renameTo(b, a);
@@ -128,7 +135,8 @@ void undoStep(const detail::Step& step) {
 
 void copyFile(const std::string& from, const std::string& to) {
     if (!QFile::copy(QFile::decodeName(from.c_str()), QFile::decodeName(to.c_str())))
-        throw EditorError("Cannot copy " + from + " to " + to + ".");
+        throw EditorError(
+            filled(QCoreApplication::translate("GameFolder", "Cannot copy %1 to %2."), from, to));
 }
 
 // A copy of the tree at `from` as `to`, files hard-linked where the file
@@ -138,10 +146,10 @@ void copyFile(const std::string& from, const std::string& to) {
 void linkTree(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::lstat(from.c_str(), &st) != 0)
-        failed("Cannot read " + from, errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot read %1: %2."), from, errno);
     if (S_ISDIR(st.st_mode)) {
         if (::mkdir(to.c_str(), st.st_mode & 07777) != 0)
-            failed("Cannot make the folder " + to, errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make the folder %1: %2."), to, errno);
         for (const auto& name : namesIn(from))
             linkTree(from + "/" + name, to + "/" + name);
         return;
@@ -153,7 +161,7 @@ void linkTree(const std::string& from, const std::string& to) {
         const ssize_t length = ::readlink(from.c_str(), target.data(), target.size());
         if (length < 0 ||
             ::symlink(target.substr(0, static_cast<std::size_t>(length)).c_str(), to.c_str()) != 0)
-            failed("Cannot copy the link " + from, errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot copy the link %1: %2."), from, errno);
         return;
     }
     copyFile(from, to);
@@ -166,9 +174,9 @@ void linkTree(const std::string& from, const std::string& to) {
 void copyLevelFolder(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::stat(from.c_str(), &st) != 0)
-        failed("Cannot read " + from, errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot read %1: %2."), from, errno);
     if (::mkdir(to.c_str(), st.st_mode & 07777) != 0)
-        failed("Cannot make the folder " + to, errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make the folder %1: %2."), to, errno);
     for (const auto& name : namesIn(from)) {
         const std::string source = from + "/" + name;
         const std::string target = to + "/" + name;
@@ -182,43 +190,70 @@ void copyLevelFolder(const std::string& from, const std::string& to) {
 
 // How the user would recognise `name` in the levels folder, which holds no
 // level the game sees.
+// A clause, which a note goes on from; %1 is the name, %2 the link's target.
 std::string strayWords(const std::string& levels, const std::string& name) {
     const std::optional<game::LevelLink> link = game::levelLink(name, levels);
     if (!link)
-        return "GameData/Levels/" + name + " was a file, not a level folder";
-    std::string words = "GameData/Levels/" + name + " was the link " + name + " -> " + link->target;
+        return filled(QCoreApplication::translate(
+                          "GameFolder", "GameData/Levels/%1 was a file, not a level folder"),
+                      name);
     switch (link->kind) {
     case game::LevelLink::Kind::Loop:
-        return words + ", which leads back to itself";
+        return filled(QCoreApplication::translate(
+                          "GameFolder",
+                          "GameData/Levels/%1 was the link %1 -> %2, which leads back to itself"),
+                      name, link->target);
     case game::LevelLink::Kind::Nowhere:
-        return words + ", which leads nowhere (" + link->problem + ")";
+        //: %3 is what the system says about the link's target.
+        return filled(
+            QCoreApplication::translate(
+                "GameFolder", "GameData/Levels/%1 was the link %1 -> %2, which leads nowhere (%3)"),
+            name, link->target, link->problem);
     case game::LevelLink::Kind::Inside:
     case game::LevelLink::Kind::Outside:
         break;
     }
-    return words + ", which leads to no folder";
+    return filled(QCoreApplication::translate(
+                      "GameFolder", "GameData/Levels/%1 was the link %1 -> %2, which leads to no "
+                                    "folder"),
+                  name, link->target);
 }
 
 std::string strayNote(const std::string& levels, const std::string& name) {
-    return strayWords(levels, name) + "; level " + name + " takes its place, and Undo brings " +
-           "it back.";
+    //: %1 says what the name was ("GameData/Levels/3 was a file, not a level folder").
+    return filled(QCoreApplication::translate(
+                      "GameFolder", "%1; level %2 takes its place, and Undo brings it back."),
+                  strayWords(levels, name), name);
 }
 
 void removeTree(const std::string& path) {
     QDir(QFile::decodeName(path.c_str())).removeRecursively();
 }
 
+// The whole sentence of an error, from why it happened.
+using Refusal = std::function<std::string(const std::string& why)>;
+
 // Runs `work`, turning the errors of the layers below into plain words.
-template <typename Work> auto plainly(const std::string& what, Work work) {
+template <typename Work> auto plainly(const Refusal& refusal, Work work) {
     try {
         return work();
     } catch (const EditorError&) {
         throw;
     } catch (const game::LevelRefused& e) {
-        throw EditorError(what + ": " + e.what() + ".");
+        // The refusal has no full stop of its own.
+        throw EditorError(refusal(std::string(e.what()) + "."));
     } catch (const rt::Exception& e) {
-        throw EditorError(what + ": " + e.message());
+        throw EditorError(refusal(e.message()));
     }
+}
+
+Refusal answersCannotFollow() {
+    return [](const std::string& why) {
+        //: %1 says why, in whole sentences.
+        return filled(
+            QCoreApplication::translate("GameFolder", "The answers cannot follow their levels: %1"),
+            why);
+    };
 }
 
 std::string joinedProblems(const std::vector<std::string>& problems) {
@@ -235,7 +270,10 @@ void writeRecording(const std::string& folder, const std::string& recording) {
         return;
     const std::optional<std::string> name = sound::recordingName(recording);
     if (!name)
-        throw EditorError("The recording " + recording + " is not a WAV, FLAC, Ogg or MP3 file.");
+        throw EditorError(
+            filled(QCoreApplication::translate(
+                       "GameFolder", "The recording %1 is not a WAV, FLAC, Ogg or MP3 file."),
+                   recording));
     copyFile(recording, folder + "/" + *name);
 }
 
@@ -315,19 +353,22 @@ struct GameFolder::Private {
         if (!workspace.empty())
             return workspace;
         if (!isFolder(gameData) && ::mkdir(gameData.c_str(), 0755) != 0)
-            failed("The folder " + gameData + " cannot be written", errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                   gameData, errno);
         // Another editor starting at this moment may take the new folder for
         // a dead one's between its making and its locking: then make another.
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::string folder = gameData + "/" + kWorkspacePrefix + "XXXXXX";
             if (::mkdtemp(folder.data()) == nullptr)
-                failed("The folder " + gameData + " cannot be written", errno);
+                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                       gameData, errno);
             const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int err = errno;
                 if (fd >= 0)
                     ::close(fd);
-                failed("The folder " + gameData + " cannot be written", err);
+                failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be written: %2."),
+                       gameData, err);
             }
             struct stat held {};
             struct stat named {};
@@ -339,16 +380,19 @@ struct GameFolder::Private {
             }
             ::close(fd);
         }
-        throw EditorError("The folder " + gameData +
-                          " cannot be written: its hidden work "
-                          "folder keeps disappearing.");
+        throw EditorError(
+            filled(QCoreApplication::translate("GameFolder",
+                                               "The folder %1 cannot be written: its hidden work "
+                                               "folder keeps disappearing."),
+                   gameData));
     }
 
     // A new empty folder in the workspace.
     std::string newFolder(const std::string& kind) {
         std::string folder = ensureWorkspace() + "/" + kind + "-" + std::to_string(++nextId);
         if (::mkdir(folder.c_str(), 0755) != 0)
-            failed("Cannot make a folder in " + workspace, errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make a folder in %1: %2."), workspace,
+                   errno);
         return folder;
     }
 
@@ -373,18 +417,19 @@ struct GameFolder::Private {
 
     void ensureLevels() const {
         if (!isFolder(levels) && ::mkdir(levels.c_str(), 0755) != 0)
-            failed("The folder " + levels + " cannot be made", errno);
+            failed(QT_TRANSLATE_NOOP("GameFolder", "The folder %1 cannot be made: %2."), levels,
+                   errno);
     }
 
     // The draft written into a new folder of the workspace, refused whole
     // when the game would refuse it.
-    std::string stage(const LevelDraft& draft, const std::string& which) {
+    std::string stage(const LevelDraft& draft, const Refusal& cannotSave) {
         const auto problems = draftProblems(draft);
         if (!problems.empty())
-            throw EditorError(which + " cannot be saved: " + joinedProblems(problems));
+            throw EditorError(cannotSave(joinedProblems(problems)));
         std::string folder = newFolder("level");
         try {
-            plainly(which + " cannot be saved", [&] {
+            plainly(cannotSave, [&] {
                 writeDraft(folder, draft);
                 return 0;
             });
@@ -402,7 +447,7 @@ struct GameFolder::Private {
         // Only a renumbering opens the store: a save leaves it alone, even a broken one.
         std::unique_ptr<ProgressRenumbering> store;
         if (!record.renumbering.empty())
-            plainly("The answers cannot follow their levels", [&] {
+            plainly(answersCannotFollow(), [&] {
                 store = std::make_unique<ProgressRenumbering>(QFile::decodeName(database.c_str()));
                 if (forward)
                     store->apply(record.renumbering);
@@ -429,7 +474,7 @@ struct GameFolder::Private {
             for (; done < count; ++done)
                 (forward ? doStep : undoStep)(stepAt(done));
             if (store)
-                plainly("The answers cannot follow their levels", [&] {
+                plainly(answersCannotFollow(), [&] {
                     store->commit();
                     return 0;
                 });
@@ -487,7 +532,8 @@ struct GameFolder::Private {
 
     void requireLevel(int n) const {
         if (n < 1 || !isFolder(levelPath(n)))
-            throw EditorError("There is no level " + std::to_string(n) + ".");
+            throw EditorError(
+                filled(QCoreApplication::translate("GameFolder", "There is no level %1."), n));
     }
 };
 
@@ -509,26 +555,39 @@ GameFolder::~GameFolder() {
 std::string GameFolder::incomingFolder() {
     std::string folder = d_->ensureWorkspace() + "/incoming";
     if (!isFolder(folder) && ::mkdir(folder.c_str(), 0755) != 0)
-        failed("Cannot make a folder in " + d_->workspace, errno);
+        failed(QT_TRANSLATE_NOOP("GameFolder", "Cannot make a folder in %1: %2."), d_->workspace,
+               errno);
     return folder;
 }
 
 Change GameFolder::saveLevel(int n, const LevelDraft& draft, Overwrite overwrite) {
-    const std::string which = "Level " + std::to_string(n);
     const bool exists = n >= 1 && isFolder(d_->levelPath(n));
     if (!exists) {
         const int next = d_->nextNumber();
         if (n < 1 || n > next)
-            throw EditorError(which + " would leave a gap after level " + std::to_string(next - 1) +
-                              " that players cannot cross; the next level is " +
-                              std::to_string(next) + ".");
+            throw EditorError(
+                filled(QCoreApplication::translate(
+                           "GameFolder", "Level %1 would leave a gap after level %2 that players "
+                                         "cannot cross; the next level is %3."),
+                       n, next - 1, next));
     } else if (overwrite == Overwrite::Refuse) {
-        throw EditorError(which + " exists already; say that it may be replaced, or choose "
-                                  "another number.");
+        throw EditorError(
+            filled(QCoreApplication::translate("GameFolder", "Level %1 exists already; say that it "
+                                                             "may be replaced, or choose another "
+                                                             "number."),
+                   n));
     }
-    const std::string staged = d_->stage(draft, which);
+    const std::string staged = d_->stage(draft, [n](const std::string& why) {
+        //: %2 says why, in whole sentences.
+        return filled(QCoreApplication::translate("GameFolder", "Level %1 cannot be saved: %2"), n,
+                      why);
+    });
     auto record = std::make_shared<detail::ChangeRecord>();
-    record->description = (exists ? "Save level " : "New level ") + std::to_string(n);
+    //: An undo step: Edit > Undo Save level 4.
+    record->description =
+        exists ? filled(QCoreApplication::translate("GameFolder", "Save level %1"), n)
+               //: An undo step: Edit > Undo New level 4.
+               : filled(QCoreApplication::translate("GameFolder", "New level %1"), n);
     record->levelAfter = n;
     record->levelBefore = exists ? n : 0;
     // A name that holds no level, where the new level goes, is exchanged
@@ -554,19 +613,33 @@ Change GameFolder::insertLevels(int at, const std::vector<LevelDraft>& drafts) {
     const std::vector<int> numbers = d_->levelNumbers();
     const int next = numbers.empty() ? 1 : numbers.back() + 1;
     if (at < 1 || at > next)
-        throw EditorError("New levels can go from level 1 to level " + std::to_string(next) +
-                          ", not at " + std::to_string(at) + ".");
+        throw EditorError(
+            filled(QCoreApplication::translate(
+                       "GameFolder", "New levels can go from level 1 to level %1, not at %2."),
+                   next, at));
     if (drafts.empty())
-        throw EditorError("There are no levels to add.");
+        throw EditorError(
+            filled(QCoreApplication::translate("GameFolder", "There are no levels to add.")));
     const int count = static_cast<int>(drafts.size());
     if (static_cast<long long>(next) - 1 + count > INT_MAX)
-        throw EditorError("So many levels would pass the largest level number.");
+        throw EditorError(filled(QCoreApplication::translate(
+            "GameFolder", "So many levels would pass the largest level number.")));
     std::vector<std::pair<int, std::string>> added;
     try {
-        for (int i = 0; i < count; ++i)
-            added.emplace_back(
-                at + i, d_->stage(drafts[static_cast<std::size_t>(i)],
-                                  count == 1 ? "The level" : "New level " + std::to_string(i + 1)));
+        for (int i = 0; i < count; ++i) {
+            const Refusal cannotSave = [count, i](const std::string& why) {
+                if (count == 1)
+                    //: %1 says why, in whole sentences.
+                    return filled(
+                        QCoreApplication::translate("GameFolder", "The level cannot be saved: %1"),
+                        why);
+                //: %1 is the level's place among those being added; %2 says why.
+                return filled(
+                    QCoreApplication::translate("GameFolder", "New level %1 cannot be saved: %2"),
+                    i + 1, why);
+            };
+            added.emplace_back(at + i, d_->stage(drafts[static_cast<std::size_t>(i)], cannotSave));
+        }
     } catch (...) {
         for (const auto& [n, folder] : added)
             removeTree(folder);
@@ -576,7 +649,9 @@ Change GameFolder::insertLevels(int at, const std::vector<LevelDraft>& drafts) {
     for (int n : numbers)
         numbering[n] = n >= at ? n + count : n;
     const std::string description =
-        count == 1 ? "New level " + std::to_string(at) : "Add " + std::to_string(count) + " levels";
+        count == 1 ? filled(QCoreApplication::translate("GameFolder", "New level %1"), at)
+                   //: An undo step; never fewer than two levels.
+                   : filled(QCoreApplication::translate("GameFolder", "Add %1 levels"), count);
     return d_->renumber(numbering, added, {}, description, at, at > 1 ? at - 1 : 0);
 }
 
@@ -585,16 +660,20 @@ Change GameFolder::duplicateLevel(int n, int at) {
     const std::vector<int> numbers = d_->levelNumbers();
     const int next = numbers.back() + 1;
     if (at < 1 || at > next)
-        throw EditorError("The copy can go from level 1 to level " + std::to_string(next) + ".");
+        throw EditorError(filled(
+            QCoreApplication::translate("GameFolder", "The copy can go from level 1 to level %1."),
+            next));
     const std::string copy = d_->newFolder("copy");
     removeTree(copy);
     copyLevelFolder(d_->levelPath(n), copy);
     std::map<int, int> numbering;
     for (int k : numbers)
         numbering[k] = k >= at ? k + 1 : k;
-    return d_->renumber(numbering, {{at, copy}}, {},
-                        "Duplicate level " + std::to_string(n) + " as level " + std::to_string(at),
-                        at, n);
+    return d_->renumber(
+        numbering, {{at, copy}}, {},
+        //: An undo step.
+        filled(QCoreApplication::translate("GameFolder", "Duplicate level %1 as level %2"), n, at),
+        at, n);
 }
 
 Change GameFolder::deleteLevel(int n) {
@@ -614,9 +693,13 @@ Change GameFolder::deleteLevel(int n) {
     }
     // The level that takes its place, else the one before it.
     const int after = nextStays ? n : n - 1;
-    return d_->renumber(
-        numbering, {}, {n},
-        "Delete level " + std::to_string(n) + (title.empty() ? "" : " (" + title + ")"), after, n);
+    const std::string description =
+        title.empty()
+            //: An undo step.
+            ? filled(QCoreApplication::translate("GameFolder", "Delete level %1"), n)
+            //: An undo step; %2 is the level's word or sentence.
+            : filled(QCoreApplication::translate("GameFolder", "Delete level %1 (%2)"), n, title);
+    return d_->renumber(numbering, {}, {n}, description, after, n);
 }
 
 Change GameFolder::moveLevel(int from, int to) {
@@ -633,9 +716,11 @@ Change GameFolder::moveLevel(int from, int to) {
             target = k + 1;
         numbering[k] = target;
     }
-    return d_->renumber(numbering, {}, {},
-                        "Move level " + std::to_string(from) + " to " + std::to_string(to), to,
-                        from);
+    return d_->renumber(
+        numbering, {}, {},
+        //: An undo step.
+        filled(QCoreApplication::translate("GameFolder", "Move level %1 to %2"), from, to), to,
+        from);
 }
 
 void GameFolder::undo(const Change& change) {

@@ -6,7 +6,9 @@
 #include "editor/library.h"
 #include "editor/sentence.h"
 #include "editor/table.h"
+#include "editor/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,8 @@ namespace {
 
 enum class Column { Word, Picture, Theme, Sentence, OtherWords, Unnamed };
 
+// The names a table's header row uses, as it must write them: they stay
+// English in every message.
 const char* const kColumnNames = "word, picture, theme, sentence, other words";
 
 // Every picture level needs this many other pictures.
@@ -98,7 +102,8 @@ PictureDraft pictureDraft(const std::string& word, const std::string& answerFile
     if (next == kOtherPictures)
         return draft;
     if (options.library == nullptr) {
-        problems.push_back("There is no picture library to fill the other cells from.");
+        problems.push_back(filled(QCoreApplication::translate(
+            "Import", "There is no picture library to fill the other cells from.")));
         return draft;
     }
     try {
@@ -133,12 +138,16 @@ std::string answerPicture(const std::string& value, const std::string& word,
             return found.front()->file;
     }
     if (value.empty())
-        problems.push_back("The picture library has no picture of \"" + shown(word) +
-                           "\"; give a picture file in the picture column.");
+        //: "picture column": the column the table's header row names "picture".
+        problems.push_back(filled(
+            QCoreApplication::translate("Import", "The picture library has no picture of \"%1\"; "
+                                                  "give a picture file in the picture column."),
+            shown(word)));
     else
-        problems.push_back("\"" + shown(value) +
-                           "\" is neither a picture file beside the table nor a word of the "
-                           "picture library.");
+        problems.push_back(filled(
+            QCoreApplication::translate("Import", "\"%1\" is neither a picture file beside the "
+                                                  "table nor a word of the picture library."),
+            shown(value)));
     return {};
 }
 
@@ -156,9 +165,12 @@ ImportRow sentenceRow(const std::string& sentence, const std::vector<std::string
         return row;
     }
     if (otherWords.size() != kOtherWords) {
-        row.problems.push_back("It has " + std::to_string(otherWords.size()) +
-                               " other words; a sentence level needs " +
-                               std::to_string(kOtherWords) + ".");
+        const int count = static_cast<int>(otherWords.size());
+        //: A row of the table; %1 is how many other words a sentence level needs.
+        row.problems.push_back(filled(
+            QCoreApplication::translate(
+                "Import", "It has %n other words; a sentence level needs %1.", nullptr, count),
+            kOtherWords));
         return row;
     }
     row.problems = draftProblems(row.draft);
@@ -190,22 +202,30 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
     for (std::size_t i = 0; i < table.header.size(); ++i) {
         const auto column = columnOf(table.header[i]);
         if (!column) {
-            plan.fileProblems.push_back(
-                "The header row names a column \"" + shown(trimmed(table.header[i])) +
-                "\" that the import does not know; the columns are: " + kColumnNames + ".");
+            //: %2 lists the columns' names as a table must write them.
+            plan.fileProblems.push_back(filled(
+                QCoreApplication::translate("Import", "The header row names a column \"%1\" that "
+                                                      "the import does not know; the columns are: "
+                                                      "%2."),
+                shown(trimmed(table.header[i])), std::string(kColumnNames)));
             continue;
         }
         if (*column != Column::OtherWords && *column != Column::Unnamed &&
             !single.emplace(*column, i).second)
-            plan.fileProblems.push_back("The header row names the column \"" +
-                                        shown(trimmed(table.header[i])) + "\" twice.");
+            plan.fileProblems.push_back(
+                filled(QCoreApplication::translate("Import",
+                                                   "The header row names the column \"%1\" twice."),
+                       shown(trimmed(table.header[i]))));
         columns.push_back(*column);
     }
     if (plan.fileProblems.empty() && single.count(Column::Word) == 0 &&
         single.count(Column::Sentence) == 0)
-        plan.fileProblems.push_back(std::string("The header row names neither a \"word\" nor a "
-                                                "\"sentence\" column; the columns are: ") +
-                                    kColumnNames + ".");
+        //: "word" and "sentence" are names a table must write as they are; %1 lists
+        //: the columns' names.
+        plan.fileProblems.push_back(filled(
+            QCoreApplication::translate("Import", "The header row names neither a \"word\" nor a "
+                                                  "\"sentence\" column; the columns are: %1."),
+            std::string(kColumnNames)));
     if (!plan.fileProblems.empty())
         return plan;
 
@@ -242,10 +262,12 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
             empty.word = word;
             planned.draft = empty;
             if (!sentence.empty())
-                planned.problems.push_back("It has both a word and a sentence; put each level "
-                                           "in a row of its own.");
+                planned.problems.push_back(filled(QCoreApplication::translate(
+                    "Import",
+                    "It has both a word and a sentence; put each level in a row of its own.")));
             else if (word.empty())
-                planned.problems.push_back("It has neither a word nor a sentence.");
+                planned.problems.push_back(filled(QCoreApplication::translate(
+                    "Import", "It has neither a word nor a sentence.")));
             else {
                 const std::string answer = answerPicture(cell(row, Column::Picture), word,
                                                          tableFolder, options, planned.problems);
@@ -258,9 +280,12 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
             }
         }
         if (stray)
-            planned.problems.insert(planned.problems.begin(),
-                                    "It has a value in a column the header row does not name.");
-        planned.source = "line " + std::to_string(row.line);
+            planned.problems.insert(
+                planned.problems.begin(),
+                filled(QCoreApplication::translate(
+                    "Import", "It has a value in a column the header row does not name.")));
+        //: Where a row to import comes from: its line in the table.
+        planned.source = filled(QCoreApplication::translate("Import", "line %1"), row.line);
         plan.rows.push_back(std::move(planned));
     }
     return plan;
@@ -270,7 +295,8 @@ ImportPlan planFolderImport(const std::string& folder, const ImportOptions& opti
     ImportPlan plan;
     const QDir dir(QFile::decodeName(folder.c_str()));
     if (!dir.exists()) {
-        plan.fileProblems.push_back("The folder \"" + folder + "\" cannot be read.");
+        plan.fileProblems.push_back(filled(
+            QCoreApplication::translate("Import", "The folder \"%1\" cannot be read."), folder));
         return plan;
     }
     const QStringList names = dir.entryList({"*.png", "*.PNG", "*.jpg", "*.JPG", "*.jpeg", "*.JPEG",
@@ -313,7 +339,8 @@ ImportPlan planFolderImport(const std::string& folder, const ImportOptions& opti
         }
     }
     if (pictures.empty() && refused.empty()) {
-        plan.fileProblems.push_back("The folder holds no PNG, JPEG, WebP or SVG pictures.");
+        plan.fileProblems.push_back(filled(QCoreApplication::translate(
+            "Import", "The folder holds no PNG, JPEG, WebP or SVG pictures.")));
         return plan;
     }
     // The folder's own theme, for words the library does not know.

@@ -2,11 +2,14 @@
 #include "editor/levellist.h"
 
 #include "editor/errors.h"
+#include "editor/texts.h"
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,7 +115,10 @@ LevelOverview listLevels() {
         check = game::checkLevels(
             [](const std::string& level) { return contentCache().problems(level); });
     } catch (const rt::Exception& e) {
-        throw EditorError("The levels cannot be listed: " + e.message());
+        //: %1 says why, in whole sentences.
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1"),
+                   e.message()));
     }
     std::map<int, std::vector<std::string>> problems;
     for (auto& finding : check.findings) {
@@ -127,7 +133,10 @@ LevelOverview listLevels() {
         for (const auto& entry : std::filesystem::directory_iterator(std::string(game::kLevels)))
             names.push_back(entry.path().filename().string());
     } catch (const std::filesystem::filesystem_error& e) {
-        throw EditorError("The levels cannot be listed: " + e.code().message() + ".");
+        //: %1 is what the system says.
+        throw EditorError(
+            filled(QCoreApplication::translate("LevelListing", "The levels cannot be listed: %1."),
+                   e.code().message()));
     }
     for (const auto& name : names) {
         const auto n = game::levelNumber(name);

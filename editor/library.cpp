@@ -2,7 +2,9 @@
 #include "editor/library.h"
 
 #include "editor/errors.h"
+#include "editor/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +64,9 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
     // Filled in a copy: a fill that fails leaves the cells as they were.
     PictureDraft draft = target;
     if (draft.word.find_first_not_of(' ') == std::string::npos)
-        throw EditorError("Type the word first: the other pictures are chosen to go with it.");
+        throw EditorError(filled(QCoreApplication::translate(
+            "PictureLibrary",
+            "Type the word first: the other pictures are chosen to go with it.")));
     const auto own = library.find(draft.word);
     // The word as a library picture: its own when the library has it, else
     // one that shares no word with any other.
@@ -75,11 +79,16 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
     }
     const std::string wantedTheme = theme.empty() ? word.theme : theme;
     if (wantedTheme.empty())
-        throw EditorError("The picture library has no picture of \"" + draft.word +
-                          "\"; choose a theme for the other pictures.");
+        throw EditorError(filled(
+            QCoreApplication::translate("PictureLibrary", "The picture library has no picture of "
+                                                          "\"%1\"; choose a theme for the other "
+                                                          "pictures."),
+            draft.word));
     const auto themes = library.themes();
     if (std::find(themes.begin(), themes.end(), wantedTheme) == themes.end())
-        throw EditorError("The picture library has no theme \"" + wantedTheme + "\".");
+        throw EditorError(filled(QCoreApplication::translate(
+                                     "PictureLibrary", "The picture library has no theme \"%1\"."),
+                                 wantedTheme));
 
     // What is in the cells already, as far as the library knows it.
     std::vector<const tools::LibraryPicture*> present;
@@ -143,8 +152,10 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
         }
     }
     if (next < empty.size())
-        throw EditorError("The picture library has too few pictures to go with \"" + draft.word +
-                          "\".");
+        throw EditorError(filled(
+            QCoreApplication::translate(
+                "PictureLibrary", "The picture library has too few pictures to go with \"%1\"."),
+            draft.word));
     std::sort(result.filledCells.begin(), result.filledCells.end());
     target = std::move(draft);
     return result;

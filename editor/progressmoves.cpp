@@ -45,8 +45,9 @@ ProgressRenumbering::~ProgressRenumbering() {
 
 void ProgressRenumbering::setLevel(qint64 from, qint64 to) {
     for (const char* sql : kSetLevel)
-        connection_->statements().run("Renumbering the levels' answers", sql,
-                                      {{":to", to}, {":from", from}});
+        connection_->statements().run(
+            QT_TRANSLATE_NOOP("Progress", "Renumbering the levels' answers"), sql,
+            {{":to", to}, {":from", from}});
 }
 
 void ProgressRenumbering::moveLevels(const std::map<int, int>& moves) {
@@ -67,7 +68,7 @@ void ProgressRenumbering::apply(LevelRenumbering& renumbering) {
         qint64 lowest = 0;
         for (const char* table : kLevelTables) {
             QSqlQuery query = progress::run(
-                db, "Reading the levels' answers",
+                db, QT_TRANSLATE_NOOP("Progress", "Reading the levels' answers"),
                 QStringLiteral("SELECT MIN(level) FROM %1").arg(QLatin1String(table)));
             if (query.next() && !query.value(0).isNull())
                 lowest = std::min(lowest, query.value(0).toLongLong());
@@ -82,7 +83,7 @@ void ProgressRenumbering::apply(LevelRenumbering& renumbering) {
         {
             std::vector<PracticeRow> rows;
             QSqlQuery query = progress::run(
-                db, "Reading the practice schedule",
+                db, QT_TRANSLATE_NOOP("Progress", "Reading the practice schedule"),
                 "SELECT seat, player, step, due_ms FROM practice WHERE level = :level",
                 {{":level", level}});
             while (query.next())
@@ -90,7 +91,8 @@ void ProgressRenumbering::apply(LevelRenumbering& renumbering) {
                                 query.value(2).toInt(), query.value(3).toLongLong()});
             renumbering.removedPractice[level] = std::move(rows);
         }
-        progress::run(db, "Removing a deleted level from the practice",
+        progress::run(db,
+                      QT_TRANSLATE_NOOP("Progress", "Removing a deleted level from the practice"),
                       "DELETE FROM practice WHERE level = :level", {{":level", level}});
         setLevel(level, renumbering.detachedAs[i]);
     }
@@ -112,7 +114,8 @@ void ProgressRenumbering::revert(const LevelRenumbering& renumbering) {
         if (kept == renumbering.removedPractice.end())
             continue;
         for (const auto& row : kept->second)
-            progress::run(connection_->db(), "Putting back the practice schedule",
+            progress::run(connection_->db(),
+                          QT_TRANSLATE_NOOP("Progress", "Putting back the practice schedule"),
                           "INSERT INTO practice (seat, player, level, step, due_ms)"
                           " VALUES (:seat, :player, :level, :step, :due)"
                           " ON CONFLICT (seat, player, level) DO NOTHING",

@@ -2,7 +2,10 @@
 #include "editor/seed.h"
 
 #include "editor/errors.h"
+#include "editor/texts.h"
 #include "tools/seeding.h"
+
+#include <QCoreApplication>
 
 namespace editor {
 
@@ -22,7 +25,10 @@ SeedOutcome seedDataFolder(const std::string& dataFolder, const std::string& sta
         }
         return SeedOutcome::NoStarterPack;
     } catch (const tools::SeedError& e) {
-        throw EditorError("The starter levels could not be added: " + std::string(e.what()) + ".");
+        //: %1 says why, as a clause without a full stop.
+        throw EditorError(filled(
+            QCoreApplication::translate("Seed", "The starter levels could not be added: %1."),
+            std::string(e.what())));
     }
 }
 

@@ -2,6 +2,9 @@
 #include "editor/sentence.h"
 
 #include "editor/errors.h"
+#include "editor/texts.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -43,22 +46,28 @@ BracketedSentence splitBracketed(const std::string& sentence) {
     const auto open = sentence.find('[');
     const auto close = sentence.find(']');
     if (open == std::string::npos && close == std::string::npos)
-        throw EditorError("Put the missing word in brackets, as in \"The cat is [on] the mat.\"");
+        //: The example may be a sentence of the reader's language, with the same brackets.
+        throw EditorError(filled(QCoreApplication::translate(
+            "Sentence", "Put the missing word in brackets, as in \"The cat is [on] the mat.\"")));
     if (open == std::string::npos || close < open)
-        throw EditorError("A \"]\" comes before its \"[\"; put the missing word between \"[\" and "
-                          "\"]\".");
+        throw EditorError(filled(QCoreApplication::translate(
+            "Sentence",
+            "A \"]\" comes before its \"[\"; put the missing word between \"[\" and \"]\".")));
     if (close == std::string::npos)
-        throw EditorError("The \"[\" is never closed; end the missing word with \"]\".");
+        throw EditorError(filled(QCoreApplication::translate(
+            "Sentence", "The \"[\" is never closed; end the missing word with \"]\".")));
     if (sentence.find_first_of("[]", close + 1) != std::string::npos ||
         sentence.find('[', open + 1) < close)
-        throw EditorError("Only one word can be missing: put only one pair of brackets in the "
-                          "sentence.");
+        throw EditorError(filled(QCoreApplication::translate(
+            "Sentence",
+            "Only one word can be missing: put only one pair of brackets in the sentence.")));
     BracketedSentence parts;
     parts.before = trimmed(sentence.substr(0, open));
     parts.answer = trimmed(sentence.substr(open + 1, close - open - 1));
     parts.after = trimmed(sentence.substr(close + 1));
     if (parts.answer.empty())
-        throw EditorError("The brackets are empty; write the missing word between them.");
+        throw EditorError(filled(QCoreApplication::translate(
+            "Sentence", "The brackets are empty; write the missing word between them.")));
     parts.say = joined({parts.before, parts.answer, parts.after});
     return parts;
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/table.h"
 
+#include "editor/texts.h"
 #include "runtime/textencoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,12 +14,15 @@ namespace editor {
 
 namespace {
 
-std::string lineText(int line) {
-    return "line " + std::to_string(line);
+std::size_t kilobytes(std::size_t bytes) {
+    return bytes / 1024;
 }
 
-std::string kilobytes(std::size_t bytes) {
-    return std::to_string(bytes / 1024) + " KB";
+// The file is too large for a table of levels.
+std::string tooLarge() {
+    return filled(QCoreApplication::translate(
+                      "Table", "The file is larger than %1 KB; a table of levels is far smaller."),
+                  kilobytes(kMaxTableBytes));
 }
 
 // The separator of the header line: quotes are skipped, a line break ends it.
@@ -74,9 +79,11 @@ public:
                 outsideQuotes(c);
         }
         if (quoted_)
-            throw TableError("A quote opened on " + lineText(quoteLine_) +
-                                 " is never closed, so the rest of the file would be one cell; "
-                                 "close it with another \" or remove it.",
+            throw TableError(filled(QCoreApplication::translate(
+                                        "Table", "A quote opened on line %1 is never closed, so "
+                                                 "the rest of the file would be one cell; close it "
+                                                 "with another \" or remove it."),
+                                    quoteLine_),
                              quoteLine_);
         if (!cell_.empty() || closedQuote_ || !row_.cells.empty())
             endRow();
@@ -115,9 +122,11 @@ private:
             endRow();
             ++line_;
         } else if (closedQuote_) {
-            throw TableError("On " + lineText(line_) +
-                                 ", text follows a closing quote in the same cell; a quote "
-                                 "inside a quoted cell is written twice (\"\").",
+            throw TableError(filled(QCoreApplication::translate(
+                                        "Table", "On line %1, text follows a closing quote in the "
+                                                 "same cell; a quote inside a quoted cell is "
+                                                 "written twice (\"\")."),
+                                    line_),
                              line_);
         } else if (c == '"' && cell_.empty()) {
             quoted_ = true;
@@ -129,10 +138,11 @@ private:
 
     void add(char c) {
         if (cell_.size() >= kMaxCellBytes)
-            throw TableError("A cell on " + lineText(cellLine_) + " is longer than " +
-                                 kilobytes(kMaxCellBytes) +
-                                 "; no level needs that much text. Is the file a table "
-                                 "of levels?",
+            throw TableError(filled(QCoreApplication::translate(
+                                        "Table", "A cell on line %1 is longer than %2 KB; no "
+                                                 "level needs that much text. Is the file a table "
+                                                 "of levels?"),
+                                    cellLine_, kilobytes(kMaxCellBytes)),
                              cellLine_);
         cell_ += c;
     }
@@ -141,8 +151,10 @@ private:
         if (row_.cells.empty())
             row_.line = rowLine_;
         if (row_.cells.size() >= kMaxColumns)
-            throw TableError(lineText(rowLine_) + " has more than " + std::to_string(kMaxColumns) +
-                                 " columns; a table of levels needs a few.",
+            throw TableError(filled(QCoreApplication::translate(
+                                        "Table", "line %1 has more than %2 columns; a table of "
+                                                 "levels needs a few."),
+                                    rowLine_, kMaxColumns),
                              rowLine_);
         row_.cells.push_back(std::move(cell_));
         cell_.clear();
@@ -154,9 +166,11 @@ private:
         endCell();
         if (!blank(row_.cells)) {
             if (rows_.size() > kMaxRows)
-                throw TableError("The file has more than " + std::to_string(kMaxRows) +
-                                     " rows; import it in parts.",
-                                 rowLine_);
+                throw TableError(
+                    filled(QCoreApplication::translate(
+                               "Table", "The file has more than %1 rows; import it in parts."),
+                           kMaxRows),
+                    rowLine_);
             rows_.push_back(std::move(row_));
         }
         row_ = TableRow();
@@ -182,23 +196,27 @@ private:
 
 Table readTable(std::string_view bytes) {
     if (bytes.size() > kMaxTableBytes)
-        throw TableError("The file is larger than " + kilobytes(kMaxTableBytes) +
-                             "; a table of levels is far smaller.",
-                         0);
+        throw TableError(tooLarge(), 0);
     if (bytes.substr(0, rt::kByteOrderMark.size()) == rt::kByteOrderMark)
         bytes.remove_prefix(rt::kByteOrderMark.size());
     if (!rt::isValidUtf8(bytes)) {
         const int line = firstBadLine(bytes);
-        throw TableError("The file is not UTF-8 text (" + lineText(line) +
-                             "); save it from the spreadsheet as \"CSV UTF-8\" or \"Unicode "
-                             "text\".",
+        //: "CSV UTF-8" and "Unicode text" are the spreadsheet's names for its formats.
+        throw TableError(filled(QCoreApplication::translate(
+                                    "Table", "The file is not UTF-8 text (line %1); save it from "
+                                             "the spreadsheet as \"CSV UTF-8\" or \"Unicode "
+                                             "text\"."),
+                                line),
                          line);
     }
     Table table;
     table.separator = separatorOf(bytes);
     std::vector<TableRow> rows = Reader(bytes, table.separator).rows();
     if (rows.empty())
-        throw TableError("The file has no header row; its first line must name the columns.", 0);
+        throw TableError(
+            filled(QCoreApplication::translate(
+                "Table", "The file has no header row; its first line must name the columns.")),
+            0);
     table.header = std::move(rows.front().cells);
     table.rows.assign(std::make_move_iterator(rows.begin() + 1),
                       std::make_move_iterator(rows.end()));
@@ -208,14 +226,16 @@ Table readTable(std::string_view bytes) {
 Table readTableFile(const std::string& path) {
     QFile file(QFile::decodeName(path.c_str()));
     if (QFileInfo(file).isDir())
-        throw TableError("\"" + path + "\" is a folder, not a table.", 0);
-    if (!file.open(QIODevice::ReadOnly))
         throw TableError(
-            "\"" + path + "\" cannot be read: " + file.errorString().toStdString() + ".", 0);
-    if (file.size() > static_cast<qint64>(kMaxTableBytes))
-        throw TableError("The file is larger than " + kilobytes(kMaxTableBytes) +
-                             "; a table of levels is far smaller.",
+            filled(QCoreApplication::translate("Table", "\"%1\" is a folder, not a table."), path),
+            0);
+    if (!file.open(QIODevice::ReadOnly))
+        //: %2 is what the system says.
+        throw TableError(filled(QCoreApplication::translate("Table", "\"%1\" cannot be read: %2."),
+                                path, file.errorString()),
                          0);
+    if (file.size() > static_cast<qint64>(kMaxTableBytes))
+        throw TableError(tooLarge(), 0);
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxTableBytes) + 1);
     return readTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -26,16 +26,24 @@ void DialogAsker::tell(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+// A file dialog's filter: the words translated, the patterns as the file
+// names are.
 QStringList DialogAsker::pictureFiles(QWidget* parent) {
+    //: A file dialog's filter; %1 is the list of file name patterns.
+    const QString filter = QCoreApplication::translate("Asker", "Pictures (%1)")
+                               .arg(QStringLiteral("*.png *.jpg *.jpeg *.webp *.svg *.PNG *.JPG "
+                                                   "*.JPEG *.WEBP *.SVG"));
     return QFileDialog::getOpenFileNames(
-        parent, QObject::tr("Open pictures"), QString(),
-        QObject::tr("Pictures (*.png *.jpg *.jpeg *.webp *.svg *.PNG *.JPG *.JPEG *.WEBP *.SVG)"));
+        parent, QCoreApplication::translate("Asker", "Open pictures"), QString(), filter);
 }
 
 QString DialogAsker::recordingFile(QWidget* parent) {
+    //: A file dialog's filter; %1 is the list of file name patterns.
+    const QString filter =
+        QCoreApplication::translate("Asker", "Recordings (%1)")
+            .arg(QStringLiteral("*.wav *.flac *.ogg *.mp3 *.WAV *.FLAC *.OGG *.MP3"));
     return QFileDialog::getOpenFileName(
-        parent, QObject::tr("Add recording"), QString(),
-        QObject::tr("Recordings (*.wav *.flac *.ogg *.mp3 *.WAV *.FLAC *.OGG *.MP3)"));
+        parent, QCoreApplication::translate("Asker", "Add recording"), QString(), filter);
 }
 
 QString DialogAsker::folder(QWidget* parent, const QString& title, const QString& start) {
@@ -43,7 +51,14 @@ QString DialogAsker::folder(QWidget* parent, const QString& title, const QString
 }
 
 QString DialogAsker::importFile(QWidget* parent) {
-    return QFileDialog::getOpenFileName(
-        parent, QObject::tr("Import levels"), QString(),
-        QObject::tr("Spreadsheet exports (*.csv *.tsv *.txt);;All files (*)"));
+    const QStringList filters{
+        //: A file dialog's filter; %1 is the list of file name patterns.
+        QCoreApplication::translate("Asker", "Spreadsheet exports (%1)")
+            .arg(QStringLiteral("*.csv *.tsv *.txt")),
+        //: A file dialog's filter; %1 is the pattern that every file matches.
+        QCoreApplication::translate("Asker", "All files (%1)").arg(QStringLiteral("*")),
+    };
+    return QFileDialog::getOpenFileName(parent,
+                                        QCoreApplication::translate("Asker", "Import levels"),
+                                        QString(), filters.join(QStringLiteral(";;")));
 }

@@ -7,6 +7,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -46,17 +47,33 @@ void PictureCell::display(const QString& file, const QImage& thumbnail, bool rig
     file_ = file;
     thumbnail_ = thumbnail;
     right_ = right;
-    QString name = tr("Cell %1").arg(index_ + 1);
-    if (file.isEmpty())
-        name += tr(", empty");
-    else
-        name += QStringLiteral(", ") + QFileInfo(file).completeBaseName();
-    if (right)
-        name += tr(", the right picture");
-    setAccessibleName(name);
-    setToolTip(file.isEmpty() ? tr("Drop a picture here, or choose one from the library")
-                              : QFileInfo(file).fileName());
+    describe();
     update();
+}
+
+void PictureCell::describe() {
+    // What a screen reader says: the cell's number, its picture by the file's
+    // name, and whether it is the right one.
+    const QString number = QString::number(index_ + 1);
+    const QString picture = QFileInfo(file_).completeBaseName();
+    QString name;
+    if (file_.isEmpty())
+        name = right_ ? tr("Cell %1, empty, the right picture").arg(number)
+                      : tr("Cell %1, empty").arg(number);
+    else
+        //: %2 is the picture's file name without its extension.
+        name = right_ ? tr("Cell %1, %2, the right picture").arg(number, picture)
+                      //: %2 is the picture's file name without its extension.
+                      : tr("Cell %1, %2").arg(number, picture);
+    setAccessibleName(name);
+    setToolTip(file_.isEmpty() ? tr("Drop a picture here, or choose one from the library")
+                               : QFileInfo(file_).fileName());
+}
+
+void PictureCell::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        describe();
+    QFrame::changeEvent(event);
 }
 
 void PictureCell::paintEvent(QPaintEvent* /*event*/) {
@@ -164,7 +181,7 @@ void PictureCell::dropEvent(QDropEvent* event) {
 
 CellGrid::CellGrid(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("cells"));
-    setAccessibleName(tr("Pictures of the level"));
+    retranslate();
     auto* layout = new QGridLayout(this);
     layout->setSpacing(4);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -179,6 +196,16 @@ CellGrid::CellGrid(QWidget* parent) : QWidget(parent) {
     }
     for (int k = 0; k + 1 < 15; ++k)
         setTabOrder(cells_.at(std::size_t(k)), cells_.at(std::size_t(k) + 1));
+}
+
+void CellGrid::retranslate() {
+    setAccessibleName(tr("Pictures of the level"));
+}
+
+void CellGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void CellGrid::display(const std::array<QString, 15>& files, int answer) {

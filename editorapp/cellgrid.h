@@ -29,6 +29,7 @@ signals:
     void clicked(int index);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -38,6 +39,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The accessible name and the tip, from what the cell shows.
+    void describe();
+
     int index_;
     QString file_;
     QImage thumbnail_;
@@ -71,8 +75,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     std::array<PictureCell*, 15> cells_{};
     int current_ = 0;
 };

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QRandomGenerator>
@@ -102,10 +103,6 @@ editor::TypedSentence typedSentence(const SentenceForm& form) {
 
 } // namespace
 
-QString levelCount(int count) {
-    return count == 1 ? EditorWindow::tr("1 level") : EditorWindow::tr("%1 levels").arg(count);
-}
-
 EditorWindow::EditorWindow(const Options& options, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::EditorWindow>()), options_(options),
       document_(std::make_unique<editor::Document>(QRandomGenerator::global()->generate())),
@@ -164,12 +161,27 @@ void EditorWindow::buildActions() {
     // "delete" is a C++ keyword, which uic cannot name a member.
     ui.deleteLevel->setObjectName(QStringLiteral("delete"));
 
+    // Made here rather than by the stack, whose actions join their word and
+    // the step's name by a space that no translation could move.
     QUndoStack* history = document_->undoStack();
-    QAction* undo = history->createUndoAction(this, tr("&Undo"));
+    auto* undo = new QAction(this);
+    undo_ = undo;
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history->createRedoAction(this, tr("&Redo"));
+    undo->setEnabled(history->canUndo());
+    connectGuarded(undo, &QAction::triggered, history, [history] { history->undo(); });
+    connectGuarded(history, &QUndoStack::canUndoChanged, undo,
+                   [undo](bool can) { undo->setEnabled(can); });
+    connectGuarded(history, &QUndoStack::undoTextChanged, this, [this] { showHistorySteps(); });
+    auto* redo = new QAction(this);
+    redo_ = redo;
     redo->setObjectName(QStringLiteral("redo"));
+    redo->setEnabled(history->canRedo());
+    connectGuarded(redo, &QAction::triggered, history, [history] { history->redo(); });
+    connectGuarded(history, &QUndoStack::canRedoChanged, redo,
+                   [redo](bool can) { redo->setEnabled(can); });
+    connectGuarded(history, &QUndoStack::redoTextChanged, this, [this] { showHistorySteps(); });
+    showHistorySteps();
     redo->setShortcuts({QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui.editMenu->addAction(undo);
     ui.editMenu->addAction(redo);
@@ -198,12 +210,7 @@ void EditorWindow::buildActions() {
     };
     for (const auto& icon : icons)
         icon.action->setIcon(themed(icon.theme, icon.fallback));
-    // The tip names the key as this desktop writes it.
-    for (QAction* action : {ui.openFolder, ui.import, ui.saveLevel, ui.newPicture, ui.newSentence,
-                            ui.duplicate, ui.deleteLevel, ui.moveUp, ui.moveDown})
-        action->setToolTip(action->text().remove('&').remove(QChar(0x2026)) + QStringLiteral(" (") +
-                           action->shortcut().toString(QKeySequence::NativeText) +
-                           QStringLiteral(")"));
+    showActionTips();
 
     connectGuarded(ui.openFolder, &QAction::triggered, this, [this] {
         const QString chosen =
@@ -226,6 +233,50 @@ void EditorWindow::buildActions() {
     connectGuarded(ui.deleteLevel, &QAction::triggered, this, [this] { deleteLevel(); });
     connectGuarded(ui.moveUp, &QAction::triggered, this, [this] { moveLevel(-1); });
     connectGuarded(ui.moveDown, &QAction::triggered, this, [this] { moveLevel(1); });
+}
+
+void EditorWindow::showActionTips() {
+    Ui::EditorWindow& ui = *ui_;
+    // The tip names the key as this desktop writes it.
+    for (QAction* action : {ui.openFolder, ui.import, ui.saveLevel, ui.newPicture, ui.newSentence,
+                            ui.duplicate, ui.deleteLevel, ui.moveUp, ui.moveDown})
+        //: A toolbar button's tip: %1 is what the button does, %2 its key.
+        action->setToolTip(
+            tr("%1 (%2)").arg(action->text().remove('&').remove(QChar(0x2026)),
+                              action->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void EditorWindow::showHistorySteps() {
+    const QUndoStack* history = document_->undoStack();
+    const QString undone = history->undoText();
+    const QString redone = history->redoText();
+    //: %1 is the step that Undo takes back, such as "Save level 4".
+    undo_->setText(undone.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undone));
+    //: %1 is the step that Redo does again, such as "Save level 4".
+    redo_->setText(redone.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redone));
+}
+
+void EditorWindow::showWindowTitle() {
+    if (document_->folder().isEmpty())
+        return;
+    //: %1 is the game folder that is open.
+    setWindowTitle(
+        tr("Quillory Level Editor - %1").arg(QDir::toNativeSeparators(document_->folder())));
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        // The layout's own texts are back; then the ones made here.
+        showActionTips();
+        showHistorySteps();
+        showWindowTitle();
+        levels_->retranslate();
+        showLevels();
+        highlightEditedLevel();
+        showPage();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void EditorWindow::buildLayout() {
@@ -311,10 +362,7 @@ void EditorWindow::buildLayout() {
 
 void EditorWindow::connectDocument() {
     editor::Document* document = document_.get();
-    connectGuarded(document, &editor::Document::folderOpened, this, [this] {
-        setWindowTitle(
-            tr("Quillory Level Editor - %1").arg(QDir::toNativeSeparators(document_->folder())));
-    });
+    connectGuarded(document, &editor::Document::folderOpened, this, [this] { showWindowTitle(); });
     connectGuarded(document, &editor::Document::levelsChanged, this, [this] { showLevels(); });
     connectGuarded(document, &editor::Document::draftReplaced, this, [this] { showDraft(); });
     connectGuarded(document, &editor::Document::levelChanged, this, [this] {
@@ -422,6 +470,7 @@ bool EditorWindow::openFolder(const QString& folder) {
             document_->open(folder, options_.starterPack.toStdString());
         QStringList links;
         for (const std::string& finding : document_->linkFindings())
+            //: %1 says what is wrong there, as a clause.
             links << tr("In GameData/Levels, %1.").arg(fromUtf8(finding));
         if (seeded == editor::SeedOutcome::Seeded)
             showNotice(tr("This folder had no levels yet, so it now has the starter levels."));
@@ -476,9 +525,10 @@ void EditorWindow::showPage() {
     Ui::EditorWindow& ui = *ui_;
     const int level = document.level();
     if (!document.isReadable()) {
-        ui.unreadable->setText(tr("Level %1 cannot be edited here: %2")
-                                   .arg(level)
-                                   .arg(fromUtf8(document.unreadableReason())));
+        //: %2 says why, in whole sentences.
+        ui.unreadable->setText(
+            tr("Level %1 cannot be edited here: %2")
+                .arg(QString::number(level), fromUtf8(document.unreadableReason())));
         ui.pages->setCurrentIndex(2);
         ui.heading->setText(tr("Level %1").arg(level));
         preview()->showNothing();
@@ -486,13 +536,15 @@ void EditorWindow::showPage() {
     }
     const bool picture = document.isPicture();
     ui.pages->setCurrentIndex(picture ? 0 : 1);
-    const QString kind = picture ? tr("picture level") : tr("sentence level");
     QString save;
     if (level == 0) {
-        ui.heading->setText(tr("New %1, to be level %2").arg(kind).arg(document.nextNumber()));
-        save = tr("&Save as level %1").arg(document.nextNumber());
+        const int next = document.nextNumber();
+        ui.heading->setText(picture ? tr("New picture level, to be level %1").arg(next)
+                                    : tr("New sentence level, to be level %1").arg(next));
+        save = tr("&Save as level %1").arg(next);
     } else {
-        ui.heading->setText(tr("Level %1, a %2").arg(level).arg(kind));
+        ui.heading->setText(picture ? tr("Level %1, a picture level").arg(level)
+                                    : tr("Level %1, a sentence level").arg(level));
         save = tr("&Save level %1").arg(level);
     }
     picturePage()->setSaveText(save);
@@ -581,10 +633,12 @@ void EditorWindow::save() {
         } else if (!outcome.problems.empty()) {
             // The game would refuse it, so it is not written; the page keeps
             // everything typed so far.
+            //: %1 lists the problems, one a line.
             options_.asker->tell(this, tr("The game would refuse this level, so it was not "
                                           "saved:\n%1")
                                            .arg(lines(outcome.problems)));
         } else {
+            //: %1 says why, in whole sentences.
             options_.asker->tell(
                 this, tr("The level was not saved: %1").arg(fromUtf8(outcome.notALevel)));
         }
@@ -605,15 +659,21 @@ void EditorWindow::deleteLevel() {
     const int index = document.indexOf(n);
     if (!document.isOpen() || index < 0)
         return;
-    const std::string& text = document.levels().at(std::size_t(index)).text;
-    const QString title = text.empty() ? QString() : QStringLiteral(" (%1)").arg(fromUtf8(text));
+    const QString number = QString::number(n);
+    const QString title = fromUtf8(document.levels().at(std::size_t(index)).text);
+    //: %2 is the level's word or sentence.
+    const QString question = title.isEmpty() ? tr("Delete level %1?").arg(number)
+                                             : tr("Delete level %1 (%2)?").arg(number, title);
     if (!options_.asker->confirm(
-            this, tr("Delete level %1%2?").arg(n).arg(title),
-            tr("The levels after it move down one place. Undo brings it back."),
+            this, question, tr("The levels after it move down one place. Undo brings it back."),
+            //: The button that deletes the level.
             tr("Delete level %1").arg(n)))
         return;
+    //: %2 is the level's word or sentence.
+    const QString deleted = title.isEmpty() ? tr("Level %1 is deleted.").arg(number)
+                                            : tr("Level %1 (%2) is deleted.").arg(number, title);
     if (const std::optional<editor::Change> change = document_->deleteLevel())
-        showChange(*change, tr("Level %1%2 is deleted.").arg(n).arg(title));
+        showChange(*change, deleted);
 }
 
 void EditorWindow::moveLevel(int by) {
@@ -666,6 +726,7 @@ void EditorWindow::addRecording() {
     // recording of the level.
     const std::string problem = editor::recordingProblem(file.toStdString());
     if (!problem.empty()) {
+        //: %1 is the file's name, %2 why, as a clause.
         options_.asker->tell(this, tr("%1 was not added as the recording: %2.")
                                        .arg(QFileInfo(file).fileName(), fromUtf8(problem)));
         return;
@@ -687,6 +748,7 @@ void EditorWindow::playRecording() {
         return;
     const sound::Decoded decoded = sound::decodeRecording(file.toStdString());
     if (!decoded.pcm) {
+        //: %1 says why, as a clause.
         options_.asker->tell(
             this, tr("The recording cannot be played: %1.").arg(fromUtf8(decoded.problem)));
         return;
@@ -708,11 +770,18 @@ void EditorWindow::openImport() {
         connectGuarded(import_, &ImportDialog::importRequested, this,
                        [this](int at, const std::vector<editor::LevelDraft>& drafts) {
                            const editor::Change change = document_->insertLevels(at, drafts);
+                           const int count = int(drafts.size());
                            showChange(change,
-                                      tr("%1 imported from level %2 on. A game that is running "
-                                         "shows them after a press on its reload icon.")
-                                          .arg(levelCount(int(drafts.size())))
-                                          .arg(at));
+                                      count == 1
+                                          ? tr("1 level imported from level %1 on. A game that "
+                                               "is running shows them after a press on its "
+                                               "reload icon.")
+                                                .arg(at)
+                                          : tr("%1 levels imported from level %2 on. A game that "
+                                               "is running shows them after a press on its "
+                                               "reload icon.")
+                                                .arg(count)
+                                                .arg(at));
                        });
     }
     import_->start(document_->importOptions(library_.get()), document_->nextNumber());

@@ -34,9 +34,6 @@ namespace Ui {
 class EditorWindow;
 }
 
-// "1 level", "12 levels".
-QString levelCount(int count);
-
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -89,12 +86,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Follows a change of language: the layout's texts and the ones made here.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether the page's changes may go: true when there are none, or the
     // grown-up says so.
     bool leaveDraft();
     void buildActions();
+    // The texts made here, set again when the language changes.
+    void showActionTips();
+    void showHistorySteps();
+    void showWindowTitle();
     void buildLayout();
     void connectDocument();
     // What the document says, shown.
@@ -134,4 +137,6 @@ private:
     LevelListModel* levels_;
     LevelFilter* filter_;
     ImportDialog* import_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
 };

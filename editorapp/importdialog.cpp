@@ -2,12 +2,12 @@
 #include "editorapp/importdialog.h"
 
 #include "editorapp/asker.h"
-#include "editorapp/editorwindow.h"
 #include "ui/guardedconnect.h"
 #include "ui_importdialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,13 +52,26 @@ void ImportDialog::start(const editor::ImportOptions& options, int nextNumber) {
     options_ = options;
     nextNumber_ = nextNumber;
     plan_ = {};
-    ui_->afterLast->setText(tr("&After the last level (from level %1)").arg(nextNumber));
+    showPlace();
     ui_->afterLast->setChecked(true);
     ui_->startNumber->setMaximum(nextNumber);
     ui_->startNumber->setValue(nextNumber);
     ui_->importSource->clear();
     showPlan(QString());
     open();
+}
+
+void ImportDialog::showPlace() {
+    ui_->afterLast->setText(tr("&After the last level (from level %1)").arg(nextNumber_));
+}
+
+void ImportDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        showPlace();
+        showPlan(source_);
+    }
+    QDialog::changeEvent(event);
 }
 
 void ImportDialog::planTable(const QString& file) {
@@ -81,6 +94,7 @@ void ImportDialog::setStartNumber(int number) {
 }
 
 void ImportDialog::showPlan(const QString& source) {
+    source_ = source;
     ui_->importSource->setText(source);
     ui_->importRows->setRowCount(0);
     int good = 0;
@@ -112,10 +126,12 @@ void ImportDialog::showPlan(const QString& source) {
         QStringList problems;
         for (const std::string& problem : plan_.fileProblems)
             problems << QString::fromStdString(problem);
+        //: %1 says why, in whole sentences.
         summary = tr("The file cannot be imported: %1").arg(problems.join(' '));
     } else if (!source.isEmpty()) {
         const int bad = int(plan_.rows.size()) - good;
-        summary = tr("%1 will be imported.").arg(levelCount(good));
+        summary = good == 1 ? tr("1 level will be imported.")
+                            : tr("%1 levels will be imported.").arg(good);
         if (bad > 0)
             summary += QLatin1Char(' ') +
                        (bad == 1 ? tr("1 row with problems will be left out.")
@@ -129,7 +145,10 @@ void ImportDialog::showPlan(const QString& source) {
     shown->style()->unpolish(shown);
     shown->style()->polish(shown);
     import_->setEnabled(good > 0);
-    import_->setText(good > 0 ? tr("&Import %1").arg(levelCount(good)) : tr("&Import"));
+    if (good == 0)
+        import_->setText(tr("&Import"));
+    else
+        import_->setText(good == 1 ? tr("&Import 1 level") : tr("&Import %1 levels").arg(good));
     import_->setAccessibleName(QString(import_->text()).remove('&'));
 }
 

@@ -37,13 +37,19 @@ public:
 signals:
     void importRequested(int at, const std::vector<editor::LevelDraft>& drafts);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void showPlan(const QString& source);
+    void showPlace();
 
     std::unique_ptr<Ui::ImportDialog> ui_;
     Asker* asker_;
     editor::ImportOptions options_;
     editor::ImportPlan plan_;
     int nextNumber_ = 1;
+    // The table's or the folder's name, as the plan shows it.
+    QString source_;
     QPushButton* import_;
 };

@@ -51,6 +51,7 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::DecorationRole && level.picture && !level.thumbnailFile.isEmpty())
             return thumbnailOf(level.thumbnailFile);
         if (role == Qt::AccessibleTextRole)
+            //: What a screen reader says for the list's thumbnail.
             return level.picture ? tr("Right picture") : tr("No picture");
         if (role == Qt::SizeHintRole)
             return kThumbnail + QSize(8, 6);
@@ -65,6 +66,7 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
         break;
     case Problems:
         if (role == Qt::DisplayRole)
+            //: The level has no problems.
             return level.problems.isEmpty() ? tr("None") : level.problems.join(QStringLiteral(" "));
         if (role == Qt::ToolTipRole && !level.problems.isEmpty())
             return level.problems.join(QStringLiteral("\n"));
@@ -77,13 +79,19 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+void LevelListModel::retranslate() {
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
 QVariant LevelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
     case Number:
+        //: The list's column of level numbers.
         return tr("Level");
     case Thumbnail:
+        //: The list's column of the right pictures.
         return tr("Picture");
     case Type:
         return tr("Type");

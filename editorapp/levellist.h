@@ -35,6 +35,8 @@ public:
     const std::vector<LevelEntry>& levels() const { return levels_; }
     // The row of level `number`, or -1.
     int rowOf(int number) const;
+    // The headers are asked again, in the language now in use.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

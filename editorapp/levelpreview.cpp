@@ -4,6 +4,7 @@
 #include "game/pictures.h"
 #include "game/sentence.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -36,10 +37,21 @@ constexpr QSize kWordSize{122, 25};
 
 LevelPreview::LevelPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("preview"));
-    setAccessibleName(tr("Preview"));
-    setAccessibleDescription(tr("The level as the game will show it"));
+    retranslate();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setMinimumSize(kPanel / 4);
+}
+
+void LevelPreview::retranslate() {
+    setAccessibleName(tr("Preview"));
+    setAccessibleDescription(tr("The level as the game will show it"));
+}
+
+void LevelPreview::changeEvent(QEvent* event) {
+    // The placeholder is painted in the language of the moment.
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QRect LevelPreview::cellRect(int k) {

@@ -33,9 +33,12 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void retranslate();
+
     enum class Showing { Nothing, Pictures, Sentence };
     Showing showing_ = Showing::Nothing;
     std::array<QImage, 15> cells_;

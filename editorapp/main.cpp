@@ -17,19 +17,24 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The name stays as it is for the desktop and the settings; the one
+    // people read (message boxes' titles) is translated.
     QApplication::setApplicationName(QStringLiteral("Quillory Level Editor"));
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("EditorMain", "Quillory Level Editor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.quillory.QuilloryEditor"));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(art::kEditorIcon)));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Makes and changes the levels of a Quillory game data folder."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "EditorMain", "Makes and changes the levels of a Quillory game data folder."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("folder"),
-                                 QStringLiteral("The game data folder (default: the one the "
-                                                "game's launcher uses)."),
+                                 QCoreApplication::translate("EditorMain",
+                                                             "The game data folder (default: the "
+                                                             "one the game's launcher uses)."),
                                  QStringLiteral("[FOLDER]"));
     parser.process(app);
 

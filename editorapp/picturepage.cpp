@@ -8,6 +8,7 @@
 #include "ui/guardedconnect.h"
 #include "ui_picturepage.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +104,18 @@ void PicturePage::setForm(const PictureForm& form) {
     emit changed();
 }
 
+void PicturePage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        if (!saveText_.isEmpty())
+            setSaveText(saveText_);
+        showSearchNote();
+    }
+    QWidget::changeEvent(event);
+}
+
 void PicturePage::setSaveText(const QString& text) {
+    saveText_ = text;
     ui_->save->setText(text);
     ui_->save->setAccessibleName(QString(text).remove('&'));
 }
@@ -186,13 +198,16 @@ void PicturePage::openPictures() {
 void PicturePage::searchLibrary(const QString& word) {
     ui_->librarySearch->setText(word);
     ui_->libraryResults->clear();
+    searchedWord_ = word.trimmed();
     if (library_ == nullptr) {
-        ui_->searchNote->setText(tr("The picture library is not installed."));
+        searchNote_ = SearchNote::NoLibrary;
+        showSearchNote();
         return;
     }
-    const std::string wanted = word.trimmed().toStdString();
+    const std::string wanted = searchedWord_.toStdString();
     if (wanted.empty()) {
-        ui_->searchNote->setText(tr("Type a word to search for."));
+        searchNote_ = SearchNote::NoWord;
+        showSearchNote();
         return;
     }
     const std::vector<const tools::LibraryPicture*> found =
@@ -203,16 +218,38 @@ void PicturePage::searchLibrary(const QString& word) {
             new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail(file, {64, 59}))),
                                 QString::fromStdString(picture->word), ui_->libraryResults);
         item->setData(LibraryResults::kFileRole, file);
-        item->setToolTip(QString::fromStdString(picture->word + " (" + picture->theme + ")"));
+        //: A library picture's tip: %1 is its word, %2 its theme.
+        item->setToolTip(tr("%1 (%2)").arg(QString::fromStdString(picture->word),
+                                           QString::fromStdString(picture->theme)));
     }
-    if (found.empty())
-        ui_->searchNote->setText(tr("No picture of \"%1\" in the library.").arg(word.trimmed()));
-    else
-        ui_->searchNote->setText(
-            (found.size() == 1 ? tr("1 picture") : tr("%1 pictures").arg(found.size())) +
-            tr(": Enter or a drag puts one into a cell."));
+    foundCount_ = int(found.size());
+    searchNote_ = found.empty() ? SearchNote::NothingFound : SearchNote::Found;
+    showSearchNote();
     if (ui_->libraryResults->count() > 0)
         ui_->libraryResults->setCurrentRow(0);
+}
+
+void PicturePage::showSearchNote() {
+    QString note;
+    switch (searchNote_) {
+    case SearchNote::None:
+        return;
+    case SearchNote::NoLibrary:
+        note = tr("The picture library is not installed.");
+        break;
+    case SearchNote::NoWord:
+        note = tr("Type a word to search for.");
+        break;
+    case SearchNote::NothingFound:
+        note = tr("No picture of \"%1\" in the library.").arg(searchedWord_);
+        break;
+    case SearchNote::Found:
+        note = foundCount_ == 1
+                   ? tr("1 picture: Enter or a drag puts one into a cell.")
+                   : tr("%1 pictures: Enter or a drag puts one into a cell.").arg(foundCount_);
+        break;
+    }
+    ui_->searchNote->setText(note);
 }
 
 void PicturePage::takeResult(int row) {

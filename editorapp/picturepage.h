@@ -81,8 +81,15 @@ signals:
     // Refusals to show to the grown-up.
     void refused(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // What the last search of the library found, for the note under it.
+    enum class SearchNote { None, NoLibrary, NoWord, NothingFound, Found };
+
     void showForm();
+    void showSearchNote();
     void swapCells(int from, int to);
     void markRight(int index);
     void clearCell(int index);
@@ -91,6 +98,12 @@ private:
     std::unique_ptr<Ui::PicturePage> ui_;
     const tools::PictureLibrary* library_ = nullptr;
     PictureForm form_;
+    // The window's words for the save button, which the layout's would
+    // replace at a change of language.
+    QString saveText_;
+    SearchNote searchNote_ = SearchNote::None;
+    QString searchedWord_;
+    int foundCount_ = 0;
 
 public:
     // The dialogs the page opens go through the window's asker.

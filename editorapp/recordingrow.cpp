@@ -4,6 +4,7 @@
 #include "ui/guardedconnect.h"
 #include "ui_recordingrow.h"
 
+#include <QEvent>
 #include <QFileInfo>
 
 // One line under the level's other controls, so that the page still fits a
@@ -29,10 +30,19 @@ QPushButton* RecordingRow::removeButton() const {
     return ui_->removeRecording;
 }
 
+void RecordingRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        setRecording(recording_);
+    }
+    QWidget::changeEvent(event);
+}
+
 void RecordingRow::setRecording(const QString& file) {
     recording_ = file;
     const bool has = !file.isEmpty();
     QLabel* label = ui_->recordingLabel;
+    //: %1 is the recording's file name.
     label->setText(has ? tr("Recording: %1").arg(QFileInfo(file).fileName())
                        : tr("No recording: the game's voice says it"));
     label->setAccessibleName(label->text());

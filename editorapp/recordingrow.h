@@ -30,6 +30,9 @@ signals:
     void playRequested();
     void removeRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::RecordingRow> ui_;
     QString recording_;

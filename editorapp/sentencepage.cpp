@@ -5,6 +5,8 @@
 #include "ui/guardedconnect.h"
 #include "ui_sentencepage.h"
 
+#include <QEvent>
+
 SentencePage::SentencePage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SentencePage>()) {
     ui_->setupUi(this);
@@ -54,7 +56,17 @@ SentenceForm SentencePage::form() const {
     return form;
 }
 
+void SentencePage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ui_->retranslateUi(this);
+        if (!saveText_.isEmpty())
+            setSaveText(saveText_);
+    }
+    QWidget::changeEvent(event);
+}
+
 void SentencePage::setSaveText(const QString& text) {
+    saveText_ = text;
     ui_->saveSentence->setText(text);
     ui_->saveSentence->setAccessibleName(QString(text).remove('&'));
 }

@@ -43,7 +43,13 @@ signals:
     void hearRequested(const QString& sentence);
     void saveRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::SentencePage> ui_;
     std::array<QLineEdit*, 7> others_{};
+    // The window's words for the save button, which the layout's would
+    // replace at a change of language.
+    QString saveText_;
 };
