@@ -183,9 +183,9 @@ void MinutesChart::describe() {
                           .arg(name, played.join(listSeparator()));
     else
         //: %1 is the chart's name; %2 lists the days with play
-        description = QCoreApplication::translate("ProgressView",
-                                                  "%1: %2; no play on the other days.")
-                          .arg(name, played.join(listSeparator()));
+        description =
+            QCoreApplication::translate("ProgressView", "%1: %2; no play on the other days.")
+                .arg(name, played.join(listSeparator()));
     setAccessibleDescription(description);
 }
 
@@ -637,8 +637,7 @@ void ProgressView::askTeacherPassword(bool isSet) {
             return;
         if (*again != *first) {
             showMessage([] {
-                return tr(
-                    "The two passwords were not the same. No teacher password has been set.");
+                return tr("The two passwords were not the same. No teacher password has been set.");
             });
             return;
         }
@@ -784,7 +783,8 @@ void ProgressView::refresh() {
     updateExportButtons();
     if (store_ == nullptr) {
         clearFigures();
-        showMessage([] { return tr("The answers could not be read: there is no answers database."); });
+        showMessage(
+            [] { return tr("The answers could not be read: there is no answers database."); });
         return;
     }
     clearMessage();
