@@ -7,6 +7,7 @@
 #include "ui_aboutdialog.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -19,7 +20,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(kDesignSize);
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(QStringLiteral("About"));
+    retranslate();
 }
 
 AboutDialog::~AboutDialog() {
@@ -42,20 +43,31 @@ void AboutDialog::build() {
     ui_->Button1->setDefault(true);
     // The licence and the art's sources, as docs/CREDITS.md gives them; right
     // of "Made by <maker>", which ends at 258.
-    auto* credits = new QLabel(this);
-    credits->setObjectName(QStringLiteral("credits"));
-    credits->setTextFormat(Qt::PlainText);
-    credits->setWordWrap(true);
-    credits->setGeometry(266, 21, 144, 111);
-    credits->setText(QStringLiteral("Free software under the GNU GPL, version 3 or later.\n"
-                                    "Pictures: Noto Emoji art (Apache-2.0) from the Noto Color "
-                                    "Emoji font (OFL-1.1).\nSpeech: eSpeak NG."));
+    credits_ = new QLabel(this);
+    credits_->setObjectName(QStringLiteral("credits"));
+    credits_->setTextFormat(Qt::PlainText);
+    credits_->setWordWrap(true);
+    credits_->setGeometry(266, 21, 144, 111);
     connectGuarded(ui_->Label4, &TextLabel::entered, this, [this] { highlightMaker(true); });
     connectGuarded(ui_->Label4, &TextLabel::left, this, [this] { highlightMaker(false); });
     connectGuarded(ui_->Label4, &TextLabel::clicked, this, [this] { openMakerPage(); });
     connectGuarded(ui_->Button1, &QPushButton::clicked, this, [this] { hide(); });
-    ui_->Label4->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
     new KeyboardNavigator(this, {});
+    retranslate();
+}
+
+void AboutDialog::retranslate() {
+    setWindowTitle(tr("About"));
+    if (ui_ == nullptr)
+        return;
+    ui_->retranslateUi(this);
+    //: The licence and where the pictures and the voice come from; keep the
+    //: names of the licences, the font and the speech engine as they are
+    credits_->setText(tr("Free software under the GNU GPL, version 3 or later.\n"
+                         "Pictures: Noto Emoji art (Apache-2.0) from the Noto Color "
+                         "Emoji font (OFL-1.1).\nSpeech: eSpeak NG."));
+    //: What clicking the maker's name does
+    ui_->Label4->setAccessibleDescription(tr("Opens the maker's web page"));
 }
 
 void AboutDialog::highlightMaker(bool on) {
@@ -78,4 +90,10 @@ void AboutDialog::setVisible(bool visible) {
 void AboutDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);
     QDialog::showEvent(event);
+}
+
+void AboutDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }

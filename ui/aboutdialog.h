@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class QLabel;
+
 namespace Ui {
 class AboutDialog;
 }
@@ -25,11 +27,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, built on first use.
     Ui::AboutDialog* ui();
     void build();
+    // The texts set here rather than by the form, in the language of the moment.
+    void retranslate();
 
     Ui::AboutDialog* ui_ = nullptr;
+    QLabel* credits_ = nullptr;
 };

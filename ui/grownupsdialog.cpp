@@ -10,6 +10,7 @@
 #include "ui/widgets.h"
 #include "ui_grownupsdialog.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,7 +30,7 @@ GrownUpsDialog::GrownUpsDialog(GameController& controller, QWidget* parent)
     : QDialog(parent), controller_(controller) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setObjectName(QStringLiteral("GrownUps"));
-    setWindowTitle(QStringLiteral("Grown-ups"));
+    retranslate();
     setWindowIcon(designIcon(QString::fromLatin1(art::kIconGrownups)));
     resize(kDesignSize);
     connectGuarded(&controller_, &GameController::rosterChanged, this, [this] {
@@ -84,7 +85,7 @@ void GrownUpsDialog::build() {
     connectGuarded(ui_->closebt, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(ui_->playerlist, &QListWidget::currentRowChanged, this, [this] {
         keepPlayer();
-        ui_->messagetxt->clear();
+        clearMessage();
         fillFields();
     });
     // Enter in the name field adds the player when none is selected and
@@ -97,6 +98,7 @@ void GrownUpsDialog::build() {
     });
     // The name is cut where the roster would cut it, so what shows is kept.
     ui_->nameedit->setMaxLength(game::kMaxNameLength);
+    retranslate();
 
     if (progress_ != nullptr)
         setProgressSection(progress_);
@@ -124,8 +126,9 @@ void GrownUpsDialog::openPage() {
     showPlayers();
     fillFields();
     if (roster() == nullptr)
-        showMessage(QStringLiteral(
-            "The list of players could not be read, so players cannot be changed now."));
+        showMessage([] {
+            return tr("The list of players could not be read, so players cannot be changed now.");
+        });
     // The first thing to do is type a new player's name, or pick one to change.
     ui_->nameedit->setFocus(Qt::OtherFocusReason);
 }
@@ -183,23 +186,30 @@ void GrownUpsDialog::updateButtons() {
     ui_->addbt->setEnabled(roster() != nullptr && !roster()->full());
 }
 
-void GrownUpsDialog::showMessage(const QString& text) {
+void GrownUpsDialog::showMessage(Text text) {
+    message_ = std::move(text);
     // Shown afresh, so that a screen reader hears it even when it repeats.
     ui_->messagetxt->hide();
-    ui_->messagetxt->setText(text);
+    ui_->messagetxt->setText(message_());
     ui_->messagetxt->show();
+}
+
+void GrownUpsDialog::clearMessage() {
+    message_ = nullptr;
+    ui_->messagetxt->clear();
 }
 
 void GrownUpsDialog::addPlayer() {
     if (roster() == nullptr)
         return;
     if (roster()->full()) {
-        showMessage(QStringLiteral("There can be at most %1 players.").arg(game::kMaxPlayers));
+        //: %1 is the most players there can be (more than one)
+        showMessage([] { return tr("There can be at most %1 players.").arg(game::kMaxPlayers); });
         return;
     }
     const std::string typed = ui()->nameedit->text().toStdString();
     if (game::cleanName(typed).empty()) {
-        showMessage(QStringLiteral("Please type the new player's name first."));
+        showMessage([] { return tr("Please type the new player's name first."); });
         ui_->nameedit->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -209,8 +219,10 @@ void GrownUpsDialog::addPlayer() {
         return;
     controller_.changeRoster(changed);
     selectPlayer(number);
-    showMessage(QStringLiteral("Added ") + game::playerName(number, changed.find(number)->name) +
-                QLatin1Char('.'));
+    showMessage([number, name = changed.find(number)->name] {
+        //: %1 is the new player's name
+        return tr("Added %1.").arg(game::playerName(number, name));
+    });
 }
 
 void GrownUpsDialog::renamePlayer() {
@@ -219,7 +231,7 @@ void GrownUpsDialog::renamePlayer() {
         return;
     const std::string typed = ui_->nameedit->text().toStdString();
     if (game::cleanName(typed).empty()) {
-        showMessage(QStringLiteral("A name cannot be empty. The player keeps their name."));
+        showMessage([] { return tr("A name cannot be empty. The player keeps their name."); });
         ui_->nameedit->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -228,7 +240,8 @@ void GrownUpsDialog::renamePlayer() {
         return;
     controller_.changeRoster(changed);
     fillFields();
-    showMessage(QStringLiteral("Saved."));
+    //: The player's new name and picture were saved
+    showMessage([] { return tr("Saved."); });
 }
 
 void GrownUpsDialog::askToRemove() {
@@ -237,18 +250,27 @@ void GrownUpsDialog::askToRemove() {
     if (player == nullptr)
         return;
     if (roster()->count() == 1) {
-        showMessage(QStringLiteral("The last player cannot be removed."));
+        showMessage([] { return tr("The last player cannot be removed."); });
         return;
     }
     pendingRemoval_ = number;
-    ui_->messagetxt->clear();
-    const QString what = number == game::kFirstPlayer
-                             ? QStringLiteral(" Their tokens and purchases stay on this computer.")
-                             : QStringLiteral(" Their tokens and purchases will be deleted.");
-    ui_->confirmtxt->setText(QStringLiteral("Remove ") + game::playerName(number, player->name) +
-                             QLatin1Char('?') + what);
+    clearMessage();
+    ui_->confirmtxt->setText(removalQuestion());
     ui_->confirmpanel->show();
     ui_->keepbt->setFocus(Qt::OtherFocusReason);
+}
+
+QString GrownUpsDialog::removalQuestion() const {
+    const game::Player* player = roster() != nullptr ? roster()->find(pendingRemoval_) : nullptr;
+    if (player == nullptr)
+        return {};
+    const QString name = game::playerName(pendingRemoval_, player->name);
+    // The first player's tokens live in the game's own files, which stay.
+    if (pendingRemoval_ == game::kFirstPlayer)
+        //: %1 is the player's name
+        return tr("Remove %1? Their tokens and purchases stay on this computer.").arg(name);
+    //: %1 is the player's name
+    return tr("Remove %1? Their tokens and purchases will be deleted.").arg(name);
 }
 
 void GrownUpsDialog::keepPlayer() {
@@ -265,10 +287,13 @@ void GrownUpsDialog::removePlayer() {
     const game::Player* player = roster() != nullptr ? roster()->find(number) : nullptr;
     if (number == 0 || player == nullptr)
         return;
-    const QString name = game::playerName(number, player->name);
+    const std::string name = player->name;
     controller_.removePlayer(number);
     fillFields();
-    showMessage(QStringLiteral("Removed ") + name + QLatin1Char('.'));
+    showMessage([number, name] {
+        //: %1 is the removed player's name
+        return tr("Removed %1.").arg(game::playerName(number, name));
+    });
 }
 
 void GrownUpsDialog::reject() {
@@ -284,7 +309,7 @@ void GrownUpsDialog::setVisible(bool visible) {
         // Every showing starts at the gate.
         ui()->pages->setCurrentWidget(ui_->gatepage);
         keepPlayer();
-        ui_->messagetxt->clear();
+        clearMessage();
     }
     QDialog::setVisible(visible);
     if (visible)
@@ -294,4 +319,38 @@ void GrownUpsDialog::setVisible(bool visible) {
 void GrownUpsDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);
     QDialog::showEvent(event);
+}
+
+void GrownUpsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void GrownUpsDialog::retranslate() {
+    setWindowTitle(tr("Grown-ups"));
+    if (!isBuilt())
+        return;
+    ui_->retranslateUi(this);
+    // Shown only until the Progress section takes the tab's place.
+    if (ui_->progressplaceholder != nullptr)
+        ui_->progressplaceholder->setText(tr("Each player's answers will show here."));
+    renamePlayersInList();
+    if (message_)
+        ui_->messagetxt->setText(message_());
+    if (pendingRemoval_ != 0)
+        ui_->confirmtxt->setText(removalQuestion());
+}
+
+void GrownUpsDialog::renamePlayersInList() {
+    const game::Roster* players = roster();
+    if (players == nullptr)
+        return;
+    QListWidget* list = ui_->playerlist;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const int number = item->data(Qt::UserRole).toInt();
+        if (const game::Player* p = players->find(number))
+            item->setText(game::playerName(number, p->name));
+    }
 }

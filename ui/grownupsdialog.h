@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <string>
 
 class GameController;
@@ -58,6 +59,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, built on first use.
@@ -65,7 +67,17 @@ private:
     void build();
     void showPlayers();
     void fillFields();
-    void showMessage(const QString& text);
+    // A message is kept as what makes its text, so that it can be said again
+    // in another language.
+    using Text = std::function<QString()>;
+    void showMessage(Text text);
+    void clearMessage();
+    // The question asked before the player pendingRemoval_ is removed.
+    QString removalQuestion() const;
+    // The texts set here rather than by the form, in the language of the moment.
+    void retranslate();
+    // The list's names again, as the roster gives them; nothing else changes.
+    void renamePlayersInList();
     void updateButtons();
     int chosenPicture() const;
     QToolButton* pictureButton(int k) const;
@@ -76,4 +88,5 @@ private:
     Ui::GrownUpsDialog* ui_ = nullptr;
     ProgressSection* progress_ = nullptr;
     int pendingRemoval_ = 0;
+    Text message_;
 };

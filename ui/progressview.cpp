@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -31,32 +33,67 @@ namespace {
 
 constexpr int kTopWords = 5;
 
+// Every text of the Progress tab, the charts' included, is translated in the
+// view's context.
+
+// The day's name keeps its English form in every language for now.
 QString dayName(const QDate& day) {
     return QLocale(QLocale::English).toString(day, QStringLiteral("ddd d MMM"));
 }
 
-// "today", "yesterday" or "on Mon 14 Dec", as a sentence says it.
-QString whenSaid(const QDate& day, const QDate& today) {
+// One day of the minutes chart's description: "5 minutes today", "5 minutes
+// yesterday" or "5 minutes on Mon 14 Dec".
+QString minutesWhen(const QString& minutes, const QDate& day, const QDate& today) {
     if (day == today)
-        return QStringLiteral("today");
+        //: %1 is how long a player played, e.g. "5 minutes"
+        return QCoreApplication::translate("ProgressView", "%1 today").arg(minutes);
     if (day == today.addDays(-1))
-        return QStringLiteral("yesterday");
-    return QStringLiteral("on ") + dayName(day);
+        //: %1 is how long a player played, e.g. "5 minutes"
+        return QCoreApplication::translate("ProgressView", "%1 yesterday").arg(minutes);
+    //: %1 is how long a player played, e.g. "5 minutes"; %2 is a day, e.g. "Mon 14 Dec"
+    return QCoreApplication::translate("ProgressView", "%1 on %2").arg(minutes, dayName(day));
+}
+
+// The table's name for one day's row.
+QString playedWhen(const QDate& day, const QDate& today) {
+    if (day == today)
+        //: %1 is today's date, e.g. "Mon 14 Dec"
+        return QCoreApplication::translate("ProgressView", "Played today, %1").arg(dayName(day));
+    if (day == today.addDays(-1))
+        //: %1 is yesterday's date, e.g. "Sun 13 Dec"
+        return QCoreApplication::translate("ProgressView", "Played yesterday, %1")
+            .arg(dayName(day));
+    //: %1 is a day, e.g. "Mon 14 Dec"
+    return QCoreApplication::translate("ProgressView", "Played on %1").arg(dayName(day));
 }
 
 // Playing time is counted in seconds; a few seconds of play still show as
-// play rather than as "0 minutes".
+// play rather than as "0 minutes". The English needs two forms for a count,
+// so the code chooses between them.
 QString minutesText(double minutes) {
     if (minutes <= 0)
-        return QStringLiteral("0 minutes");
+        return QCoreApplication::translate("ProgressView", "0 minutes");
     if (minutes < 0.5)
-        return QStringLiteral("under 1 minute");
+        return QCoreApplication::translate("ProgressView", "under 1 minute");
     const long whole = std::lround(minutes);
-    return whole == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(whole);
+    if (whole == 1)
+        return QCoreApplication::translate("ProgressView", "1 minute");
+    //: %1 is a number of minutes, more than one
+    return QCoreApplication::translate("ProgressView", "%1 minutes").arg(whole);
 }
 
 QString timesText(int count) {
-    return count == 1 ? QStringLiteral("1 time") : QStringLiteral("%1 times").arg(count);
+    if (count == 1)
+        //: How often a word was missed
+        return QCoreApplication::translate("ProgressView", "1 time");
+    //: How often a word was missed; %1 is more than one
+    return QCoreApplication::translate("ProgressView", "%1 times").arg(count);
+}
+
+QString listSeparator() {
+    //: Goes between the items of a list a screen reader reads, e.g. "5 minutes today, 3 minutes
+    //: yesterday"
+    return QCoreApplication::translate("ProgressView", ", ", "list separator");
 }
 
 // The top of the minutes axis: a round figure at or above the longest day.
@@ -93,14 +130,20 @@ QString fileNamePart(const QString& name, int number) {
 }
 
 QString fileDialog(QWidget* parent, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export CSV"), suggested,
-                                        QStringLiteral("CSV files (*.csv)"));
+    //: The button that saves the answers as a CSV file, and the title of the window that asks
+    //: where
+    const QString title = QCoreApplication::translate("ProgressView", "Export CSV");
+    //: The file dialog's filter; keep "(*.csv)" as it is
+    const QString filter = QCoreApplication::translate("ProgressView", "CSV files (*.csv)");
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
 std::optional<QString> passwordDialog(QWidget* parent, const QString& prompt) {
     bool ok = false;
-    const QString password = QInputDialog::getText(parent, QStringLiteral("Teacher password"),
-                                                   prompt, QLineEdit::Password, QString(), &ok);
+    //: The title of the window that asks for the teacher password
+    const QString title = QCoreApplication::translate("ProgressView", "Teacher password");
+    const QString password =
+        QInputDialog::getText(parent, title, prompt, QLineEdit::Password, QString(), &ok);
     if (!ok)
         return std::nullopt;
     return password;
@@ -112,28 +155,46 @@ MinutesChart::MinutesChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("minuteschart"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Minutes played per day, last 30 days"));
     setDays({});
 }
 
 void MinutesChart::setDays(std::vector<progress::DayMinutes> days) {
     days_ = std::move(days);
-    QString description = accessibleName() + QStringLiteral(": ");
+    describe();
+    update();
+}
+
+void MinutesChart::describe() {
+    const QString name =
+        QCoreApplication::translate("ProgressView", "Minutes played per day, last 30 days");
+    setAccessibleName(name);
     QStringList played;
     const QDate today = days_.empty() ? QDate() : days_.back().day;
     for (size_t i = days_.size(); i-- > 0;)
         if (days_[i].minutes > 0)
-            played << minutesText(days_[i].minutes) + QLatin1Char(' ') +
-                          whenSaid(days_[i].day, today);
+            played << minutesWhen(minutesText(days_[i].minutes), days_[i].day, today);
+    QString description;
     if (played.isEmpty())
-        description += QStringLiteral("no play.");
+        //: %1 is the chart's name
+        description = QCoreApplication::translate("ProgressView", "%1: no play.").arg(name);
     else if (played.size() == static_cast<int>(days_.size()))
-        description += played.join(QStringLiteral(", ")) + QLatin1Char('.');
+        //: %1 is the chart's name; %2 lists what it shows
+        description = QCoreApplication::translate("ProgressView", "%1: %2.")
+                          .arg(name, played.join(listSeparator()));
     else
-        description +=
-            played.join(QStringLiteral(", ")) + QStringLiteral("; no play on the other days.");
+        //: %1 is the chart's name; %2 lists the days with play
+        description =
+            QCoreApplication::translate("ProgressView", "%1: %2; no play on the other days.")
+                .arg(name, played.join(listSeparator()));
     setAccessibleDescription(description);
-    update();
+}
+
+void MinutesChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        describe();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 QSize MinutesChart::sizeHint() const {
@@ -210,7 +271,8 @@ void MinutesChart::paintEvent(QPaintEvent* /*event*/) {
         };
         const int last = static_cast<int>(days_.size()) - 1;
         const QRect first = labelAt(0, dayName(days_.front().day), Qt::AlignLeft);
-        const QString todayLabel = QStringLiteral("today");
+        //: Under the chart's last bar
+        const QString todayLabel = QCoreApplication::translate("ProgressView", "today", "chart");
         const int todayLeft = plot.right() - metrics.horizontalAdvance(todayLabel);
         labelAt(last, todayLabel, Qt::AlignRight);
         const int middle = last / 2;
@@ -228,21 +290,39 @@ MissedWordsChart::MissedWordsChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("missedchart"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    setAccessibleName(QStringLiteral("Words most often missed"));
     setWords({});
 }
 
 void MissedWordsChart::setWords(std::vector<progress::MissedWord> words) {
     words_ = std::move(words);
-    QStringList parts;
-    for (const progress::MissedWord& word : words_)
-        parts << word.prompt + QLatin1Char(' ') + timesText(word.misses);
-    setAccessibleDescription(accessibleName() + QStringLiteral(": ") +
-                             (parts.isEmpty()
-                                  ? QStringLiteral("none yet.")
-                                  : parts.join(QStringLiteral(", ")) + QLatin1Char('.')));
+    describe();
     updateGeometry();
     update();
+}
+
+void MissedWordsChart::describe() {
+    const QString name = QCoreApplication::translate("ProgressView", "Words most often missed");
+    setAccessibleName(name);
+    QStringList parts;
+    for (const progress::MissedWord& word : words_)
+        //: %1 is a missed word or sentence; %2 how often, e.g. "3 times"
+        parts << QCoreApplication::translate("ProgressView", "%1 %2", "missed word")
+                     .arg(word.prompt, timesText(word.misses));
+    if (parts.isEmpty())
+        //: %1 is the chart's name
+        setAccessibleDescription(
+            QCoreApplication::translate("ProgressView", "%1: none yet.").arg(name));
+    else
+        setAccessibleDescription(QCoreApplication::translate("ProgressView", "%1: %2.")
+                                     .arg(name, parts.join(listSeparator())));
+}
+
+void MissedWordsChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        describe();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 QSize MissedWordsChart::sizeHint() const {
@@ -264,7 +344,7 @@ void MissedWordsChart::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(text);
     if (words_.empty()) {
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("No word missed yet."));
+                         QCoreApplication::translate("ProgressView", "No word missed yet."));
         drawFocus(this, painter);
         return;
     }
@@ -367,8 +447,10 @@ void ProgressView::onServer(std::function<T()> read, std::function<void(T)> show
     if (reading_)
         cancelWaiting();
     const auto failed = [this](const std::string& error) {
-        showMessage(QStringLiteral("The classroom's answers could not be read: ") +
-                    QString::fromStdString(error));
+        showMessage([what = QString::fromStdString(error)] {
+            //: %1 says what went wrong
+            return tr("The classroom's answers could not be read: %1").arg(what);
+        });
     };
     if (!store_->classroom()) {
         std::optional<T> value;
@@ -433,7 +515,7 @@ void ProgressView::cancelWaiting() {
     reading_->stop(std::chrono::milliseconds(0));
     reading_.reset();
     showWaiting(false);
-    showMessage(tr("Cancelled: the classroom's server has not answered."));
+    showMessage([] { return tr("Cancelled: the classroom's server has not answered."); });
 }
 
 void ProgressView::showWaiting(bool on) {
@@ -443,7 +525,7 @@ void ProgressView::showWaiting(bool on) {
     ui_->wholeclass->setEnabled(!on);
     updateExportButtons();
     if (on) {
-        showMessage(QString());
+        clearMessage();
         if (isAncestorOf(QApplication::focusWidget()))
             ui_->progresscancel->setFocus();
     } else if (cancelHadFocus) {
@@ -509,20 +591,23 @@ void ProgressView::readClassroom() {
                 showFigures(*found.stats);
             } else {
                 clearFigures();
-                showMessage(QStringLiteral("There is no player to show yet."));
+                showMessage([] { return tr("There is no player to show yet."); });
             }
         });
 }
 
 void ProgressView::showClassroomState() {
-    const QString caption =
-        classroom_ ? QStringLiteral("This computer only") : QStringLiteral("Whole class");
+    //: Button: back from every classroom computer's players to this computer's
+    const QString back = tr("This computer only");
+    //: Button: shows the players of every computer in the classroom
+    const QString all = tr("Whole class");
+    const QString caption = classroom_ ? back : all;
     ui_->wholeclass->setText(caption);
     ui_->wholeclass->setAccessibleName(caption);
     ui_->wholeclass->setAccessibleDescription(
-        classroom_ ? QStringLiteral("Shows only this computer's players again")
-                   : QStringLiteral("Shows the players of every computer in the classroom; asks "
-                                    "for the teacher password"));
+        classroom_ ? tr("Shows only this computer's players again")
+                   : tr("Shows the players of every computer in the classroom; asks "
+                        "for the teacher password"));
 }
 
 void ProgressView::openWholeClass() {
@@ -539,20 +624,21 @@ void ProgressView::askTeacherPassword(bool isSet) {
     progress::Store* store = store_;
     if (!isSet) {
         const std::optional<QString> first =
-            askPassword_(this, QStringLiteral("No teacher password is set yet. Choose one:"));
+            askPassword_(this, tr("No teacher password is set yet. Choose one:"));
         if (!first)
             return;
         if (first->isEmpty()) {
-            showMessage(QStringLiteral("The teacher password cannot be empty."));
+            showMessage([] { return tr("The teacher password cannot be empty."); });
             return;
         }
         const std::optional<QString> again =
-            askPassword_(this, QStringLiteral("Type the same teacher password again:"));
+            askPassword_(this, tr("Type the same teacher password again:"));
         if (!again)
             return;
         if (*again != *first) {
-            showMessage(QStringLiteral(
-                "The two passwords were not the same. No teacher password has been set."));
+            showMessage([] {
+                return tr("The two passwords were not the same. No teacher password has been set.");
+            });
             return;
         }
         onServer<bool>(
@@ -561,21 +647,23 @@ void ProgressView::askTeacherPassword(bool isSet) {
                 // False when a teacher on another seat set one
                 // meanwhile: theirs holds.
                 if (!set) {
-                    showMessage(QStringLiteral("The teacher password could not be set: another "
-                                               "computer has just set one. Please use that one."));
+                    showMessage([] {
+                        return tr("The teacher password could not be set: another computer has "
+                                  "just set one. Please use that one.");
+                    });
                     return;
                 }
                 readClassroom();
             });
         return;
     }
-    const std::optional<QString> password = askPassword_(this, QStringLiteral("Teacher password:"));
+    const std::optional<QString> password = askPassword_(this, tr("Teacher password:"));
     if (!password)
         return;
     onServer<bool>([store, password = *password] { return store->checkTeacherPassword(password); },
                    [this](bool right) {
                        if (!right) {
-                           showMessage(QStringLiteral("That is not the teacher password."));
+                           showMessage([] { return tr("That is not the teacher password."); });
                            return;
                        }
                        readClassroom();
@@ -586,8 +674,10 @@ std::vector<ProgressView::Choice> ProgressView::seatChoices() const {
     const QString seat = store_ != nullptr ? store_->seat() : QString();
     std::vector<Choice> choices;
     choices.reserve(players_.size());
-    for (const PlayerEntry& entry : players_)
-        choices.push_back({{seat, entry.number}, entry.name, entry.name});
+    for (const PlayerEntry& entry : players_) {
+        const QString name = game::playerName(entry.number, entry.name.toStdString());
+        choices.push_back({{seat, entry.number}, name, name});
+    }
     return choices;
 }
 
@@ -596,13 +686,14 @@ ProgressView::classroomChoices(const std::vector<progress::PlayerKey>& keys) con
     std::vector<Choice> choices;
     choices.reserve(keys.size());
     for (const progress::PlayerKey& key : keys) {
-        QString label = QStringLiteral("Player %1").arg(key.player);
+        // Another seat's player is known by number alone.
+        QString label = game::playerName(key.player, {});
         if (store_ != nullptr && key.seat == store_->seat())
             for (const PlayerEntry& entry : players_)
                 if (entry.number == key.player)
-                    label = entry.name;
-        choices.push_back(
-            {key, label, label + QStringLiteral(" (") + key.shownSeat() + QLatin1Char(')')});
+                    label = game::playerName(entry.number, entry.name.toStdString());
+        //: A player of the classroom: %1 is their name, %2 their computer
+        choices.push_back({key, label, tr("%1 (%2)").arg(label, key.shownSeat())});
     }
     return choices;
 }
@@ -632,10 +723,16 @@ QString ProgressView::message() const {
     return ui_->progressmessage->isHidden() ? QString() : ui_->progressmessage->text();
 }
 
-void ProgressView::showMessage(const QString& text) {
-    ui_->progressmessage->setText(text);
-    ui_->progressmessage->setAccessibleName(text);
-    ui_->progressmessage->setVisible(!text.isEmpty());
+void ProgressView::showMessage(Text text) {
+    message_ = std::move(text);
+    const QString shown = message_ ? message_() : QString();
+    ui_->progressmessage->setText(shown);
+    ui_->progressmessage->setAccessibleName(shown);
+    ui_->progressmessage->setVisible(!shown.isEmpty());
+}
+
+void ProgressView::clearMessage() {
+    showMessage(nullptr);
 }
 
 void ProgressView::updateOpenClassroomNotice() {
@@ -647,6 +744,37 @@ void ProgressView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void ProgressView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ProgressView::retranslate() {
+    ui_->retranslateUi(this);
+    ui_->openclassroom->setText(tr(progress::kOpenClassroomNotice));
+    showClassroomState();
+    // The same players, under names in the new language; nothing is read again.
+    if (classroom_) {
+        std::vector<progress::PlayerKey> keys;
+        keys.reserve(choices_.size());
+        for (const Choice& choice : choices_)
+            keys.push_back(choice.key);
+        setChoices(classroomChoices(keys));
+    } else {
+        setChoices(seatChoices());
+    }
+    if (shown_) {
+        const progress::Stats stats = *shown_;
+        showFigures(stats);
+    }
+    if (message_) {
+        const QString shown = message_();
+        ui_->progressmessage->setText(shown);
+        ui_->progressmessage->setAccessibleName(shown);
+    }
+}
+
 void ProgressView::refresh() {
     updateOpenClassroomNotice();
     const std::optional<Choice> choice = chosen();
@@ -655,13 +783,14 @@ void ProgressView::refresh() {
     updateExportButtons();
     if (store_ == nullptr) {
         clearFigures();
-        showMessage(QStringLiteral("The answers could not be read: there is no answers database."));
+        showMessage(
+            [] { return tr("The answers could not be read: there is no answers database."); });
         return;
     }
-    showMessage(QString());
+    clearMessage();
     if (!choice) {
         clearFigures();
-        showMessage(QStringLiteral("There is no player to show yet."));
+        showMessage([] { return tr("There is no player to show yet."); });
         return;
     }
     if (classroom_) {
@@ -680,12 +809,15 @@ void ProgressView::refresh() {
         showFigures(store_->stats(choice->key.player, today_(), kTopWords));
     } catch (const rt::Exception& error) {
         clearFigures();
-        showMessage(QStringLiteral("The answers could not be read: ") +
-                    QString::fromStdString(error.message()));
+        showMessage([what = QString::fromStdString(error.message())] {
+            //: %1 says what went wrong
+            return tr("The answers could not be read: %1").arg(what);
+        });
     }
 }
 
 void ProgressView::clearFigures() {
+    shown_.reset();
     ui_->progressfigures->hide();
     ui_->levelssolved->clear();
     ui_->rightfirsttry->clear();
@@ -695,29 +827,33 @@ void ProgressView::clearFigures() {
 }
 
 void ProgressView::showFigures(const progress::Stats& stats) {
+    shown_ = stats;
     const QString solved = QString::number(stats.levelsSolved);
-    const QString firstTry =
-        QStringLiteral("%1 of %2").arg(stats.rightFirstTry).arg(stats.firstTries);
-    ui_->levelssolved->setText(QStringLiteral("Levels solved: ") + solved);
-    ui_->rightfirsttry->setText(QStringLiteral("Answers right on the first try: ") + firstTry);
+    //: Answers right on the first try (%1) out of all first answers (%2)
+    const QString firstTry = tr("%1 of %2").arg(stats.rightFirstTry).arg(stats.firstTries);
+    //: %1 is a number
+    ui_->levelssolved->setText(tr("Levels solved: %1").arg(solved));
+    //: %1 is e.g. "3 of 4"
+    ui_->rightfirsttry->setText(tr("Answers right on the first try: %1").arg(firstTry));
     ui_->minuteschart->setDays(stats.minutesPerDay);
     ui_->missedchart->setWords(stats.mostMissed);
 
     std::vector<std::pair<QString, QString>> rows;
-    rows.emplace_back(QStringLiteral("Levels solved"), solved);
-    rows.emplace_back(QStringLiteral("Answers right on the first try"), firstTry);
-    if (stats.mostMissed.empty())
-        rows.emplace_back(QStringLiteral("Words most often missed"), QStringLiteral("none yet"));
+    rows.emplace_back(tr("Levels solved"), solved);
+    rows.emplace_back(tr("Answers right on the first try"), firstTry);
+    if (stats.mostMissed.empty()) {
+        //: No word has been missed so far
+        const QString none = tr("none yet");
+        rows.emplace_back(tr("Words most often missed"), none);
+    }
     for (const progress::MissedWord& word : stats.mostMissed)
-        rows.emplace_back(QStringLiteral("Missed: ") + word.prompt, timesText(word.misses));
+        //: %1 is a word or sentence the player missed
+        rows.emplace_back(tr("Missed: %1").arg(word.prompt), timesText(word.misses));
     // The newest day first: that is what a grown-up asks about most.
     const QDate today = stats.minutesPerDay.empty() ? QDate() : stats.minutesPerDay.back().day;
     for (size_t i = stats.minutesPerDay.size(); i-- > 0;) {
         const progress::DayMinutes& day = stats.minutesPerDay[i];
-        QString when = whenSaid(day.day, today);
-        if (day.day == today || day.day == today.addDays(-1))
-            when += QStringLiteral(", ") + dayName(day.day);
-        rows.emplace_back(QStringLiteral("Played ") + when, minutesText(day.minutes));
+        rows.emplace_back(playedWhen(day.day, today), minutesText(day.minutes));
     }
     ui_->progresstable->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -773,11 +909,12 @@ void ProgressView::exportAnswers(bool everyone) {
     try {
         store_->exportCsv(out, key ? std::optional<int>(key->player) : std::nullopt);
     } catch (const progress::DatabaseError& error) {
-        showMessage(QStringLiteral("The answers could not be read: ") +
-                    QString::fromStdString(error.message()));
+        showMessage([what = QString::fromStdString(error.message())] {
+            return tr("The answers could not be read: %1").arg(what);
+        });
         return;
     } catch (const rt::Exception& error) {
-        showMessage(QString::fromStdString(error.message()));
+        showMessage([what = QString::fromStdString(error.message())] { return what; });
         return;
     }
     saveExport(path, csv, everyone);
@@ -789,13 +926,18 @@ void ProgressView::saveExport(const QString& path, const QByteArray& csv, bool e
     // failed export never leaves half a file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        showMessage(QStringLiteral("The CSV file could not be written to %1: %2.")
-                        .arg(shown, file.errorString()));
+        showMessage([shown, error = file.errorString()] {
+            //: %1 is the file's path; %2 says what went wrong
+            return tr("The CSV file could not be written to %1: %2.").arg(shown, error);
+        });
         return;
     }
-    showMessage((everyone ? QStringLiteral("Every player's answers were saved to ")
-                          : QStringLiteral("The answers were saved to ")) +
-                shown + QLatin1Char('.'));
+    if (everyone)
+        //: %1 is the file's path
+        showMessage([shown] { return tr("Every player's answers were saved to %1.").arg(shown); });
+    else
+        //: %1 is the file's path
+        showMessage([shown] { return tr("The answers were saved to %1.").arg(shown); });
 }
 
 void StoreProgressSection::build(QWidget* section) {
@@ -809,6 +951,6 @@ void StoreProgressSection::showPlayers(const std::vector<game::Player>& players)
     std::vector<PlayerEntry> entries;
     entries.reserve(players.size());
     for (const game::Player& player : players)
-        entries.push_back({player.number, game::playerName(player.number, player.name)});
+        entries.push_back({player.number, QString::fromStdString(player.name)});
     view_->setPlayers(entries);
 }

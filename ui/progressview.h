@@ -38,6 +38,8 @@ class ServerThread;
 } // namespace progress
 
 // A player of this seat as the roster names them; the name is plain text.
+// A player without a name is shown as game::playerName() calls them, in the
+// language of the moment.
 struct PlayerEntry {
     int number = 1;
     QString name;
@@ -55,8 +57,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The name and the description a screen reader reads.
+    void describe();
+
     std::vector<progress::DayMinutes> days_;
 };
 
@@ -72,8 +78,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The name and the description a screen reader reads.
+    void describe();
+
     std::vector<progress::MissedWord> words_;
 };
 
@@ -128,6 +138,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Says so when this seat's login reaches every seat's answers.
@@ -146,7 +157,13 @@ private:
     void readClassroom();
     void showFigures(const progress::Stats& stats);
     void clearFigures();
-    void showMessage(const QString& text);
+    // A message is kept as what makes its text, so that it can be said again
+    // in another language.
+    using Text = std::function<QString()>;
+    void showMessage(Text text);
+    void clearMessage();
+    // The texts set here rather than by the form, in the language of the moment.
+    void retranslate();
     void updateExportButtons();
     void exportAnswers(bool everyone);
     // Saves `csv` to `path` (shown to the grown-up as `shown`).
@@ -172,6 +189,9 @@ private:
     QObject* readingResult_ = nullptr;
     std::vector<PlayerEntry> players_;
     std::vector<Choice> choices_;
+    // The figures shown; none while they are hidden.
+    std::optional<progress::Stats> shown_;
+    Text message_;
     SaveFileChooser chooseSaveFile_;
     std::function<QDate()> today_;
     PasswordAsker askPassword_;

@@ -7,6 +7,9 @@
 #include "ui/widgets.h"
 #include "ui_settingsdialog.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace {
 constexpr QSize kDesignSize(537, 340);
 constexpr int kWallpaperCount = 4;
@@ -19,7 +22,7 @@ SettingsDialog::SettingsDialog(GameController& controller, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kDesignSize);
     setObjectName(QStringLiteral("Settings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    retranslate();
     // A new player's padlocks all show again, and then only that player's
     // purchases open theirs.
     connectGuarded(&controller_, &GameController::purchasesChanged, this,
@@ -52,6 +55,7 @@ void SettingsDialog::build() {
         wallpapers.push_back(wallpaper(i));
     }
     (new KeyboardNavigator(this, {}))->addGroup(wallpapers);
+    retranslateVoiceControls();
     showPadlocks();
 
     connectGuarded(ui_->voicechoice, &QComboBox::currentIndexChanged, this,
@@ -98,9 +102,44 @@ void SettingsDialog::saveVoiceSettings() {
 void SettingsDialog::nameWallpapers() {
     for (int i = 1; i <= kWallpaperCount; ++i) {
         const bool locked = i > 1 && !lock(i - 1)->isHidden();
-        wallpaper(i)->setAccessibleName(QStringLiteral("Wallpaper %1").arg(i) +
-                                        (locked ? QStringLiteral(", locked") : QString()));
+        //: A wallpaper's name for a screen reader; %1 is its number (1-4)
+        const QString open = tr("Wallpaper %1").arg(i);
+        //: A wallpaper's name for a screen reader; %1 is its number, not bought yet
+        const QString closed = tr("Wallpaper %1, locked").arg(i);
+        wallpaper(i)->setAccessibleName(locked ? closed : open);
     }
+}
+
+void SettingsDialog::retranslate() {
+    setWindowTitle(tr("Settings"));
+    if (!isBuilt())
+        return;
+    ui_->retranslateUi(this);
+    retranslateVoiceControls();
+    nameWallpapers();
+}
+
+void SettingsDialog::retranslateVoiceControls() {
+    //: Heading of the voice controls, and the name of the list of voices
+    const QString voice = QCoreApplication::translate("SettingsGrownUps", "Voice");
+    ui_->voicetxt->setText(voice);
+    ui_->voicechoice->setAccessibleName(voice);
+    ui_->voicechoice->setAccessibleDescription(QCoreApplication::translate(
+        "SettingsGrownUps", "The English voice that reads words and sentences"));
+    //: How fast the voice speaks
+    const QString speed = QCoreApplication::translate("SettingsGrownUps", "Speed");
+    ui_->speedtxt->setText(speed);
+    ui_->voicespeed->setAccessibleName(speed);
+    ui_->voicespeed->setAccessibleDescription(QCoreApplication::translate(
+        "SettingsGrownUps", "Words a minute, from slow (80) to normal (175)"));
+    //: The slow end of the speed slider
+    ui_->slowtxt->setText(QCoreApplication::translate("SettingsGrownUps", "Slow"));
+    //: The normal-speed end of the speed slider
+    ui_->normaltxt->setText(QCoreApplication::translate("SettingsGrownUps", "Normal"));
+    //: Button: speaks a sample sentence in the chosen voice
+    ui_->tryvoice->setText(QCoreApplication::translate("SettingsGrownUps", "Try it"));
+    ui_->tryvoice->setAccessibleDescription(QCoreApplication::translate(
+        "SettingsGrownUps", "Says a sample sentence in the chosen voice and speed"));
 }
 
 PictureBox* SettingsDialog::wallpaper(int i) {
@@ -138,4 +177,10 @@ void SettingsDialog::showEvent(QShowEvent* event) {
     centreOverParent(this);
     showVoiceSettings();
     QDialog::showEvent(event);
+}
+
+void SettingsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }

@@ -34,6 +34,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The controls, built on first use.
@@ -45,6 +46,11 @@ private:
     // to do while the window has not been built: it shows them when it is.
     void showPadlocks();
     void nameWallpapers();
+    // The texts set here rather than by the form, in the language of the moment.
+    void retranslate();
+    // The voice's controls are the grown-ups' own: they follow the computer's
+    // language where the rest of the window follows the player's.
+    void retranslateVoiceControls();
     // Shows the current player's voice and speed.
     void showVoiceSettings();
     void saveVoiceSettings();
