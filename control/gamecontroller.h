@@ -74,6 +74,12 @@ public:
     int selectorPage() const { return selectorPage_; }
     bool muted() const { return muted_; }
     bool soundFailing() const { return speaker_.failing(); }
+    // Whether the computer's language, which the grown-ups' windows show,
+    // reads right to left.
+    bool computerReadsRightToLeft() const {
+        return options_.translations != nullptr &&
+               game::isRightToLeft(options_.translations->computerLanguage());
+    }
     // Whether the language the game's screens show reads right to left.
     bool playerReadsRightToLeft() const {
         return options_.translations != nullptr &&

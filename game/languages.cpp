@@ -76,6 +76,9 @@ QString systemLanguage() {
 }
 
 QString languageName(const QString& language) {
+    // Qt names the English of the United States; the game ships one English.
+    if (language == kEnglish)
+        return QStringLiteral("English");
     const QLocale locale(language);
     QString name = locale.nativeLanguageName();
     if (name.isEmpty())

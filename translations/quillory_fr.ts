@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>Quillory</source>
+        <extracomment>The game&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17,14 +18,58 @@
     </message>
     <message>
         <source>Made by </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maker</source>
+        <extracomment>Followed by the maker&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later.
+Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
+Speech: eSpeak NG.</source>
+        <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web page</source>
+        <extracomment>What clicking the maker&apos;s name does</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Asker</name>
+    <message>
+        <source>Pictures (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet exports (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import levels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -71,6 +116,21 @@
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorMain</name>
+    <message>
+        <source>Quillory Level Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes and changes the levels of a Quillory game data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,10 +193,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Save level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -153,15 +209,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+D</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -169,15 +217,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -185,23 +225,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 levels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
+        <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -210,6 +240,7 @@
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
+        <extracomment>%1 is the game folder that is open.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -226,6 +257,7 @@
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
+        <extracomment>%1 says what is wrong there, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,6 +282,7 @@
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
+        <extracomment>%2 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -257,23 +290,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>picture level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sentence level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New %1, to be level %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level %1, a %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -287,18 +304,16 @@
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
+        <extracomment>%1 lists the problems, one a line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete level %1%2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -307,10 +322,7 @@
     </message>
     <message>
         <source>Delete level %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level %1%2 is deleted.</source>
+        <extracomment>The button that deletes the level.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -319,14 +331,67 @@
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
+        <extracomment>%1 says why, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
+        <source>%1 (%2)</source>
+        <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New picture level, to be level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sentence level, to be level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1, a picture level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1, a sentence level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1?</source>
+        <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1 (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 is deleted.</source>
+        <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 (%2) is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -358,6 +423,162 @@
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move a folder to %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put the new folder in place of %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy the link %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was a file, not a level folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
+        <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; level %2 takes its place, and Undo brings it back.</source>
+        <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot follow their levels: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make a folder in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be saved: %2</source>
+        <extracomment>%2 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save level %1</source>
+        <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level %1</source>
+        <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New levels can go from level 1 to level %1, not at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no levels to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So many levels would pass the largest level number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level cannot be saved: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level %1 cannot be saved: %2</source>
+        <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 levels</source>
+        <extracomment>An undo step; never fewer than two levels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy can go from level 1 to level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate level %1 as level %2</source>
+        <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1</source>
+        <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1 (%2)</source>
+        <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move level %1 to %2</source>
+        <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
@@ -381,10 +602,14 @@
     </message>
     <message>
         <source>Sections</source>
+        <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Players</source>
+        <extracomment>Tab title: the list of players
+----------
+The name of the list of players for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -401,30 +626,37 @@
     </message>
     <message>
         <source>Picture</source>
+        <extracomment>The group of pictures a player can be shown with</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cat</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Forest</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Castle</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Meadow</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Book</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Coins</source>
+        <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -441,14 +673,17 @@
     </message>
     <message>
         <source>Yes, remove</source>
+        <extracomment>Button: remove the player after all</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Keep</source>
+        <extracomment>Button: keep the player (do not remove them)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Progress</source>
+        <extracomment>Tab title: what each player has learnt</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -457,6 +692,142 @@
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Button: closes the grown-ups&apos; page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the game&apos;s screens while this player plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of players could not be read, so players cannot be changed now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the computer&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plays in the computer&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 plays in %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There can be at most %1 players.</source>
+        <extracomment>%1 is the most players there can be (more than one)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please type the new player&apos;s name first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added %1.</source>
+        <extracomment>%1 is the new player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot be empty. The player keeps their name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <extracomment>The player&apos;s new name and picture were saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1? Their tokens and purchases stay on this computer.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1? Their tokens and purchases will be deleted.</source>
+        <extracomment>%1 is the player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <extracomment>%1 is the removed player&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Import</name>
+    <message>
+        <source>There is no picture library to fill the other cells from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
+        <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n other words; a sentence level needs %1.</source>
+        <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
+        <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header row names the column &quot;%1&quot; twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
+        <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has both a word and a sentence; put each level in a row of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has neither a word nor a sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has a value in a column the header row does not name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a row to import comes from: its line in the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -532,10 +903,7 @@
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 will be imported.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -547,7 +915,207 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Import %1</source>
+        <source>1 level will be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels will be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IncomingPicture</name>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <extracomment>%2 is what the system says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
+        <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
+        <extracomment>%2 is what the picture reader says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored in %1: %2.</source>
+        <extracomment>%1 is a folder, %2 what the system says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelDraft</name>
+    <message>
+        <source>The word is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be shown: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be shown: not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 is not a picture this computer can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording cannot be played: %1.</source>
+        <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture is marked as the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1 has no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells %1 have no picture.</source>
+        <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word is marked as the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be read: %2</source>
+        <extracomment>%2 is the reason, a whole sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
+        <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
+        <extracomment>Why a recording cannot be played.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -555,6 +1123,7 @@
     <name>LevelListModel</name>
     <message>
         <source>Right picture</source>
+        <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -563,14 +1132,17 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The level has no problems.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
+        <extracomment>The list&apos;s column of level numbers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Picture</source>
+        <extracomment>The list&apos;s column of the right pictures.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -583,6 +1155,19 @@
     </message>
     <message>
         <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelListing</name>
+    <message>
+        <source>The levels cannot be listed: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels cannot be listed: %1.</source>
+        <extracomment>%1 is what the system says.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -949,19 +1534,44 @@
 <context>
     <name>PictureCell</name>
     <message>
-        <source>Cell %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, the right picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drop a picture here, or choose one from the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, empty, the right picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, the right picture</source>
+        <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureLibrary</name>
+    <message>
+        <source>Type the word first: the other pictures are chosen to go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no theme &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1064,15 +1674,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 picture</source>
+        <source>%1 (%2)</source>
+        <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 pictures</source>
+        <source>1 picture: Enter or a drag puts one into a cell.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>: Enter or a drag puts one into a cell.</source>
+        <source>%1 pictures: Enter or a drag puts one into a cell.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1084,9 +1695,33 @@
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Renumbering the levels&apos; answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the levels&apos; answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the practice schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing a deleted level from the practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting back the practice schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressView</name>
     <message>
         <source>Player:</source>
+        <extracomment>Label of the list to choose a player from</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1119,14 +1754,17 @@
     </message>
     <message>
         <source>Figure</source>
+        <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Value</source>
+        <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export CSV</source>
+        <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1149,31 +1787,230 @@
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
     <message>
-        <source>Open pictures</source>
+        <source>%1 today</source>
+        <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.svg *.PNG *.JPG *.JPEG *.WEBP *.SVG)</source>
+        <source>%1 yesterday</source>
+        <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add recording</source>
+        <source>%1 on %2</source>
+        <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Recordings (*.wav *.flac *.ogg *.mp3 *.WAV *.FLAC *.OGG *.MP3)</source>
+        <source>Played today, %1</source>
+        <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import levels</source>
+        <source>Played yesterday, %1</source>
+        <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spreadsheet exports (*.csv *.tsv *.txt);;All files (*)</source>
+        <source>Played on %1</source>
+        <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <extracomment>%1 is a number of minutes, more than one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 time</source>
+        <extracomment>How often a word was missed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <extracomment>How often a word was missed; %1 is more than one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>list separator</comment>
+        <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teacher password</source>
+        <extracomment>The title of the window that asks for the teacher password</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no play.</source>
+        <extracomment>%1 is the chart&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; no play on the other days.</source>
+        <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <comment>chart</comment>
+        <extracomment>Under the chart&apos;s last bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>missed word</comment>
+        <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: none yet.</source>
+        <extracomment>%1 is the chart&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word missed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The classroom&apos;s answers could not be read: %1</source>
+        <extracomment>%1 says what went wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no player to show yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer only</source>
+        <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole class</source>
+        <extracomment>Button: shows the players of every computer in the classroom</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows only this computer&apos;s players again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No teacher password is set yet. Choose one:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the same teacher password again:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two passwords were not the same. No teacher password has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teacher password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the teacher password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be read: there is no answers database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be read: %1</source>
+        <extracomment>%1 says what went wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels solved: %1</source>
+        <extracomment>%1 is a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers right on the first try: %1</source>
+        <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers right on the first try</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>No word has been missed so far</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed: %1</source>
+        <extracomment>%1 is a word or sentence the player missed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written to %1: %2.</source>
+        <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every player&apos;s answers were saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers were saved to %1.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1205,10 +2042,43 @@
     </message>
     <message>
         <source>Recording: %1</source>
+        <extracomment>%1 is the recording&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seed</name>
+    <message>
+        <source>The starter levels could not be added: %1.</source>
+        <extracomment>%1 says why, as a clause without a full stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
+        <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets are empty; write the missing word between them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1224,6 +2094,7 @@
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
+        <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1311,10 +2182,25 @@
     </message>
     <message>
         <source>Wallaper</source>
+        <extracomment>Heading over the wallpapers to choose from</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wallpaper %1</source>
+        <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wallpaper %1, locked</source>
+        <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsGrownUps</name>
+    <message>
         <source>Voice</source>
+        <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1323,10 +2209,7 @@
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slow</source>
+        <extracomment>How fast the voice speaks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1334,15 +2217,67 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Slow</source>
+        <extracomment>The slow end of the speed slider</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Normal</source>
+        <extracomment>The normal-speed end of the speed slider</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Try it</source>
+        <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
+        <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no header row; its first line must name the columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is what the system says.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

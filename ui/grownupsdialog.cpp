@@ -3,13 +3,16 @@
 
 #include "assets/art.h"
 #include "control/gamecontroller.h"
+#include "game/languages.h"
 #include "game/players.h"
+#include "runtime/guard.h"
 #include "ui/guardedconnect.h"
 #include "ui/holdbutton.h"
 #include "ui/progresssection.h"
 #include "ui/widgets.h"
 #include "ui_grownupsdialog.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -83,6 +86,7 @@ void GrownUpsDialog::build() {
     connectGuarded(ui_->confirmremovebt, &QPushButton::clicked, this, [this] { removePlayer(); });
     connectGuarded(ui_->keepbt, &QPushButton::clicked, this, [this] { keepPlayer(); });
     connectGuarded(ui_->closebt, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(ui_->languagechoice, &QComboBox::activated, this, [this] { chooseLanguage(); });
     connectGuarded(ui_->playerlist, &QListWidget::currentRowChanged, this, [this] {
         keepPlayer();
         clearMessage();
@@ -176,7 +180,47 @@ void GrownUpsDialog::fillFields() {
     const game::Player* player = roster() != nullptr ? roster()->find(selectedPlayer()) : nullptr;
     ui_->nameedit->setText(player != nullptr ? QString::fromStdString(player->name) : QString());
     pictureButton(player != nullptr ? player->picture : 1)->setChecked(true);
+    QComboBox* languages = ui_->languagechoice;
+    const QString language =
+        player != nullptr ? controller_.playerLanguageChoice(player->number) : QString();
+    languages->setCurrentIndex(std::max(0, languages->findData(language)));
     updateButtons();
+}
+
+// "Use the computer's language", English, then every shipped language in its
+// own name, so that a grown-up finds theirs whatever the page reads in.
+void GrownUpsDialog::listLanguages() {
+    QComboBox* languages = ui_->languagechoice;
+    const QSignalBlocker quiet(languages);
+    const QString chosen = languages->currentData().toString();
+    languages->clear();
+    languages->addItem(tr("Use the computer's language"), QString());
+    languages->addItem(game::languageName(game::kEnglish), game::kEnglish);
+    for (const QString& language : game::shippedLanguages())
+        languages->addItem(game::languageName(language), language);
+    languages->setCurrentIndex(std::max(0, languages->findData(chosen)));
+}
+
+void GrownUpsDialog::chooseLanguage() {
+    const int number = selectedPlayer();
+    const game::Player* player = roster() != nullptr ? roster()->find(number) : nullptr;
+    if (player == nullptr)
+        return;
+    const QString language = ui_->languagechoice->currentData().toString();
+    // A file that cannot be written is reported, and the list shows again
+    // what the player keeps.
+    if (!rt::guarded([&] { controller_.choosePlayerLanguage(number, language); })) {
+        fillFields();
+        return;
+    }
+    const QString name = game::playerName(number, player->name);
+    if (language.isEmpty())
+        showMessage([name] { return tr("%1 plays in the computer's language.").arg(name); });
+    else
+        showMessage([name, language] {
+            //: %1 is a player's name, %2 a language's name in itself ("Deutsch")
+            return tr("%1 plays in %2.").arg(name, game::languageName(language));
+        });
 }
 
 void GrownUpsDialog::updateButtons() {
@@ -184,6 +228,7 @@ void GrownUpsDialog::updateButtons() {
     ui_->renamebt->setEnabled(selected);
     ui_->removebt->setEnabled(selected && roster() != nullptr && roster()->count() > 1);
     ui_->addbt->setEnabled(roster() != nullptr && !roster()->full());
+    ui_->languagechoice->setEnabled(selected && roster() != nullptr);
 }
 
 void GrownUpsDialog::showMessage(Text text) {
@@ -329,9 +374,13 @@ void GrownUpsDialog::changeEvent(QEvent* event) {
 
 void GrownUpsDialog::retranslate() {
     setWindowTitle(tr("Grown-ups"));
+    // The page reads in the computer's language, mirrored as Qt mirrors any
+    // window for a language that reads right to left.
+    setLayoutDirection(controller_.computerReadsRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (!isBuilt())
         return;
     ui_->retranslateUi(this);
+    listLanguages();
     // Shown only until the Progress section takes the tab's place.
     if (ui_->progressplaceholder != nullptr)
         ui_->progressplaceholder->setText(tr("Each player's answers will show here."));

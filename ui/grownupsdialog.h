@@ -67,6 +67,8 @@ private:
     void build();
     void showPlayers();
     void fillFields();
+    void listLanguages();
+    void chooseLanguage();
     // A message is kept as what makes its text, so that it can be said again
     // in another language.
     using Text = std::function<QString()>;

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 QString whereIs(const QWidget* widget) {
@@ -129,13 +131,18 @@ std::vector<ShownText> shownTexts(QWidget* window) {
 
 bool readsUntranslated(const QString& text, const QStringList& content) {
     // Innermost first: a translated text may hold others ("[[[[Cat]], bought]]").
-    static const QRegularExpression wrapped(QStringLiteral("\\[\\[((?!\\[\\[)(?!\\]\\]).)*\\]\\]"));
+    static const QRegularExpression wrapped(QStringLiteral("\\[\\[((?!\\[\\[)(?!\\]\\]).)*\\]\\]"),
+                                            QRegularExpression::DotMatchesEverythingOption);
     QString left = text;
     for (QString before; before != left;) {
         before = left;
         left.replace(wrapped, QStringLiteral(" "));
     }
-    for (const QString& own : content)
+    // Longest first: "English (America)" goes whole before "English" could.
+    QStringList longestFirst = content;
+    std::sort(longestFirst.begin(), longestFirst.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& own : longestFirst)
         left.replace(own, QStringLiteral(" "));
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     return left.contains(letter);

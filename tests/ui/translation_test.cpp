@@ -12,9 +12,11 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -25,23 +27,30 @@ namespace {
 
 // The level's own words and sentences, the players' names, the maker's name
 // and the engine's voice names: what the game shows as it was written.
-const QStringList kContent = {"The cat sits on the mat",
-                              "The cat",
-                              "on the mat.",
-                              "sits",
-                              "runs",
-                              "eats",
-                              "jumps",
-                              "sleeps",
-                              "sings",
-                              "reads",
-                              "swims",
-                              "cat",
-                              "Anna",
-                              "Ben",
-                              QUILLORY_MAKER_NAME,
-                              "English (Great Britain)",
-                              "English (America)"};
+QStringList languageNames() {
+    QStringList names{game::languageName(game::kEnglish)};
+    for (const QString& language : game::shippedLanguages())
+        names << game::languageName(language);
+    return names;
+}
+
+const QStringList kContent = languageNames() + QStringList{"The cat sits on the mat",
+                                                           "The cat",
+                                                           "on the mat.",
+                                                           "sits",
+                                                           "runs",
+                                                           "eats",
+                                                           "jumps",
+                                                           "sleeps",
+                                                           "sings",
+                                                           "reads",
+                                                           "swims",
+                                                           "cat",
+                                                           "Anna",
+                                                           "Ben",
+                                                           QUILLORY_MAKER_NAME,
+                                                           "English (Great Britain)",
+                                                           "English (America)"};
 
 class InEveryLanguage : public ::testing::Test {
 protected:
@@ -159,13 +168,29 @@ TEST_F(InEveryLanguage, EveryTextFitsItsControlInEveryShippedLanguage) {
 }
 
 TEST_F(InEveryLanguage, APlayersLanguageShowsOnTheGameScreensAndTheComputersOnTheRest) {
-    // Ben's grown-up keeps him in English on a computer in another language.
-    QDir().mkpath("GameData/Players/2");
-    writeFile("GameData/Players/2/language.txt", "language=en\r\n");
     game::Translations translations(options());
     ASSERT_TRUE(translations.setComputerLanguage(game::kPseudoLanguage));
     Game g(QSize(1366, 768), &translations);
     EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "[[Who is playing?]]");
+
+    // Ben's grown-up keeps him in English on a computer in another language.
+    g.form->openGrownUps();
+    GrownUpsDialog* page = g.form->grownUpsDialog();
+    page->openPage();
+    auto* languages = control<QComboBox>(page, "languagechoice");
+    EXPECT_FALSE(languages->isEnabled()) << "no player chosen yet";
+    control<QListWidget>(page, "playerlist")->setCurrentRow(1);
+    ASSERT_TRUE(languages->isEnabled());
+    EXPECT_EQ(languages->currentText(), "[[Use the computer's language]]");
+    EXPECT_EQ(languages->itemText(1), "English");
+    EXPECT_EQ(languages->itemText(languages->findData("de")), "Deutsch");
+    languages->setCurrentIndex(languages->findData("en"));
+    emit languages->activated(languages->currentIndex());
+    EXPECT_EQ(readFile("GameData/Players/2/language.txt"), "language=en\r\n");
+    EXPECT_EQ(control<QLabel>(page, "messagetxt")->text(), "[[Ben plays in English.]]");
+    control<QListWidget>(page, "playerlist")->setCurrentRow(0);
+    EXPECT_EQ(languages->currentData().toString(), "") << "Anna follows the computer";
+    page->close();
 
     g.clickName("player_2");
     EXPECT_EQ(g.find<TextLabel>("titletxt")->text(), "Welcome!");
