@@ -3,6 +3,9 @@
 
 #include "game/paths.h"
 #include "runtime/convert.h"
+#include "runtime/translate.h"
+
+#include <QtGlobal>
 
 #include <cstdint>
 #include <stdexcept>
@@ -105,23 +108,30 @@ static_assert(kAfterLabel.size() == kSentenceTextColumn.column - 1);
 // "Word k: " for k = 1..8
 static_assert(kOptionLabelStem.size() + 3 == kSentenceTextColumn.column - 1);
 
+// `what` names the value, marked for translation with QT_TRANSLATE_NOOP("NewLevel", ...).
 std::string line(std::string_view label, const std::string& value, Column where, const char* what) {
     // A UTF-8 file counts characters, a Windows-1252 file bytes.
     const std::size_t length = rt::isValidUtf8(value) ? rt::utf8Length(value) : value.size();
     if (length > where.maxLength)
-        throw std::invalid_argument(std::string(what) + " is longer than " +
-                                    std::to_string(where.maxLength) + " characters");
+        //: %1 names a value of a level, such as "the word"; %2 is a number.
+        throw std::invalid_argument(
+            rt::withArgs(rt::translate("NewLevel", "%1 is longer than %2 characters"),
+                         {rt::translate("NewLevel", what), std::to_string(where.maxLength)}));
     if (value.find_first_of("\r\n") != std::string::npos)
-        throw std::invalid_argument(std::string(what) + " holds a line break");
+        //: %1 names a value of a level, such as "the word".
+        throw std::invalid_argument(rt::withArgs(rt::translate("NewLevel", "%1 holds a line break"),
+                                                 {rt::translate("NewLevel", what)}));
     return std::string(label) + value;
 }
 
 } // namespace
 
 std::vector<std::string> pictureLevelLines(const std::string& word, int answer) {
-    return {line(kTypeLabel, kPictureTypeText, kTypeColumn, "the type"),
-            line(kPictureAnswerLabel, rt::intToStr(answer), kPictureAnswerColumn, "the answer"),
-            line(kSoundLabel, word, kPictureWordColumn, "the word")};
+    return {
+        line(kTypeLabel, kPictureTypeText, kTypeColumn, QT_TRANSLATE_NOOP("NewLevel", "the type")),
+        line(kPictureAnswerLabel, rt::intToStr(answer), kPictureAnswerColumn,
+             QT_TRANSLATE_NOOP("NewLevel", "the answer")),
+        line(kSoundLabel, word, kPictureWordColumn, QT_TRANSLATE_NOOP("NewLevel", "the word"))};
 }
 
 std::vector<std::string>
@@ -129,14 +139,18 @@ sentenceLevelLines(const std::string& say, int answer, const std::string& before
                    const std::string& after,
                    const std::array<std::string, kWordOptionCount>& options) {
     std::vector<std::string> lines{
-        line(kTypeLabel, kSentenceTypeText, kTypeColumn, "the type"),
-        line(kSoundLabel, say, kSentenceSayColumn, "the sound text"),
-        line(kSentenceAnswerLabel, rt::intToStr(answer), kSentenceAnswerColumn, "the answer"),
-        line(kBeforeLabel, before, kSentenceTextColumn, "the text before the blank"),
-        line(kAfterLabel, after, kSentenceTextColumn, "the text after the blank")};
+        line(kTypeLabel, kSentenceTypeText, kTypeColumn, QT_TRANSLATE_NOOP("NewLevel", "the type")),
+        line(kSoundLabel, say, kSentenceSayColumn, QT_TRANSLATE_NOOP("NewLevel", "the sound text")),
+        line(kSentenceAnswerLabel, rt::intToStr(answer), kSentenceAnswerColumn,
+             QT_TRANSLATE_NOOP("NewLevel", "the answer")),
+        line(kBeforeLabel, before, kSentenceTextColumn,
+             QT_TRANSLATE_NOOP("NewLevel", "the text before the blank")),
+        line(kAfterLabel, after, kSentenceTextColumn,
+             QT_TRANSLATE_NOOP("NewLevel", "the text after the blank"))};
     for (std::size_t k = 0; k < options.size(); ++k) {
         std::string label = std::string(kOptionLabelStem) + std::to_string(k + 1) + ": ";
-        lines.push_back(line(label, options[k], kSentenceTextColumn, "a word option"));
+        lines.push_back(line(label, options[k], kSentenceTextColumn,
+                             QT_TRANSLATE_NOOP("NewLevel", "a word option")));
     }
     return lines;
 }

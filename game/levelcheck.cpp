@@ -9,6 +9,7 @@
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+#include "runtime/translate.h"
 #include "sound/recording.h"
 
 #include <algorithm>
@@ -23,6 +24,11 @@
 namespace game {
 
 namespace {
+
+// The findings are byte strings: names and values go in as the level's files
+// hold them, so the templates are filled by the runtime, not by QString.
+using rt::translate;
+using rt::withArgs;
 
 // The answer cells' size; the loader decodes pictures for it.
 constexpr int kLevelsOnPages = kButtonsPerPage * kPageCount;
@@ -41,25 +47,20 @@ std::string printable(const std::string& utf8) {
     return out;
 }
 
-// A value of a level file (UTF-8, as the reader gives it), as the author
-// would recognise it.
-std::string quoted(const std::string& utf8) {
-    return "\"" + printable(utf8) + "\"";
-}
-
-std::string range(int last) {
-    return "it must be a number from 1 to " + std::to_string(last);
-}
-
 std::string unknownTypeReason(const std::string& level, const std::string& type) {
-    std::string reason = "unknown exercise type " + quoted(type);
+    // The value as the author would recognise it.
+    const std::string shown = printable(type);
     std::string trimmed = type;
     while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t'))
         trimmed.pop_back();
     if (trimmed != type && typeOf(trimmed) != ExerciseType::Other) {
-        const bool one = type.size() - trimmed.size() == 1;
-        return reason + (one ? "; the trailing space after it is the problem"
-                             : "; the trailing spaces after it are the problem");
+        if (type.size() - trimmed.size() == 1)
+            return withArgs(translate("LevelCheck", "unknown exercise type \"%1\"; the trailing "
+                                                    "space after it is the problem"),
+                            {shown});
+        return withArgs(translate("LevelCheck", "unknown exercise type \"%1\"; the trailing "
+                                                "spaces after it are the problem"),
+                        {shown});
     }
     // A label of the wrong width shifts the type away from where it is read.
     std::string line = rt::readTextLines(descriptionPath(level), 1).front();
@@ -74,16 +75,23 @@ std::string unknownTypeReason(const std::string& level, const std::string& type)
                             ? found
                             : rt::utf8Length(std::string_view(line).substr(0, found));
         if (at != std::string::npos && at + 1 != kTypeColumn.column)
-            return reason + "; \"" + known + "\" starts at column " + std::to_string(at + 1) +
-                   " of line 1, but the game reads the type from column " +
-                   std::to_string(kTypeColumn.column);
+            //: %2 is an exercise type as the level file writes it, %3 and %4 column numbers.
+            return withArgs(
+                translate("LevelCheck", "unknown exercise type \"%1\"; \"%2\" starts at column %3 "
+                                        "of line 1, but the game reads the type from column %4"),
+                {shown, known, std::to_string(at + 1), std::to_string(kTypeColumn.column)});
     }
     std::string lower = trimmed;
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (lower != trimmed && typeOf(lower) != ExerciseType::Other)
-        return reason + "; the type is case-sensitive: write \"" + lower + "\"";
-    return reason + "; it must be \"" + kPictureTypeText + "\" or \"" + kSentenceTypeText + "\"";
+        return withArgs(translate("LevelCheck", "unknown exercise type \"%1\"; the type is "
+                                                "case-sensitive: write \"%2\""),
+                        {shown, lower});
+    //: %2 and %3 are the two exercise types as level files write them.
+    return withArgs(
+        translate("LevelCheck", "unknown exercise type \"%1\"; it must be \"%2\" or \"%3\""),
+        {shown, kPictureTypeText, kSentenceTypeText});
 }
 
 void checkAnswer(const std::string& answerText, int line, Column where, int last,
@@ -92,17 +100,24 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
     try {
         answer = rt::utf8ToInt(answerText);
     } catch (const rt::NotANumberError&) {
-        const std::string columns = where.maxLength <= 2
-                                        ? "columns " + std::to_string(where.column) + "-" +
-                                              std::to_string(where.column + where.maxLength - 1)
-                                        : "column " + std::to_string(where.column) + " on";
-        reasons.push_back("the answer " + quoted(answerText) + " is not a number (line " +
-                          std::to_string(line) + ", read from " + columns + "); " + range(last));
+        if (where.maxLength <= 2)
+            reasons.push_back(withArgs(
+                translate("LevelCheck", "the answer \"%1\" is not a number (line %2, read from "
+                                        "columns %3-%4); it must be a number from 1 to %5"),
+                {printable(answerText), std::to_string(line), std::to_string(where.column),
+                 std::to_string(where.column + where.maxLength - 1), std::to_string(last)}));
+        else
+            reasons.push_back(withArgs(
+                translate("LevelCheck", "the answer \"%1\" is not a number (line %2, read from "
+                                        "column %3 on); it must be a number from 1 to %4"),
+                {printable(answerText), std::to_string(line), std::to_string(where.column),
+                 std::to_string(last)}));
         return;
     }
     if (answer < 1 || answer > last)
-        reasons.push_back("the answer " + std::to_string(answer) + " is out of range; " +
-                          range(last));
+        reasons.push_back(withArgs(translate("LevelCheck", "the answer %1 is out of range; it "
+                                                           "must be a number from 1 to %2"),
+                                   {std::to_string(answer), std::to_string(last)}));
 }
 
 void checkPictures(const std::string& level, std::vector<std::string>& reasons) {
@@ -118,22 +133,23 @@ void checkPictures(const std::string& level, std::vector<std::string>& reasons) 
             loadCellPicture(path, kCellSize);
         } catch (const rt::PictureError& e) {
             // The loader's message names the whole path; the file name is enough here.
-            const std::string prefix = "Cannot open file \"" + path + "\". ";
-            std::string why = e.message();
-            if (why.rfind(prefix, 0) == 0)
-                why.erase(0, prefix.size());
-            reasons.push_back("picture " + name + " cannot be shown: " + printable(why));
+            //: %1 is a picture's file name, %2 the reason.
+            reasons.push_back(withArgs(translate("LevelCheck", "picture %1 cannot be shown: %2"),
+                                       {name, printable(e.systemMessage())}));
         } catch (const std::bad_alloc&) {
-            reasons.push_back("picture " + name + " cannot be shown: not enough memory");
+            reasons.push_back(withArgs(
+                translate("LevelCheck", "picture %1 cannot be shown: not enough memory"), {name}));
         }
     }
     if (missing.size() == 1) {
-        reasons.push_back("missing picture " + missing.front());
+        reasons.push_back(
+            withArgs(translate("LevelCheck", "missing picture %1"), {missing.front()}));
     } else if (!missing.empty()) {
         std::string list;
         for (const auto& name : missing)
             list += (list.empty() ? "" : ", ") + name;
-        reasons.push_back("missing pictures " + list);
+        //: %1 is a list of file names joined by ", ".
+        reasons.push_back(withArgs(translate("LevelCheck", "missing pictures %1"), {list}));
     }
 }
 
@@ -146,8 +162,10 @@ void checkRecording(const std::string& level, std::vector<std::string>& reasons)
     const sound::Decoded decoded = sound::decodeRecording(*path);
     if (!decoded.pcm) {
         const std::string name = path->substr(path->rfind('/') + 1);
-        reasons.push_back("recording " + name + " is not played, the voice speaks instead: " +
-                          printable(decoded.problem));
+        //: %1 is the recording's file name, %2 why it cannot be played.
+        reasons.push_back(withArgs(translate("LevelCheck", "recording %1 is not played, the voice "
+                                                           "speaks instead: %2"),
+                                   {name, printable(decoded.problem)}));
     }
 }
 
@@ -156,7 +174,8 @@ std::vector<std::string> contentProblems(const std::string& level) {
     std::vector<std::string> reasons;
     checkRecording(level, reasons);
     if (!rt::fileExists(descriptionPath(level))) {
-        reasons.push_back("missing description: its folder has no datelevel.txt");
+        reasons.push_back(
+            translate("LevelCheck", "missing description: its folder has no datelevel.txt"));
         return reasons;
     }
     LevelDescription description;
@@ -165,11 +184,14 @@ std::vector<std::string> contentProblems(const std::string& level) {
         // An editor that saved part of the file in each encoding: the game
         // reads it all as Windows-1252, so the UTF-8 part shows garbled.
         if (rt::scanTextEncoding(descriptionPath(level)).mixed)
-            reasons.push_back("datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads "
+            reasons.push_back(translate(
+                "LevelCheck", "datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads "
                               "it all as Windows-1252, so its UTF-8 characters show garbled; "
-                              "save it in one encoding");
+                              "save it in one encoding"));
     } catch (const rt::Exception& e) {
-        reasons.push_back("its description cannot be read: " + e.message());
+        //: %1 is the error message.
+        reasons.push_back(
+            withArgs(translate("LevelCheck", "its description cannot be read: %1"), {e.message()}));
         return reasons;
     }
     switch (description.type) {
@@ -198,25 +220,45 @@ int lastReachablePage() {
     return page;
 }
 
-std::string pageText(int page) {
-    return "page " + std::to_string(page + 1) + " (levels " +
-           std::to_string(page * kButtonsPerPage + 1) + "-" +
-           std::to_string((page + 1) * kButtonsPerPage) + ")";
-}
-
 std::string unreachableReason(int n, int lastPage, bool previousExists) {
-    std::string reason = "players can never reach it: ";
-    if (n <= kLevelsOnPages) {
-        reason += "the level selector stops at " + pageText(lastPage) +
-                  ", since it goes one page further for each of the levels 11, 21, 31, ... "
-                  "that exists";
-    } else {
-        reason += "the level selector shows levels 1-" + std::to_string(kLevelsOnPages) + " only";
-    }
     const std::string previous = std::to_string(n - 1);
+    if (n <= kLevelsOnPages) {
+        const std::string page = std::to_string(lastPage + 1);
+        const std::string first = std::to_string(lastPage * kButtonsPerPage + 1);
+        const std::string last = std::to_string((lastPage + 1) * kButtonsPerPage);
+        if (previousExists)
+            //: %1 is a page of the level selector, which holds the levels %2 to %3; %4 is the
+            //: level before this one.
+            return withArgs(
+                translate("LevelCheck",
+                          "players can never reach it: the level selector stops at page %1 "
+                          "(levels %2-%3), since it goes one page further for each of the levels "
+                          "11, 21, 31, ... that exists, and level %4 before it cannot be reached "
+                          "either"),
+                {page, first, last, previous});
+        //: %1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level
+        //: before this one. "Next Level" is the button of the game.
+        return withArgs(
+            translate("LevelCheck",
+                      "players can never reach it: the level selector stops at page %1 (levels "
+                      "%2-%3), since it goes one page further for each of the levels 11, 21, 31, "
+                      "... that exists, and there is no level %4 to lead to it with \"Next "
+                      "Level\""),
+            {page, first, last, previous});
+    }
+    const std::string shown = std::to_string(kLevelsOnPages);
     if (previousExists)
-        return reason + ", and level " + previous + " before it cannot be reached either";
-    return reason + ", and there is no level " + previous + " to lead to it with \"Next Level\"";
+        //: %1 is the last level the selector shows, %2 the level before this one.
+        return withArgs(translate("LevelCheck",
+                                  "players can never reach it: the level selector shows levels "
+                                  "1-%1 only, and level %2 before it cannot be reached either"),
+                        {shown, previous});
+    //: %1 is the last level the selector shows, %2 the level before this one. "Next Level" is
+    //: the button of the game.
+    return withArgs(translate("LevelCheck",
+                              "players can never reach it: the level selector shows levels 1-%1 "
+                              "only, and there is no level %2 to lead to it with \"Next Level\""),
+                    {shown, previous});
 }
 
 // What is wrong with a level folder that is a link, or nothing when the link
@@ -225,16 +267,27 @@ std::optional<std::string> linkReason(const std::string& name, const LevelLink& 
     const std::string words = linkWords(name, link);
     switch (link.kind) {
     case LevelLink::Kind::Loop:
-        return words + ", so there is no level there; remove the link";
+        //: %1 says where a link leads, such as "the link '8' -> '8' leads back to itself".
+        return withArgs(translate("LevelCheck", "%1, so there is no level there; remove the link"),
+                        {words});
     case LevelLink::Kind::Nowhere:
-        return words + ", so the game does not see this level";
+        //: %1 says where a link leads, such as "the link '8' -> 'x' leads nowhere (...)".
+        return withArgs(translate("LevelCheck", "%1, so the game does not see this level"),
+                        {words});
     case LevelLink::Kind::Inside:
     case LevelLink::Kind::Outside:
         if (!link.folder)
-            return words + ", so the game does not see this level";
+            //: %1 says where a link leads, such as "the link '8' -> 'x' leads nowhere (...)".
+            return withArgs(translate("LevelCheck", "%1, so the game does not see this level"),
+                            {words});
         if (link.kind == LevelLink::Kind::Outside)
-            return words + ", so this level changes whenever that folder does and is left behind "
-                           "when the game folder is copied; put the level's own folder here";
+            //: %1 says where a link leads, such as "the link '8' -> '/srv/8' leads outside
+            //: GameData/Levels".
+            return withArgs(
+                translate("LevelCheck",
+                          "%1, so this level changes whenever that folder does and is left behind "
+                          "when the game folder is copied; put the level's own folder here"),
+                {words});
         return std::nullopt;
     }
     return std::nullopt;
@@ -249,23 +302,40 @@ bool numericallyBefore(const LevelFinding& a, const LevelFinding& b) {
 } // namespace
 
 std::string linkWords(const std::string& name, const LevelLink& link) {
-    const std::string which =
-        "the link '" + printable(name) + "' -> '" + printable(link.target) + "'";
+    const std::string shownName = printable(name);
+    const std::string target = printable(link.target);
     switch (link.kind) {
     case LevelLink::Kind::Loop:
-        return which + (link.problem.empty() ? " leads back to a folder that holds it"
-                                             : " leads back to itself");
+        if (link.problem.empty())
+            //: %1 is a link's name in the levels folder, %2 where it points.
+            return withArgs(translate("LevelCheck",
+                                      "the link '%1' -> '%2' leads back to a folder that holds it"),
+                            {shownName, target});
+        //: %1 is a link's name in the levels folder, %2 where it points.
+        return withArgs(translate("LevelCheck", "the link '%1' -> '%2' leads back to itself"),
+                        {shownName, target});
     case LevelLink::Kind::Nowhere:
-        return which + " leads nowhere (" + printable(link.problem) + ")";
+        //: %1 is a link's name in the levels folder, %2 where it points, %3 the system's reason.
+        return withArgs(translate("LevelCheck", "the link '%1' -> '%2' leads nowhere (%3)"),
+                        {shownName, target, printable(link.problem)});
     case LevelLink::Kind::Inside:
     case LevelLink::Kind::Outside:
         if (!link.folder)
-            return which + " leads to a file, not a folder";
+            //: %1 is a link's name in the levels folder, %2 where it points.
+            return withArgs(
+                translate("LevelCheck", "the link '%1' -> '%2' leads to a file, not a folder"),
+                {shownName, target});
         if (link.kind == LevelLink::Kind::Outside)
-            return which + " leads outside GameData/Levels";
+            //: %1 is a link's name in the levels folder, %2 where it points.
+            return withArgs(
+                translate("LevelCheck", "the link '%1' -> '%2' leads outside GameData/Levels"),
+                {shownName, target});
         break;
     }
-    return which + " leads to another folder in GameData/Levels";
+    //: %1 is a link's name in the levels folder, %2 where it points.
+    return withArgs(
+        translate("LevelCheck", "the link '%1' -> '%2' leads to another folder in GameData/Levels"),
+        {shownName, target});
 }
 
 std::vector<std::string> levelContentProblems(const std::string& level) {
@@ -295,20 +365,27 @@ LevelCheck checkLevels(const ContentCheck& contentOf) {
         }
         std::string number = name.substr(std::min(name.find_first_not_of('0'), name.size()));
         if (number.empty()) {
+            //: %1 is a folder's name such as "00".
             check.findings.push_back(
-                {"0", "folder '" + name + "' is never found; levels are numbered from 1"});
+                {"0", withArgs(translate("LevelCheck",
+                                         "folder '%1' is never found; levels are numbered from 1"),
+                               {name})});
             continue;
         }
         if (number != name) {
+            //: %1 is a folder's name such as "07", %2 the name it should have, such as "7".
             check.findings.push_back(
-                {number, "folder '" + name + "' is never found; name it '" + number + "'"});
+                {number,
+                 withArgs(translate("LevelCheck", "folder '%1' is never found; name it '%2'"),
+                          {name, number})});
             continue;
         }
         const std::optional<int> n = levelNumber(number);
         if (!n) {
             check.findings.push_back(
-                {number, "the number is too large for the game; levels go up to " +
-                             std::to_string(std::numeric_limits<std::int32_t>::max())});
+                {number, withArgs(translate("LevelCheck", "the number is too large for the game; "
+                                                          "levels go up to %1"),
+                                  {std::to_string(std::numeric_limits<std::int32_t>::max())})});
             continue;
         }
         const std::optional<LevelLink> link = levelLink(name);
@@ -322,7 +399,10 @@ LevelCheck checkLevels(const ContentCheck& contentOf) {
             if (!linkProblem)
                 check.findings.push_back(
                     {number,
-                     "'" + name + "' is not a folder, so the game does not see this level"});
+                     withArgs(
+                         translate("LevelCheck",
+                                   "'%1' is not a folder, so the game does not see this level"),
+                         {name})});
             continue;
         }
         levels.insert(*n);

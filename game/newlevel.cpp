@@ -7,6 +7,7 @@
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+#include "runtime/translate.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -26,35 +27,49 @@ namespace game {
 
 namespace {
 
+// Byte strings throughout (paths and values as given), so the templates are
+// filled by the runtime.
+using rt::translate;
+using rt::withArgs;
+
 std::string systemMessage(int err) {
     return std::strerror(err);
 }
 
 void checkLevelNumber(const std::string& n) {
     if (!isDigits(n) || n[0] == '0')
-        throw LevelRefused("the level number must be a whole number from 1 up, written without "
-                           "leading zeros (the game only finds folders named like that)");
+        throw LevelRefused(
+            translate("NewLevel", "the level number must be a whole number from 1 up, written "
+                                  "without leading zeros (the game only finds folders named like "
+                                  "that)"));
     if (!levelNumber(n))
-        throw LevelRefused("the level number is too large; levels go up to " +
-                           std::to_string(std::numeric_limits<std::int32_t>::max()));
+        throw LevelRefused(
+            withArgs(translate("NewLevel", "the level number is too large; levels go up to %1"),
+                     {std::to_string(std::numeric_limits<std::int32_t>::max())}));
 }
 
 void checkAnswer(int answer, int last) {
     if (answer < 1 || answer > last)
-        throw LevelRefused("the answer must be a number from 1 to " + std::to_string(last));
+        throw LevelRefused(
+            withArgs(translate("NewLevel", "the answer must be a number from 1 to %1"),
+                     {std::to_string(last)}));
 }
 
 std::string requiredValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
     if (utf8.empty())
-        throw LevelRefused(what + " is empty");
+        //: %1 names a value of a level, such as "the word".
+        throw LevelRefused(withArgs(translate("NewLevel", "%1 is empty"), {what}));
     return storableValue(utf8, maxLength, what);
 }
 
 void refuseExisting(const std::string& n) {
     struct stat st {};
     if (::lstat(levelFolder(n).c_str(), &st) == 0)
-        throw LevelRefused("level " + n + " exists already (" + levelFolder(n) +
-                           "); choose another number or move the old level away first");
+        //: %1 is the level's number, %2 its folder.
+        throw LevelRefused(withArgs(translate("NewLevel", "level %1 exists already (%2); choose "
+                                                          "another number or move the old level "
+                                                          "away first"),
+                                    {n, levelFolder(n)}));
 }
 
 // Stores one picture as image<k>.png in `folder`: a PNG as it is, anything
@@ -62,18 +77,23 @@ void refuseExisting(const std::string& n) {
 void storePicture(const std::string& source, int k, const QString& folder, bool link) {
     const QString from = QFile::decodeName(source.c_str());
     const QString to = folder + "/image" + QString::number(k) + ".png";
-    const std::string which = "picture " + std::to_string(k) + " ('" + source + "')";
+    // In each message: %1 is the picture's number (1-15), %2 the file it comes from.
+    const std::string number = std::to_string(k);
 
     QFile file(from);
     if (!file.open(QIODevice::ReadOnly))
-        throw LevelRefused(which + " cannot be opened: " + file.errorString().toStdString());
+        //: %1 is the picture's number, %2 its file, %3 the system's reason.
+        throw LevelRefused(withArgs(translate("NewLevel", "picture %1 ('%2') cannot be opened: %3"),
+                                    {number, source, file.errorString().toStdString()}));
     const bool isPng = hasPngSignature(file);
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        throw LevelRefused(which +
-                           " cannot be read as a picture: " + reader.errorString().toStdString());
+        //: %1 is the picture's number, %2 its file, %3 the reason.
+        throw LevelRefused(
+            withArgs(translate("NewLevel", "picture %1 ('%2') cannot be read as a picture: %3"),
+                     {number, source, reader.errorString().toStdString()}));
     file.close();
 
     const std::string target = QFile::encodeName(to).toStdString();
@@ -84,11 +104,17 @@ void storePicture(const std::string& source, int k, const QString& folder, bool 
     const bool stored = linked || (isPng ? std::filesystem::copy_file(source, target, copyError)
                                          : image.save(to, "PNG"));
     if (!stored)
-        throw LevelRefused(which + " could not be stored as " + to.toStdString());
+        //: %1 is the picture's number, %2 its file, %3 the file it was to become.
+        throw LevelRefused(
+            withArgs(translate("NewLevel", "picture %1 ('%2') could not be stored as %3"),
+                     {number, source, to.toStdString()}));
     try {
         loadCellPicture(QFile::encodeName(to).toStdString(), kCellSize);
     } catch (const rt::PictureError& e) {
-        throw LevelRefused(which + " is not one the game can show: " + e.message());
+        //: %1 is the picture's number, %2 its file, %3 the reason.
+        throw LevelRefused(
+            withArgs(translate("NewLevel", "picture %1 ('%2') is not one the game can show: %3"),
+                     {number, source, e.message()}));
     }
 }
 
@@ -99,8 +125,9 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
     createTree(false);
     QTemporaryDir temp(QString::fromStdString(std::string(kLevels)) + "/.new-level-XXXXXX");
     if (!temp.isValid())
-        throw LevelRefused("cannot make a folder in " + std::string(kLevels) + ": " +
-                           temp.errorString().toStdString());
+        //: %1 is a folder, %2 the system's reason.
+        throw LevelRefused(withArgs(translate("NewLevel", "cannot make a folder in %1: %2"),
+                                    {kLevels, temp.errorString().toStdString()}));
     fill(temp.path());
     // A temporary folder is private to its maker; a level is ordinary data.
     const std::string from = QFile::encodeName(temp.path()).toStdString();
@@ -117,7 +144,9 @@ void writeLevelFolder(const std::string& n, const std::function<void(const QStri
         const int err = errno;
         if (err == EEXIST || err == ENOTEMPTY)
             refuseExisting(n);
-        throw LevelRefused("cannot move the new level into " + to + ": " + systemMessage(err));
+        //: %1 is a folder, %2 the system's reason.
+        throw LevelRefused(withArgs(translate("NewLevel", "cannot move the new level into %1: %2"),
+                                    {to, systemMessage(err)}));
     }
     temp.setAutoRemove(false);
 }
@@ -129,7 +158,9 @@ void writeDescription(const QString& folder, const std::vector<std::string>& lin
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.flush())
-        throw LevelRefused("cannot write datelevel.txt: " + file.errorString().toStdString());
+        //: %1 is the system's reason.
+        throw LevelRefused(withArgs(translate("NewLevel", "cannot write datelevel.txt: %1"),
+                                    {file.errorString().toStdString()}));
 }
 
 template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
@@ -144,14 +175,19 @@ template <typename MakeLines> std::vector<std::string> linesOf(MakeLines make) {
 
 std::string storableValue(const std::string& utf8, std::size_t maxLength, const std::string& what) {
     if (utf8.find_first_of("\r\n") != std::string::npos)
-        throw LevelRefused(what + " holds a line break; each value must stay on its one line");
+        //: %1 names a value of a level, such as "the word".
+        throw LevelRefused(withArgs(translate("NewLevel", "%1 holds a line break; each value must "
+                                                          "stay on its one line"),
+                                    {what}));
     if (!rt::isValidUtf8(utf8))
-        throw LevelRefused(what + " is not UTF-8 text");
+        //: %1 names a value of a level, such as "the word".
+        throw LevelRefused(withArgs(translate("NewLevel", "%1 is not UTF-8 text"), {what}));
     const std::size_t length = rt::utf8Length(utf8);
     if (length > maxLength)
-        throw LevelRefused(what + " is " + std::to_string(length) +
-                           " characters long; a level file keeps at most " +
-                           std::to_string(maxLength));
+        //: %1 names a value of a level, such as "the word"; %2 and %3 are numbers.
+        throw LevelRefused(withArgs(translate("NewLevel", "%1 is %2 characters long; a level file "
+                                                          "keeps at most %3"),
+                                    {what, std::to_string(length), std::to_string(maxLength)}));
     return utf8;
 }
 
@@ -171,7 +207,8 @@ namespace {
 
 // The description's lines of a picture level, with every value checked.
 std::vector<std::string> pictureLines(const NewPictureLevel& level) {
-    const std::string word = requiredValue(level.word, kPictureWordColumn.maxLength, "the word");
+    const std::string word =
+        requiredValue(level.word, kPictureWordColumn.maxLength, translate("NewLevel", "the word"));
     checkAnswer(level.answer, static_cast<int>(kPictureCount));
     return linesOf([&] { return pictureLevelLines(word, level.answer); });
 }
@@ -185,15 +222,20 @@ void fillPictureLevel(const QString& folder, const std::vector<std::string>& lin
 
 std::vector<std::string> sentenceLines(const NewSentenceLevel& level) {
     const std::size_t longest = kSentenceTextColumn.maxLength;
-    const std::string say =
-        requiredValue(level.say, kSentenceSayColumn.maxLength, "the sound text");
+    const std::string say = requiredValue(level.say, kSentenceSayColumn.maxLength,
+                                          translate("NewLevel", "the sound text"));
     checkAnswer(level.answer, static_cast<int>(kWordOptionCount));
     // The blank may open or close the sentence, so the text around it may be empty.
-    const std::string before = storableValue(level.before, longest, "the text before the blank");
-    const std::string after = storableValue(level.after, longest, "the text after the blank");
+    const std::string before =
+        storableValue(level.before, longest, translate("NewLevel", "the text before the blank"));
+    const std::string after =
+        storableValue(level.after, longest, translate("NewLevel", "the text after the blank"));
     std::array<std::string, kWordOptionCount> words;
     for (std::size_t k = 0; k < kWordOptionCount; ++k)
-        words[k] = requiredValue(level.words[k], longest, "word " + std::to_string(k + 1));
+        words[k] = requiredValue(
+            level.words[k], longest,
+            //: Names one of the eight word options of a sentence level; %1 is its number.
+            withArgs(translate("NewLevel", "word %1"), {std::to_string(k + 1)}));
     return linesOf([&] { return sentenceLevelLines(say, level.answer, before, after, words); });
 }
 

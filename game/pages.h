@@ -13,7 +13,11 @@ inline constexpr int kPageCount = 50;
 
 struct PageView {
     std::array<bool, kButtonsPerPage> visible{};
+    // "Level n" in English, as the level number is read back from it.
     std::array<std::string, kButtonsPerPage> captions;
+    // The same captions as the screen shows them, in the reader's language.
+    std::array<std::string, kButtonsPerPage> shownCaptions;
+    // The page number as the screen shows it.
     std::string pageText;
     bool prevEnabled = false;
     bool nextEnabled = false;

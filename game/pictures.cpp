@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QThread>
@@ -76,8 +77,16 @@ bool hasOverlongChunk(QFile& file) {
     return overlong;
 }
 
-QString sizeText(QSize size) {
-    return QString::number(size.width()) + " x " + QString::number(size.height());
+std::string tooLargeText(QSize size) {
+    //: %1 x %2 are the picture's width and height in pixels.
+    return QCoreApplication::translate("Pictures", "The picture is too large (%1 x %2 pixels)")
+        .arg(size.width())
+        .arg(size.height())
+        .toStdString();
+}
+
+std::string notPngText() {
+    return QCoreApplication::translate("Pictures", "The file is not a PNG picture").toStdString();
 }
 
 // Pictures up to this many pixels (4 MB decoded) are decoded whole.
@@ -121,7 +130,10 @@ DecodedPicture decodeGuarded(const PictureDecoder& decoder, const std::string& p
     } catch (const rt::PictureError& e) {
         return {QImage(), e};
     } catch (const std::bad_alloc&) {
-        return {QImage(), rt::PictureError(path, "Not enough memory")};
+        return {
+            QImage(),
+            rt::PictureError(
+                path, QCoreApplication::translate("Pictures", "Not enough memory").toStdString())};
     } catch (const std::exception& e) {
         return {QImage(), rt::PictureError(path, e.what())};
     }
@@ -167,7 +179,7 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        throw rt::PictureError(path, "The file is not a PNG picture");
+        throw rt::PictureError(path, notPngText());
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -176,11 +188,13 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
     }
 
     if (!hasPngSignature(file))
-        throw rt::PictureError(path, "The file is not a PNG picture");
+        throw rt::PictureError(path, notPngText());
     // The signature, then the header chunk's length, type and fields.
     const QByteArray header = file.peek(29);
     if (hasOverlongChunk(file))
-        throw rt::PictureError(path, "Unable to read image data");
+        throw rt::PictureError(
+            path,
+            QCoreApplication::translate("Pictures", "Unable to read image data").toStdString());
 
     StoppableFile device(file, std::move(stop));
     QImageReader reader(&device, "png");
@@ -192,8 +206,7 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
         // counts only the reduced copy, and a header may claim anything.
         if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
             qint64(size.width()) * size.height() > kMaxPicturePixels)
-            throw rt::PictureError(
-                path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
+            throw rt::PictureError(path, tooLargeText(size));
         kept = QSize(std::min(size.width(), 2 * cell.width()),
                      std::min(size.height(), 2 * cell.height()));
         // The decoder's own reduction saves the full-size buffer but costs
@@ -206,8 +219,7 @@ QImage loadCellPicture(const std::string& path, QSize cell, std::stop_token stop
         return {};
     if (image.isNull()) {
         if (size.isValid() && refusedForItsSize(header, size))
-            throw rt::PictureError(
-                path, ("The picture is too large (" + sizeText(size) + " pixels)").toStdString());
+            throw rt::PictureError(path, tooLargeText(size));
         throw rt::PictureError(path, reader.errorString().toStdString());
     }
     if (!kept.isEmpty() && image.size() != kept)

@@ -5,6 +5,7 @@
 #include "runtime/convert.h"
 #include "runtime/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -164,6 +165,12 @@ bool deletePlayerFolder(int number) {
 }
 
 QString playerName(int number, const std::string& name) {
+    //: A player without a name; %1 is the player's number.
+    return name.empty() ? QCoreApplication::translate("Players", "Player %1").arg(number)
+                        : QString::fromStdString(name);
+}
+
+QString spokenPlayerName(int number, const std::string& name) {
     return name.empty() ? QStringLiteral("Player %1").arg(number) : QString::fromStdString(name);
 }
 

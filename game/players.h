@@ -82,8 +82,11 @@ private:
 // holds the files every player shares. Returns whether the folder is gone.
 bool deletePlayerFolder(int number);
 
-// What the windows call a player: the name, or "Player <number>" when the
-// player has none (the first player before a grown-up names them).
+// What the windows call a player: the name, or "Player <number>" in the
+// reader's language when the player has none (the first player before a
+// grown-up names them).
 QString playerName(int number, const std::string& name);
+// The same as the voice says it: "Player <number>" stays English.
+QString spokenPlayerName(int number, const std::string& name);
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "runtime/errors.h"
 #include "runtime/textfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -83,9 +85,13 @@ void writeVoiceSettings(const VoiceSettings& settings, int player) {
 }
 
 std::string damagedVoiceSettingsMessage(int player) {
-    return "The voice settings in " + voiceSettingsFile(player) +
-           " cannot be read, so the usual voice and speed are used. Choosing them again in "
-           "Settings saves them anew.";
+    //: %1 is the settings file's path. "Settings" names the Settings window.
+    return QCoreApplication::translate("VoiceSettings",
+                                       "The voice settings in %1 cannot be read, so the usual "
+                                       "voice and speed are used. Choosing them again in "
+                                       "Settings saves them anew.")
+        .arg(QString::fromStdString(voiceSettingsFile(player)))
+        .toStdString();
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "progress/database.h"
 #include "progress/serverthread.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QSqlError>
 #include <QStringList>
@@ -76,7 +77,8 @@ QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connec
         const QSqlError error = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throwDatabaseError("Connecting to the classroom's server", error);
+        throwDatabaseError(QT_TRANSLATE_NOOP("Progress", "Connecting to the classroom's server"),
+                           error);
     }
     // A thread that may be stopped while it waits on the server can cut this
     // connection; one stopped already gives up here.
@@ -84,7 +86,11 @@ QSqlDatabase openServer(const ClassroomSettings& settings, const QString& connec
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName);
-        throw DatabaseError("Connecting to the classroom's server", "stopped");
+        throw DatabaseError(
+            QCoreApplication::translate("Progress", "Connecting to the classroom's server")
+                .toStdString(),
+            //: Why a connection to the classroom's server failed: the game was stopping.
+            QCoreApplication::translate("Progress", "stopped").toStdString());
     }
     return db;
 }

@@ -3,6 +3,7 @@
 
 #include "progress/database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -16,7 +17,11 @@ namespace progress {
 
 namespace {
 
-constexpr const char* kAction = "Setting up the classroom's server";
+constexpr const char* kAction = QT_TRANSLATE_NOOP("Progress", "Setting up the classroom's server");
+
+std::string action() {
+    return QCoreApplication::translate("Progress", kAction).toStdString();
+}
 
 // The tables a seat writes its answers and their totals into, each keyed by
 // the seat identifier.
@@ -89,7 +94,10 @@ int nextSeatNumber(QSqlDatabase& db, const QString& seatPrefix) {
 // 24 letters and digits from the system's random source: about 140 bits.
 QString randomPassword() {
     if (sodium_init() < 0)
-        throw DatabaseError(kAction, "the random number source could not be started");
+        throw DatabaseError(
+            action(),
+            QCoreApplication::translate("Progress", "the random number source could not be started")
+                .toStdString());
     static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
     QString password;
     for (int i = 0; i < 24; ++i)
@@ -216,9 +224,14 @@ QString pgpassField(const QString& value) {
 
 ClassroomSetup setUpClassroom(QSqlDatabase& owner, const QString& prefix, int seats) {
     if (owner.driverName() != QLatin1String("QPSQL"))
-        throw DatabaseError(kAction, "a classroom's server is a PostgreSQL server");
+        throw DatabaseError(action(), QCoreApplication::translate(
+                                          "Progress", "a classroom's server is a PostgreSQL server")
+                                          .toStdString());
     if (prefix.isEmpty() || prefix != rolePrefix(prefix))
-        throw DatabaseError(kAction, "the role names' prefix may hold only a-z, 0-9 and _");
+        throw DatabaseError(action(),
+                            QCoreApplication::translate(
+                                "Progress", "the role names' prefix may hold only a-z, 0-9 and _")
+                                .toStdString());
     // A migration is a transaction of its own, and keeps every answer.
     migrate(owner, QString());
     Transaction transaction(owner);

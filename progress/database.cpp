@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/database.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSysInfo>
 #include <QTimeZone>
@@ -83,8 +84,9 @@ bool hasTable(QSqlDatabase& db, const QString& name) {
 }
 
 void setVersion(QSqlDatabase& db, int version) {
-    run(db, "Recording the schema version", "DELETE FROM schema_version");
-    run(db, "Recording the schema version",
+    run(db, QT_TRANSLATE_NOOP("Progress", "Recording the schema version"),
+        "DELETE FROM schema_version");
+    run(db, QT_TRANSLATE_NOOP("Progress", "Recording the schema version"),
         "INSERT INTO schema_version (version) VALUES (:version)", {{":version", version}});
 }
 
@@ -94,7 +96,7 @@ void setVersion(QSqlDatabase& db, int version) {
 void migrateFrom1(QSqlDatabase& db, const QString& seat) {
     std::vector<StoredAnswer> old;
     {
-        QSqlQuery query = run(db, "Reading the answers to migrate",
+        QSqlQuery query = run(db, QT_TRANSLATE_NOOP("Progress", "Reading the answers to migrate"),
                               "SELECT player, level, level_type, prompt, chosen, correct,"
                               " first_try, seconds_open, answered_at FROM answers"
                               " ORDER BY answered_at");
@@ -122,13 +124,15 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
     for (StoredAnswer& stored : old)
         stored.countedSeconds = std::clamp(stored.answer.secondsSinceOpen, 0.0, 300.0);
 
-    execute(db, "Migrating the answers", "DROP INDEX answers_by_player");
-    execute(db, "Migrating the answers", "ALTER TABLE answers RENAME TO answers_v1");
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Migrating the answers"),
+            "DROP INDEX answers_by_player");
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Migrating the answers"),
+            "ALTER TABLE answers RENAME TO answers_v1");
     for (const char* sql : kVersion2Schema)
-        execute(db, "Creating the tables", sql);
+        execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
     for (const StoredAnswer& stored : old)
         storeAnswer(db, stored, false);
-    execute(db, "Migrating the answers", "DROP TABLE answers_v1");
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Migrating the answers"), "DROP TABLE answers_v1");
 }
 
 // A seat's own database from before seats had identifiers holds its answers
@@ -138,8 +142,9 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
 void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
     std::vector<QString> names;
     {
-        QSqlQuery query = run(db, "Giving the answers this seat's identifier",
-                              "SELECT DISTINCT seat FROM answers");
+        QSqlQuery query =
+            run(db, QT_TRANSLATE_NOOP("Progress", "Giving the answers this seat's identifier"),
+                "SELECT DISTINCT seat FROM answers");
         while (query.next())
             names.push_back(query.value(0).toString());
     }
@@ -152,14 +157,14 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
              {"UPDATE answers SET seat = :seat", "UPDATE level_results SET seat = :seat",
               "UPDATE missed_words SET seat = :seat", "UPDATE daily_time SET seat = :seat",
               "UPDATE practice SET seat = :seat"})
-            run(db, "Giving the answers this seat's identifier", QString::fromLatin1(sql),
-                {{":seat", seat}});
+            run(db, QT_TRANSLATE_NOOP("Progress", "Giving the answers this seat's identifier"),
+                QString::fromLatin1(sql), {{":seat", seat}});
         return;
     }
     std::vector<std::pair<StoredAnswer, bool>> all;
     {
         QSqlQuery query =
-            run(db, "Reading the answers to migrate",
+            run(db, QT_TRANSLATE_NOOP("Progress", "Reading the answers to migrate"),
                 "SELECT uuid, player, level, level_type, prompt, chosen, correct, first_try,"
                 " seconds_open, answered_ms, day, counted_seconds, sent FROM answers"
                 " ORDER BY answered_ms, uuid");
@@ -186,7 +191,8 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
     for (const char* table :
          {"DELETE FROM answers", "DELETE FROM level_results", "DELETE FROM missed_words",
           "DELETE FROM daily_time", "DELETE FROM practice"})
-        execute(db, "Giving the answers this seat's identifier", table);
+        execute(db, QT_TRANSLATE_NOOP("Progress", "Giving the answers this seat's identifier"),
+                table);
     StatementCache statements(db);
     for (const auto& [stored, sent] : all)
         storeAnswer(db, stored, sent, &statements);
@@ -196,14 +202,18 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
 
 DatabaseError::DatabaseError(const std::string& action, const std::string& driverMessage,
                              std::string nativeCode)
-    : rt::Exception(action + ": " + driverMessage), driverMessage_(driverMessage),
-      nativeCode_(std::move(nativeCode)) {}
+    //: An error of the answers database: %1 is what was being done, %2 what went wrong.
+    : rt::Exception(QCoreApplication::translate("Progress", "%1: %2")
+                        .arg(QString::fromStdString(action), QString::fromStdString(driverMessage))
+                        .toStdString()),
+      driverMessage_(driverMessage), nativeCode_(std::move(nativeCode)) {}
 
 void throwDatabaseError(const char* action, const QSqlError& error) {
     QString text = error.text().trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("unknown database error");
-    throw DatabaseError(action, text.toStdString(), error.nativeErrorCode().toStdString());
+        text = QCoreApplication::translate("Progress", "unknown database error");
+    throw DatabaseError(QCoreApplication::translate("Progress", action).toStdString(),
+                        text.toStdString(), error.nativeErrorCode().toStdString());
 }
 
 QSqlQuery& StatementCache::run(const char* action, const char* sql, BoundValues values,
@@ -233,9 +243,10 @@ QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundVal
 
 Transaction::Transaction(QSqlDatabase& db, StatementCache* cache) : db_(db), cache_(cache) {
     if (cache_ != nullptr)
-        cache_->run("Starting a transaction", "BEGIN");
+        cache_->run(QT_TRANSLATE_NOOP("Progress", "Starting a transaction"), "BEGIN");
     else if (!db_.transaction())
-        throwDatabaseError("Starting a transaction", db_.lastError());
+        throwDatabaseError(QT_TRANSLATE_NOOP("Progress", "Starting a transaction"),
+                           db_.lastError());
 }
 
 Transaction::~Transaction() {
@@ -245,9 +256,9 @@ Transaction::~Transaction() {
 
 void Transaction::commit() {
     if (cache_ != nullptr)
-        cache_->run("Saving", "COMMIT");
+        cache_->run(QT_TRANSLATE_NOOP("Progress", "Saving"), "COMMIT");
     else if (!db_.commit())
-        throwDatabaseError("Saving", db_.lastError());
+        throwDatabaseError(QT_TRANSLATE_NOOP("Progress", "Saving"), db_.lastError());
     open_ = false;
 }
 
@@ -263,10 +274,12 @@ void Connection::openLocal(const QString& path, const QString& seat, Durability 
     // The sender's connection may hold the write lock for a moment.
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     if (!db_.open())
-        throwDatabaseError("Opening the answers database", db_.lastError());
+        throwDatabaseError(QT_TRANSLATE_NOOP("Progress", "Opening the answers database"),
+                           db_.lastError());
     statements_ = std::make_unique<StatementCache>(db_);
-    run(db_, "Opening the answers database", "PRAGMA journal_mode=WAL");
-    run(db_, "Opening the answers database",
+    run(db_, QT_TRANSLATE_NOOP("Progress", "Opening the answers database"),
+        "PRAGMA journal_mode=WAL");
+    run(db_, QT_TRANSLATE_NOOP("Progress", "Opening the answers database"),
         durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
     migrate(db_, seat);
 }
@@ -293,25 +306,31 @@ LevelType levelTypeFromName(const QString& name) {
 int schemaVersion(QSqlDatabase& db) {
     if (!hasTable(db, QStringLiteral("schema_version")))
         return 0;
-    QSqlQuery query =
-        run(db, "Reading the schema version", "SELECT MAX(version) FROM schema_version");
+    QSqlQuery query = run(db, QT_TRANSLATE_NOOP("Progress", "Reading the schema version"),
+                          "SELECT MAX(version) FROM schema_version");
     return query.next() ? query.value(0).toInt() : 0;
 }
 
 int schemaRevision(QSqlDatabase& db) {
     if (!hasTable(db, QStringLiteral("schema_revision")))
         return 0;
-    QSqlQuery query =
-        run(db, "Reading the schema version", "SELECT MAX(revision) FROM schema_revision");
+    QSqlQuery query = run(db, QT_TRANSLATE_NOOP("Progress", "Reading the schema version"),
+                          "SELECT MAX(revision) FROM schema_revision");
     return query.next() ? query.value(0).toInt() : 0;
 }
 
 void migrate(QSqlDatabase& db, const QString& seat) {
     int version = schemaVersion(db);
-    if (version > kSchemaVersion)
-        throw DatabaseError("Opening the answers database",
-                            "it was made by a newer version of the game (schema " +
-                                std::to_string(version) + ")");
+    if (version > kSchemaVersion) {
+        //: %1 is a number.
+        const QString newer =
+            QCoreApplication::translate("Progress",
+                                        "it was made by a newer version of the game (schema %1)")
+                .arg(version);
+        throw DatabaseError(
+            QCoreApplication::translate("Progress", "Opening the answers database").toStdString(),
+            newer.toStdString());
+    }
     if (version == kSchemaVersion && schemaRevision(db) >= kSchemaRevision)
         return;
     Transaction transaction(db);
@@ -319,10 +338,10 @@ void migrate(QSqlDatabase& db, const QString& seat) {
     version = schemaVersion(db);
     const int revision = version == kSchemaVersion ? schemaRevision(db) : 0;
     if (version == 0) {
-        execute(db, "Creating the tables",
+        execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"),
                 "CREATE TABLE schema_version (version INTEGER NOT NULL)");
         for (const char* sql : kVersion2Schema)
-            execute(db, "Creating the tables", sql);
+            execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
     } else if (version == 1) {
         migrateFrom1(db, seat);
     }
@@ -330,14 +349,15 @@ void migrate(QSqlDatabase& db, const QString& seat) {
         setVersion(db, kSchemaVersion);
     if (revision < 1) {
         for (const char* sql : kRevision1Schema)
-            execute(db, "Creating the tables", sql);
+            execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
         // Answers made by version 1 were given the seat just now.
         if (version == kSchemaVersion && !seat.isEmpty())
             giveAnswersTo(db, seat);
     }
     if (revision < kSchemaRevision) {
-        run(db, "Recording the schema version", "DELETE FROM schema_revision");
-        run(db, "Recording the schema version",
+        run(db, QT_TRANSLATE_NOOP("Progress", "Recording the schema version"),
+            "DELETE FROM schema_revision");
+        run(db, QT_TRANSLATE_NOOP("Progress", "Recording the schema version"),
             "INSERT INTO schema_revision (revision) VALUES (:revision)",
             {{":revision", kSchemaRevision}});
     }
@@ -346,14 +366,15 @@ void migrate(QSqlDatabase& db, const QString& seat) {
 
 void createVersion1Schema(QSqlDatabase& db) {
     Transaction transaction(db);
-    execute(db, "Creating the tables", "CREATE TABLE schema_version (version INTEGER NOT NULL)");
-    execute(db, "Creating the tables",
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"),
+            "CREATE TABLE schema_version (version INTEGER NOT NULL)");
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"),
             "CREATE TABLE answers ("
             " player INTEGER NOT NULL, level INTEGER NOT NULL, level_type TEXT NOT NULL,"
             " prompt TEXT NOT NULL, chosen TEXT NOT NULL, correct INTEGER NOT NULL,"
             " first_try INTEGER NOT NULL, seconds_open DOUBLE PRECISION NOT NULL,"
             " answered_at TEXT NOT NULL)");
-    execute(db, "Creating the tables",
+    execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"),
             "CREATE INDEX answers_by_player ON answers (player, answered_at)");
     setVersion(db, 1);
     transaction.commit();
@@ -372,8 +393,9 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     const auto exec = [&](const char* sql, BoundValues values,
                           BoundValues more = {}) -> QSqlQuery& {
         if (cache != nullptr)
-            return cache->run("Saving an answer", sql, values, more);
-        uncached = run(db, "Saving an answer", QString::fromUtf8(sql), values, more);
+            return cache->run(QT_TRANSLATE_NOOP("Progress", "Saving an answer"), sql, values, more);
+        uncached = run(db, QT_TRANSLATE_NOOP("Progress", "Saving an answer"),
+                       QString::fromUtf8(sql), values, more);
         return uncached;
     };
     Answer a = stored.answer;
@@ -432,7 +454,7 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
 }
 
 void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label) {
-    run(db, "Recording this computer's name",
+    run(db, QT_TRANSLATE_NOOP("Progress", "Recording this computer's name"),
         "INSERT INTO seats (seat, label) VALUES (:seat, :label)"
         " ON CONFLICT (seat) DO UPDATE SET label = excluded.label"
         " WHERE seats.label <> excluded.label",
@@ -443,14 +465,15 @@ bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& sea
     migrate(server, QString());
     QString label;
     {
-        QSqlQuery query = run(local, "Reading this computer's name",
+        QSqlQuery query = run(local, QT_TRANSLATE_NOOP("Progress", "Reading this computer's name"),
                               "SELECT label FROM seats WHERE seat = :seat", {{":seat", seat}});
         // The game writes it when it opens the file; the sender may be first.
         label = query.next() ? query.value(0).toString() : QSysInfo::machineHostName();
     }
     recordSeat(server, seat, label);
-    QSqlQuery apart = run(server, "Reading the classroom's server's rules",
-                          "SELECT row_security_active('answers')");
+    QSqlQuery apart =
+        run(server, QT_TRANSLATE_NOOP("Progress", "Reading the classroom's server's rules"),
+            "SELECT row_security_active('answers')");
     return apart.next() && apart.value(0).toBool();
 }
 

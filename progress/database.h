@@ -24,6 +24,8 @@ namespace progress {
 // and carries the driver's own words; never a password.
 class DatabaseError : public rt::Exception {
 public:
+    // `action` and `driverMessage` in the reader's language, as the driver's
+    // own words already are.
     DatabaseError(const std::string& action, const std::string& driverMessage,
                   std::string nativeCode = {});
     const std::string& driverMessage() const { return driverMessage_; }
@@ -163,7 +165,9 @@ void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label);
 bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat);
 
 // Prepares and runs one statement with named values bound (`values`, then
-// `more`); raises DatabaseError (naming `action`) when it fails.
+// `more`); raises DatabaseError (naming `action`) when it fails. Every
+// `action` is a source text marked QT_TRANSLATE_NOOP("Progress", ...),
+// translated when an error names it.
 QSqlQuery run(QSqlDatabase& db, const char* action, const QString& sql, BoundValues values = {},
               BoundValues more = {});
 

@@ -4,6 +4,7 @@
 #include "progress/csv.h"
 #include "progress/database.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -15,8 +16,11 @@ namespace {
 
 void write(QIODevice& out, const QByteArray& bytes) {
     if (out.write(bytes) != bytes.size())
-        throw rt::Exception("The CSV file could not be written (" +
-                            out.errorString().toStdString() + ")");
+        //: %1 is the system's reason.
+        throw rt::Exception(
+            QCoreApplication::translate("Progress", "The CSV file could not be written (%1)")
+                .arg(out.errorString())
+                .toStdString());
 }
 
 } // namespace
@@ -24,7 +28,7 @@ void write(QIODevice& out, const QByteArray& bytes) {
 Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
     Stats stats;
     {
-        QSqlQuery query = run(db_, "Reading the figures",
+        QSqlQuery query = run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the figures"),
                               "SELECT COALESCE(SUM(solved), 0), COALESCE(SUM(first_right), 0),"
                               " COALESCE(SUM(first_right + first_wrong), 0)"
                               " FROM level_results WHERE seat = :seat AND player = :player",
@@ -37,7 +41,7 @@ Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
     }
     {
         QSqlQuery query = run(
-            db_, "Reading the figures",
+            db_, QT_TRANSLATE_NOOP("Progress", "Reading the figures"),
             "SELECT prompt, misses FROM missed_words"
             " WHERE seat = :seat AND player = :player"
             " ORDER BY misses DESC, prompt LIMIT :top",
@@ -48,7 +52,7 @@ Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
     const QDate first = today.addDays(1 - kStatsDays);
     std::map<QDate, double> seconds;
     {
-        QSqlQuery query = run(db_, "Reading the figures",
+        QSqlQuery query = run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the figures"),
                               "SELECT day, seconds FROM daily_time"
                               " WHERE seat = :seat AND player = :player"
                               " AND day >= :first AND day <= :last",
@@ -69,7 +73,7 @@ Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
 
 std::vector<int> Reader::dueForPractice(const PlayerKey& player, const QDateTime& now) {
     QSqlQuery query = run(
-        db_, "Reading the practice levels",
+        db_, QT_TRANSLATE_NOOP("Progress", "Reading the practice levels"),
         "SELECT level FROM practice"
         " WHERE seat = :seat AND player = :player AND due_ms <= :now"
         " ORDER BY level",
@@ -83,11 +87,12 @@ std::vector<int> Reader::dueForPractice(const PlayerKey& player, const QDateTime
 QString PlayerKey::shownSeat() const {
     if (seatLabel.isEmpty() || QUuid::fromString(seat).isNull())
         return seat;
-    return seatLabel + QStringLiteral(", ") + seat.left(8);
+    //: A computer in the figures: %1 is its name, %2 the start of its identifier.
+    return QCoreApplication::translate("Progress", "%1, %2").arg(seatLabel, seat.left(8));
 }
 
 std::vector<PlayerKey> Reader::players() {
-    QSqlQuery query = run(db_, "Reading the players",
+    QSqlQuery query = run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the players"),
                           "SELECT DISTINCT r.seat, r.player, s.label FROM level_results r"
                           " LEFT JOIN seats s ON s.seat = r.seat ORDER BY r.seat, r.player");
     std::vector<PlayerKey> players;
@@ -99,7 +104,7 @@ std::vector<PlayerKey> Reader::players() {
 
 int Reader::unsentCount(const QString& seat) {
     QSqlQuery query =
-        run(db_, "Reading the answers to send",
+        run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the answers to send"),
             "SELECT COUNT(*) FROM answers WHERE sent = 0 AND seat = :seat", {{":seat", seat}});
     return query.next() ? query.value(0).toInt() : 0;
 }
@@ -110,10 +115,11 @@ void Reader::exportCsv(QIODevice& out, const std::optional<PlayerKey>& player) {
         " seconds_open, answered_ms FROM answers");
     QSqlQuery query =
         player
-            ? run(db_, "Reading the answers",
+            ? run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the answers"),
                   columns + " WHERE seat = :seat AND player = :player ORDER BY answered_ms, uuid",
                   {{":seat", player->seat}, {":player", player->player}})
-            : run(db_, "Reading the answers", columns + " ORDER BY answered_ms, uuid");
+            : run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the answers"),
+                  columns + " ORDER BY answered_ms, uuid");
     write(out, QByteArray(kUtf8ByteOrderMark));
     write(out,
           csvLine({"answer", "seat", "player", "level", "type", "word or sentence", "chosen",

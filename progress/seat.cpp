@@ -3,6 +3,7 @@
 
 #include "runtime/guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -35,9 +36,13 @@ bool write(const QString& path, const QString& id, const QString& machine) {
     const QByteArray text = "id=" + id.toLatin1() + "\nmachine=" + machine.toLatin1() + "\n";
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
-    rt::report("This computer's seat identifier could not be kept in " + shown(path).toStdString() +
-               " (" + file.errorString().toStdString() +
-               "). Its answers are recorded under a new identifier each time the game starts.");
+    //: %1 is a file's path, %2 the system's reason.
+    rt::report(QCoreApplication::translate(
+                   "Progress", "This computer's seat identifier could not be kept in %1 (%2). Its "
+                               "answers are recorded under a new identifier each time the game "
+                               "starts.")
+                   .arg(shown(path), file.errorString())
+                   .toStdString());
     return false;
 }
 
@@ -52,10 +57,14 @@ SeatIdentity seatIdentity(const QString& dataDir, const QString& label,
     QFile file(path);
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly)) {
-            rt::report("This computer's seat identifier in " + shown(path).toStdString() +
-                       " cannot be read (" + file.errorString().toStdString() +
-                       "). A new one is made: the answers recorded before stay in the answers "
-                       "database but no longer show as this computer's.");
+            //: %1 is a file's path, %2 the system's reason.
+            rt::report(QCoreApplication::translate(
+                           "Progress", "This computer's seat identifier in %1 cannot be read "
+                                       "(%2). A new one is made: the answers recorded before stay "
+                                       "in the answers database but no longer show as this "
+                                       "computer's.")
+                           .arg(shown(path), file.errorString())
+                           .toStdString());
         } else {
             for (const QByteArray& line : file.readAll().split('\n')) {
                 if (line.startsWith("id="))
@@ -64,9 +73,14 @@ SeatIdentity seatIdentity(const QString& dataDir, const QString& label,
                     keptMachine = QString::fromLatin1(line.mid(8)).trimmed();
             }
             if (QUuid::fromString(id).isNull()) {
-                rt::report("This computer's seat identifier in " + shown(path).toStdString() +
-                           " is damaged. A new one is made: the answers recorded before stay in "
-                           "the answers database but no longer show as this computer's.");
+                //: %1 is a file's path.
+                rt::report(QCoreApplication::translate(
+                               "Progress", "This computer's seat identifier in %1 is damaged. A "
+                                           "new one is made: the answers recorded before stay in "
+                                           "the answers database but no longer show as this "
+                                           "computer's.")
+                               .arg(shown(path))
+                               .toStdString());
                 id.clear();
             }
         }

@@ -84,7 +84,7 @@ int Sender::State::sendBatch(Connection& local, Connection& server) {
         // This seat's only: a database copied from another computer holds
         // that one's too, and they are its to send.
         QSqlQuery query =
-            run(local.db(), "Reading the answers to send",
+            run(local.db(), QT_TRANSLATE_NOOP("Progress", "Reading the answers to send"),
                 "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
                 " seconds_open, answered_ms, day, counted_seconds FROM answers"
                 " WHERE sent = 0 AND seat = :seat ORDER BY answered_ms LIMIT :batch",
@@ -120,7 +120,8 @@ int Sender::State::sendBatch(Connection& local, Connection& server) {
     // Killed here, these are sent again, and the server keeps its one copy.
     Transaction here(local.db());
     for (const StoredAnswer& stored : batch)
-        run(local.db(), "Marking answers sent", "UPDATE answers SET sent = 1 WHERE uuid = :uuid",
+        run(local.db(), QT_TRANSLATE_NOOP("Progress", "Marking answers sent"),
+            "UPDATE answers SET sent = 1 WHERE uuid = :uuid",
             {{":uuid", stored.answer.uuid.toString(QUuid::WithoutBraces)}});
     here.commit();
     const std::lock_guard lock(mutex);

@@ -6,6 +6,7 @@
 #include "progress/teacherpassword.h"
 #include "runtime/guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -64,9 +65,13 @@ void Store::open() {
 }
 
 std::string Store::failureReport(const std::string& error) {
-    return "The answers could not be saved (" + error +
-           "). The game goes on, and the answers are kept to be saved as soon as that works "
-           "again.";
+    //: %1 is the error message.
+    return QCoreApplication::translate("Progress",
+                                       "The answers could not be saved (%1). The game goes on, and "
+                                       "the answers are kept to be saved as soon as that works "
+                                       "again.")
+        .arg(QString::fromStdString(error))
+        .toStdString();
 }
 
 void Store::failed(const DatabaseError& error) {
@@ -97,23 +102,30 @@ void Store::ensureOpen() {
     local_.openLocal(path_, options_.seat, options_.durability);
     // Written only when new or renamed: a file that can be read but not
     // written still shows its figures.
-    QSqlQuery label = run(local_.db(), "Reading this computer's name",
-                          "SELECT label FROM seats WHERE seat = :seat", {{":seat", options_.seat}});
+    QSqlQuery label =
+        run(local_.db(), QT_TRANSLATE_NOOP("Progress", "Reading this computer's name"),
+            "SELECT label FROM seats WHERE seat = :seat", {{":seat", options_.seat}});
     if (!label.next() || label.value(0).toString() != options_.seatLabel) {
         label.finish();
         recordSeat(local_.db(), options_.seat, options_.seatLabel);
     }
     if (::stat(path.constData(), &seen) != 0) {
         local_.close();
-        throw DatabaseError("Opening the answers database", "the file cannot be found");
+        throw DatabaseError(
+            QCoreApplication::translate("Progress", "Opening the answers database").toStdString(),
+            QCoreApplication::translate("Progress", "the file cannot be found").toStdString());
     }
     device_ = seen.st_dev;
     inode_ = seen.st_ino;
     // Its answers went with it; a grown-up should know why the figures start
     // again. (A failure to start the new one is reported as any other.)
     if (removed && !failing_)
-        rt::report("The answers database " + QDir::toNativeSeparators(path_).toStdString() +
-                   " was removed while the game was running. A new one has been started.");
+        //: %1 is the database file's path.
+        rt::report(QCoreApplication::translate("Progress",
+                                               "The answers database %1 was removed while the "
+                                               "game was running. A new one has been started.")
+                       .arg(QDir::toNativeSeparators(path_))
+                       .toStdString());
 }
 
 void Store::writeKept() {
@@ -229,7 +241,10 @@ int Store::unsentCount() {
 
 std::unique_ptr<ServerReader> Store::openServerReader() const {
     if (!options_.classroom)
-        throw DatabaseError("Reading the classroom's answers", "no classroom server is set up");
+        throw DatabaseError(
+            QCoreApplication::translate("Progress", "Reading the classroom's answers")
+                .toStdString(),
+            QCoreApplication::translate("Progress", "no classroom server is set up").toStdString());
     ClassroomSettings teacher = *options_.classroom;
     if (teacher.teacher.isEmpty())
         return std::make_unique<ServerReader>(teacher);
@@ -238,9 +253,13 @@ std::unique_ptr<ServerReader> Store::openServerReader() const {
         return std::make_unique<ServerReader>(teacher);
     } catch (const DatabaseError& error) {
         // Most often a child's computer, where the teacher's password is not.
-        throw DatabaseError("Logging in to the classroom's server as the teacher (" +
-                                teacher.user.toStdString() +
-                                "; its password is only in the teacher's own password file)",
+        //: %1 is the teacher's login name on the server.
+        throw DatabaseError(QCoreApplication::translate(
+                                "Progress", "Logging in to the classroom's server as the teacher "
+                                            "(%1; its password is only in the teacher's own "
+                                            "password file)")
+                                .arg(teacher.user)
+                                .toStdString(),
                             error.driverMessage(), error.nativeCode());
     }
 }

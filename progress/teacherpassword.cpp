@@ -3,6 +3,7 @@
 
 #include "progress/database.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <sodium.h>
@@ -13,12 +14,14 @@ namespace {
 
 void initSodium() {
     if (sodium_init() < 0)
-        throw rt::Exception("The password library could not be started");
+        throw rt::Exception(
+            QCoreApplication::translate("Progress", "The password library could not be started")
+                .toStdString());
 }
 
 QString storedHash(QSqlDatabase& db) {
-    QSqlQuery query =
-        run(db, "Reading the teacher password", "SELECT hash FROM teacher_password WHERE id = 1");
+    QSqlQuery query = run(db, QT_TRANSLATE_NOOP("Progress", "Reading the teacher password"),
+                          "SELECT hash FROM teacher_password WHERE id = 1");
     return query.next() ? query.value(0).toString() : QString();
 }
 
@@ -39,9 +42,12 @@ bool setTeacherPassword(QSqlDatabase& db, const QString& password) {
                           crypto_pwhash_MEMLIMIT_INTERACTIVE);
     sodium_memzero(utf8.data(), utf8.size());
     if (hashed != 0)
-        throw rt::Exception("The teacher password could not be stored (out of memory)");
+        throw rt::Exception(
+            QCoreApplication::translate("Progress",
+                                        "The teacher password could not be stored (out of memory)")
+                .toStdString());
     // The first seat to set it wins; the others' insert does nothing.
-    const QSqlQuery insert = run(db, "Storing the teacher password",
+    const QSqlQuery insert = run(db, QT_TRANSLATE_NOOP("Progress", "Storing the teacher password"),
                                  "INSERT INTO teacher_password (id, hash) VALUES (1, :hash)"
                                  " ON CONFLICT (id) DO NOTHING",
                                  {{":hash", QString::fromLatin1(hash)}});

@@ -2,6 +2,7 @@
 #include "runtime/convert.h"
 
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 
 #include <limits>
 
@@ -13,7 +14,9 @@ std::string intToStr(std::int64_t value) {
 
 std::int32_t strToInt(const std::string& text) {
     auto fail = [&]() -> std::int32_t {
-        throw NotANumberError("'" + ansiToUtf8(text) + "' is not a valid integer value");
+        //: %1 is the text as written.
+        throw NotANumberError(
+            withArgs(translate("Errors", "'%1' is not a valid integer value"), {ansiToUtf8(text)}));
     };
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')

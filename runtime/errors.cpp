@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/errors.h"
 
+#include "runtime/translate.h"
+
 #include <cerrno>
 
 namespace rt {
@@ -8,32 +10,37 @@ namespace rt {
 std::string FileError::textFor(FileErrorCode code) {
     switch (code) {
     case FileErrorCode::NotFound:
-        return "File not found";
+        return translate("Errors", "File not found");
     case FileErrorCode::InvalidName:
-        return "Invalid filename";
+        return translate("Errors", "Invalid filename");
     case FileErrorCode::TooManyOpen:
-        return "Too many open files";
+        return translate("Errors", "Too many open files");
     case FileErrorCode::AccessDenied:
-        return "File access denied";
+        return translate("Errors", "File access denied");
     case FileErrorCode::ReadPastEnd:
-        return "Read beyond end of file";
+        return translate("Errors", "Read beyond end of file");
     case FileErrorCode::DiskFull:
-        return "Disk full";
+        return translate("Errors", "Disk full");
     case FileErrorCode::InvalidNumber:
-        return "Invalid numeric input";
+        return translate("Errors", "Invalid numeric input");
     }
-    return "I/O error " + std::to_string(static_cast<int>(code));
+    //: %1 is the system's error number.
+    return withArgs(translate("Errors", "I/O error %1"), {std::to_string(static_cast<int>(code))});
 }
 
 FileError::FileError(FileErrorCode code) : Exception(textFor(code)), code_(code) {}
 
 PictureError::PictureError(const std::string& path, const std::string& systemMessage)
-    : Exception("Cannot open file \"" + path + "\". " + systemMessage) {}
+    //: %1 is the picture's path, %2 the system's reason (a sentence).
+    : Exception(
+          withArgs(translate("Errors", "Cannot open file \"%1\". %2"), {path, systemMessage})),
+      systemMessage_(systemMessage) {}
 
 SpeechError::SpeechError(const std::string& systemMessage, const std::string& progId,
                          bool restartNeeded)
-    : Exception(systemMessage + ", ProgID: \"" + progId + "\""), systemMessage_(systemMessage),
-      restartNeeded_(restartNeeded) {}
+    //: %1 is the speech engine's reason, %2 the voice's programmatic identifier.
+    : Exception(withArgs(translate("Errors", "%1, ProgID: \"%2\""), {systemMessage, progId})),
+      systemMessage_(systemMessage), restartNeeded_(restartNeeded) {}
 
 FileErrorCode fileErrorCodeFromErrno(int err) {
     switch (err) {

@@ -47,6 +47,11 @@ public:
 class PictureError : public Exception {
 public:
     PictureError(const std::string& path, const std::string& systemMessage);
+    // Why, without the path.
+    const std::string& systemMessage() const { return systemMessage_; }
+
+private:
+    std::string systemMessage_;
 };
 
 // The speech voice could not be created or could not speak. The engine's own

@@ -2,6 +2,7 @@
 #include "runtime/guard.h"
 
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 
 #include <cstdio>
 #include <exception>
@@ -41,11 +42,11 @@ std::string currentExceptionMessage() {
     try {
         throw;
     } catch (const std::bad_alloc&) {
-        return "Out of memory";
+        return translate("Errors", "Out of memory");
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "Unknown error";
+        return translate("Errors", "Unknown error");
     }
 }
 

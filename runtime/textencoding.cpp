@@ -3,6 +3,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -185,7 +186,9 @@ std::int32_t utf8ToInt(const std::string& text) {
     try {
         return strToInt(text);
     } catch (const NotANumberError&) {
-        throw NotANumberError("'" + text + "' is not a valid integer value");
+        //: %1 is the text as written.
+        throw NotANumberError(
+            withArgs(translate("Errors", "'%1' is not a valid integer value"), {text}));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "sound/recording.h"
 
 #include "runtime/textfile.h"
+#include "runtime/translate.h"
 
 #include <sndfile.h>
 
@@ -26,6 +27,12 @@ std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+// The decoder's own words stay as libsndfile gives them.
+std::string cannotBeDecoded(const char* reason) {
+    //: Why a level's recording is not played; %1 is the decoder's reason.
+    return rt::withArgs(rt::translate("Recording", "it cannot be decoded (%1)"), {reason});
 }
 
 } // namespace
@@ -70,13 +77,15 @@ Decoded decodeRecording(const std::string& path) {
     SF_INFO info{};
     std::unique_ptr<SNDFILE, CloseFile> file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file) {
-        result.problem = std::string("it cannot be decoded (") + sf_strerror(nullptr) + ")";
+        result.problem = cannotBeDecoded(sf_strerror(nullptr));
         return result;
     }
     if (info.channels < 1 || info.channels > kMostChannels || info.samplerate < kLowestRate ||
         info.samplerate > kHighestRate) {
-        result.problem = "it has " + std::to_string(info.channels) + " channels at " +
-                         std::to_string(info.samplerate) + " Hz, which cannot be played";
+        //: Why a level's recording is not played; %1 channels, %2 samples a second.
+        result.problem = rt::withArgs(
+            rt::translate("Recording", "it has %1 channels at %2 Hz, which cannot be played"),
+            {std::to_string(info.channels), std::to_string(info.samplerate)});
         return result;
     }
     // Floating-point files are scaled to the 16-bit range, not clipped.
@@ -93,15 +102,18 @@ Decoded decodeRecording(const std::string& path) {
                        static_cast<std::size_t>(info.channels));
     const sf_count_t frames = sf_readf_short(file.get(), pcm.samples.data(), mostFrames);
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-        result.problem = std::string("it cannot be decoded (") + sf_strerror(file.get()) + ")";
+        result.problem = cannotBeDecoded(sf_strerror(file.get()));
         return result;
     }
     if (frames <= 0) {
-        result.problem = "it holds no sound";
+        //: Why a level's recording is not played.
+        result.problem = rt::translate("Recording", "it holds no sound");
         return result;
     }
     if (frames >= mostFrames) {
-        result.problem = "it lasts longer than " + number(kLongestRecordingSeconds) + " seconds";
+        //: Why a level's recording is not played; %1 is a number of seconds.
+        result.problem = rt::withArgs(rt::translate("Recording", "it lasts longer than %1 seconds"),
+                                      {number(kLongestRecordingSeconds)});
         return result;
     }
     pcm.samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));

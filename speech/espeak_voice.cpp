@@ -5,6 +5,7 @@
 // made, so a text starts to sound after its first chunk while the rest is
 // still being made; `speak` returns once the text has been played.
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 #include "speech/audio_output.h"
 #include "speech/espeak_engine.h"
 #include "speech/voice.h"
@@ -209,7 +210,8 @@ public:
     std::unique_ptr<Voice> create(const std::string& progId) override {
         // The automation layer's wording for an identifier it does not know.
         if (progId != kVoiceProgId) {
-            throw rt::SpeechError("Invalid class string", progId);
+            //: The speech system's words for a voice name it does not know.
+            throw rt::SpeechError(rt::translate("Speech", "Invalid class string"), progId);
         }
         return std::make_unique<EngineVoice>(progId);
     }

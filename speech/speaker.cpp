@@ -3,6 +3,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/guard.h"
+#include "runtime/translate.h"
 
 #include <memory>
 
@@ -19,7 +20,8 @@ bool Speaker::play(const sound::Pcm& recording) {
 bool Speaker::attempt(const std::function<void(Voice&)>& use) {
     try {
         if (voices_ == nullptr)
-            throw rt::SpeechError("No speech engine is available", kVoiceProgId, true);
+            throw rt::SpeechError(rt::translate("Speech", "No speech engine is available"),
+                                  kVoiceProgId, true);
         std::unique_ptr<Voice> voice = voices_->create(kVoiceProgId);
         use(*voice);
     } catch (const rt::SpeechError& error) {
@@ -36,10 +38,18 @@ bool Speaker::attempt(const std::function<void(Voice&)>& use) {
 }
 
 std::string Speaker::failureReport(const std::string& engineMessage, bool restartNeeded) {
-    std::string report = "Sound could not be played (" + engineMessage +
-                         "). The game goes on without sound. Check the computer's sound output";
-    report += restartNeeded ? ", then start the game again." : ".";
-    return report;
+    //: %1 is the sound system's reason.
+    if (restartNeeded)
+        return rt::withArgs(
+            rt::translate("Speech",
+                          "Sound could not be played (%1). The game goes on without sound. "
+                          "Check the computer's sound output, then start the game again."),
+            {engineMessage});
+    //: %1 is the sound system's reason.
+    return rt::withArgs(
+        rt::translate("Speech", "Sound could not be played (%1). The game goes on without sound. "
+                                "Check the computer's sound output."),
+        {engineMessage});
 }
 
 void Speaker::setFailing(bool failing) {

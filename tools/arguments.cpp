@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/arguments.h"
 
+#include "runtime/translate.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace tools {
+
+using rt::translate;
+using rt::withArgs;
 
 Arguments parseArguments(const std::vector<std::string>& args, const std::set<std::string>& known) {
     Arguments parsed;
@@ -22,15 +27,18 @@ Arguments parseArguments(const std::vector<std::string>& args, const std::set<st
             const auto equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
             if (known.count(name) == 0)
-                throw UsageError("unknown option '" + name + "'");
+                //: %1 is a command-line option such as "--word".
+                throw UsageError(withArgs(translate("LevelsTool", "unknown option '%1'"), {name}));
             if (parsed.options.count(name) != 0)
-                throw UsageError(name + " is given twice");
+                //: %1 is a command-line option such as "--word".
+                throw UsageError(withArgs(translate("LevelsTool", "%1 is given twice"), {name}));
             if (equals != std::string::npos)
                 parsed.options[name] = arg.substr(equals + 1);
             else if (i + 1 < args.size())
                 parsed.options[name] = args[++i];
             else
-                throw UsageError(name + " needs a value");
+                //: %1 is a command-line option such as "--word".
+                throw UsageError(withArgs(translate("LevelsTool", "%1 needs a value"), {name}));
         }
     }
     return parsed;
@@ -44,16 +52,17 @@ std::string option(const Arguments& parsed, const std::string& name, const std::
 std::string required(const Arguments& parsed, const std::string& name) {
     const auto it = parsed.options.find(name);
     if (it == parsed.options.end())
-        throw UsageError(name + " is missing");
+        //: %1 is a command-line option such as "--word".
+        throw UsageError(withArgs(translate("LevelsTool", "%1 is missing"), {name}));
     return it->second;
 }
 
 InFolder::InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
     const QString path = QFile::decodeName(dir.c_str());
     if (!QFileInfo(path).isDir())
-        throw UsageError("'" + dir + "' is not a folder");
+        throw UsageError(withArgs(translate("LevelsTool", "'%1' is not a folder"), {dir}));
     if (!QDir::setCurrent(path))
-        throw std::runtime_error("cannot enter '" + dir + "'");
+        throw std::runtime_error(withArgs(translate("LevelsTool", "cannot enter '%1'"), {dir}));
 }
 
 InFolder::~InFolder() {

@@ -6,14 +6,20 @@
 
 #include "progress/classroomsetup.h"
 #include "progress/database.h"
+#include "runtime/translate.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 
 namespace tools {
 
 namespace {
 
-const char* const kHelp =
+using rt::translate;
+using rt::withArgs;
+
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool",
     R"(Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
          [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
 
@@ -41,7 +47,7 @@ progress.ini in that computer's GameData/Data.
 
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
-)";
+)");
 
 int number(const Arguments& parsed, const std::string& name, const std::string& fallback, int low,
            int high) {
@@ -53,8 +59,10 @@ int number(const Arguments& parsed, const std::string& name, const std::string& 
             return value;
     } catch (const std::logic_error&) {
     }
-    throw UsageError(name + " must be a number from " + std::to_string(low) + " to " +
-                     std::to_string(high) + ", not '" + text + "'");
+    //: %1 is a command-line option such as "--port", %2 and %3 numbers, %4 the value given.
+    throw UsageError(
+        withArgs(translate("LevelsTool", "%1 must be a number from %2 to %3, not '%4'"),
+                 {name, std::to_string(low), std::to_string(high), text}));
 }
 
 // A value printed into a settings file as it stands: one line, no controls.
@@ -62,7 +70,9 @@ QString oneLine(const Arguments& parsed, const std::string& name) {
     QString value = QString::fromStdString(required(parsed, name));
     for (const QChar c : value)
         if (c.category() == QChar::Other_Control)
-            throw UsageError(name + " must not hold control characters");
+            //: %1 is a command-line option such as "--host".
+            throw UsageError(
+                withArgs(translate("LevelsTool", "%1 must not hold control characters"), {name}));
     return value;
 }
 
@@ -72,11 +82,12 @@ int classroomSetup(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(
         args, {"--host", "--port", "--database", "--user", "--seats", "--sslmode", "--prefix"});
     if (parsed.help) {
-        out << kHelp;
+        out << translate("LevelsTool", kHelp);
         return kOk;
     }
     if (!parsed.positional.empty())
-        throw UsageError("classroom-setup takes no arguments besides its options");
+        throw UsageError(
+            translate("LevelsTool", "classroom-setup takes no arguments besides its options"));
     progress::ClassroomSettings server;
     server.host = oneLine(parsed, "--host");
     server.database = oneLine(parsed, "--database");
@@ -86,13 +97,16 @@ int classroomSetup(const std::vector<std::string>& args, std::ostream& out) {
     static const QStringList modes = {"disable", "allow",     "prefer",
                                       "require", "verify-ca", "verify-full"};
     if (!modes.contains(server.sslmode))
-        throw UsageError("--sslmode must be one of " + modes.join(", ").toStdString());
+        //: %1 is a list of the modes, joined by ", ".
+        throw UsageError(withArgs(translate("LevelsTool", "--sslmode must be one of %1"),
+                                  {modes.join(", ").toStdString()}));
     const int seats = number(parsed, "--seats", "3", 0, 500);
     const QString prefix = parsed.options.count("--prefix") != 0
                                ? QString::fromStdString(parsed.options.at("--prefix"))
                                : progress::rolePrefix(server.database);
     if (prefix != progress::rolePrefix(prefix))
-        throw UsageError("--prefix may hold only a-z, 0-9 and _, and must not start with _");
+        throw UsageError(translate(
+            "LevelsTool", "--prefix may hold only a-z, 0-9 and _, and must not start with _"));
 
     progress::ClassroomSetup made;
     {
@@ -100,19 +114,37 @@ int classroomSetup(const std::vector<std::string>& args, std::ostream& out) {
         owner.adopt(progress::openServer(server, progress::uniqueConnectionName("setup")));
         made = progress::setUpClassroom(owner.db(), prefix, seats);
     }
-    out << "The classroom's server " << server.host.toStdString() << ':' << server.port << '/'
-        << server.database.toStdString() << " is set up: " << made.seats.size()
-        << " computer login(s) made now.\n"
-        << "The passwords below are shown only this once.\n\n";
+    // Counted apart: lupdate cannot read a cast in the call.
+    const int logins = static_cast<int>(made.seats.size());
+    //: %1:%2/%3 are the server's host, port and database; %n is how many logins were made.
+    out << QCoreApplication::translate("LevelsTool",
+                                       "The classroom's server %1:%2/%3 is set up: %n computer "
+                                       "login(s) made now.",
+                                       nullptr, logins)
+               .arg(server.host, QString::number(server.port), server.database)
+               .toStdString()
+        << '\n'
+        << translate("LevelsTool", "The passwords below are shown only this once.") << "\n\n";
     if (made.teacher)
-        out << "The teacher's password file (" << made.teacherRole.toStdString() << "):\n  "
-            << progress::pgpassLine(server, *made.teacher).toStdString() << "\n\n";
+        //: %1 is the teacher's login; the line of the password file follows.
+        out << withArgs(translate("LevelsTool", "The teacher's password file (%1):"),
+                        {made.teacherRole.toStdString()})
+            << "\n  " << progress::pgpassLine(server, *made.teacher).toStdString() << "\n\n";
     else
-        out << "The teacher's login " << made.teacherRole.toStdString()
-            << " was made before; its password is unchanged.\n\n";
+        //: %1 is the teacher's login.
+        out << withArgs(translate("LevelsTool",
+                                  "The teacher's login %1 was made before; its password is "
+                                  "unchanged."),
+                        {made.teacherRole.toStdString()})
+            << "\n\n";
     for (const progress::Login& login : made.seats) {
-        out << "The computer of login " << login.role.toStdString() << ":\n"
-            << "  password file:\n    " << progress::pgpassLine(server, login).toStdString()
+        //: %1 is a computer's login; its settings follow.
+        out << withArgs(translate("LevelsTool", "The computer of login %1:"),
+                        {login.role.toStdString()})
+            << "\n  "
+            //: A heading: the line of PostgreSQL's password file follows.
+            << translate("LevelsTool", "password file:") << "\n    "
+            << progress::pgpassLine(server, login).toStdString()
             << "\n  GameData/Data/progress.ini:\n";
         for (const QString& line :
              progress::progressIni(server, login.role, made.teacherRole).split('\n'))
@@ -120,9 +152,10 @@ int classroomSetup(const std::vector<std::string>& args, std::ostream& out) {
                 out << "    " << line.toStdString() << '\n';
         out << '\n';
     }
-    out << "When every computer uses its own login, remove the owner's line from their\n"
-           "password files (or change the owner's password): the owner's login reaches\n"
-           "every computer's answers.\n";
+    out << translate("LevelsTool",
+                     "When every computer uses its own login, remove the owner's line from their\n"
+                     "password files (or change the owner's password): the owner's login reaches\n"
+                     "every computer's answers.\n");
     return kOk;
 }
 

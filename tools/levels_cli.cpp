@@ -11,6 +11,7 @@
 #include "game/paths.h"
 #include "runtime/errors.h"
 #include "runtime/textfile.h"
+#include "runtime/translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,13 @@ namespace tools {
 
 namespace {
 
-const char* const kMainHelp = R"(Usage: quillory-levels COMMAND [ARGUMENTS]
+// The tool prints bytes as it was given them (paths, level texts), so its
+// templates are filled by the runtime, not by QString.
+using rt::translate;
+using rt::withArgs;
+
+const char* const kMainHelp =
+    QT_TRANSLATE_NOOP("LevelsTool", R"(Usage: quillory-levels COMMAND [ARGUMENTS]
 
 Helps level authors write Quillory levels without counting columns by hand.
 
@@ -45,9 +52,9 @@ Commands:
 DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run 'quillory-levels COMMAND --help' for
 the arguments of a command.
-)";
+)");
 
-const char* const kCheckHelp = R"(Usage: quillory-levels check [DIR]
+const char* const kCheckHelp = QT_TRANSLATE_NOOP("LevelsTool", R"(Usage: quillory-levels check [DIR]
 
 Reads every level in DIR/GameData/Levels the way the game does (DIR is the
 current folder unless given) and prints one line for each problem that keeps
@@ -65,9 +72,10 @@ from the level just before.
 
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
-)";
+)");
 
-const char* const kPictureHelp =
+const char* const kPictureHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool",
     R"(Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
 
 Writes picture level N into DIR/GameData/Levels/N: the sound button speaks
@@ -89,9 +97,10 @@ when a level is refused.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
-)";
+)");
 
-const char* const kSentenceHelp =
+const char* const kSentenceHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool",
     R"(Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
 
 Writes sentence level N into DIR/GameData/Levels/N: the sentence shows the
@@ -112,60 +121,83 @@ never overwritten.
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
-)";
+)");
 
 int answerNumber(const std::string& text, int last) {
     const bool digits = !text.empty() && text.size() <= 2 &&
                         text.find_first_not_of("0123456789") == std::string::npos;
     const int value = digits ? std::stoi(text) : 0;
     if (value < 1 || value > last)
-        throw UsageError("--answer must be a number from 1 to " + std::to_string(last) + ", not '" +
-                         text + "'");
+        //: %1 is a number, %2 the value given.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "--answer must be a number from 1 to %1, not '%2'"),
+                     {std::to_string(last), text}));
     return value;
 }
 
 void checkLevelNumber(const std::string& n) {
     if (!game::levelNumber(n))
-        throw UsageError("the level number must be a whole number from 1 to 2147483647 "
-                         "without leading zeros, not '" +
-                         n + "'");
+        //: %1 is the value given.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "the level number must be a whole number from 1 to "
+                                             "2147483647 without leading zeros, not '%1'"),
+                     {n}));
 }
 
 int check(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {});
     if (parsed.help) {
-        out << kCheckHelp;
+        out << translate("LevelsTool", kCheckHelp);
         return kOk;
     }
     if (parsed.positional.size() > 1)
-        throw UsageError("check takes one folder at most");
+        throw UsageError(translate("LevelsTool", "check takes one folder at most"));
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
 
     InFolder in(dir);
     if (!rt::directoryExists("./GameData/Levels"))
-        throw UsageError("there is no GameData/Levels folder in '" + dir +
-                         "'; name the folder that holds GameData");
+        //: %1 is a folder.
+        throw UsageError(withArgs(translate("LevelsTool", "there is no GameData/Levels folder in "
+                                                          "'%1'; name the folder that holds "
+                                                          "GameData"),
+                                  {dir}));
     const game::LevelCheck result = game::checkLevels();
     for (const auto& finding : result.findings)
-        out << "level " << finding.level << ": " << finding.reason << '\n';
+        //: One line of the check's report: %1 is a level's number, %2 what is wrong with it.
+        out << withArgs(translate("LevelsTool", "level %1: %2"), {finding.level, finding.reason})
+            << '\n';
     for (const auto& name : result.ignoredNames)
-        out << "note: '" << name << "' in GameData/Levels is not a level number; the game "
-            << "ignores it\n";
+        //: %1 is a name in the levels folder.
+        out << withArgs(translate("LevelsTool", "note: '%1' in GameData/Levels is not a level "
+                                                "number; the game ignores it"),
+                        {name})
+            << '\n';
 
     if (!result.findings.empty()) {
         std::set<std::string> levels;
         for (const auto& finding : result.findings)
             levels.insert(finding.level);
-        out << result.findings.size() << (result.findings.size() == 1 ? " problem" : " problems")
-            << " in " << levels.size() << (levels.size() == 1 ? " level.\n" : " levels.\n");
+        const std::string problems = std::to_string(result.findings.size());
+        const std::string where = std::to_string(levels.size());
+        // One problem is in one level.
+        if (result.findings.size() == 1)
+            out << withArgs(translate("LevelsTool", "%1 problem in %2 level."), {problems, where});
+        else if (levels.size() == 1)
+            out << withArgs(translate("LevelsTool", "%1 problems in %2 level."), {problems, where});
+        else
+            out << withArgs(translate("LevelsTool", "%1 problems in %2 levels."),
+                            {problems, where});
+        out << '\n';
         return kProblems;
     }
     if (result.levelCount == 0)
-        out << "There are no levels in GameData/Levels yet.\n";
+        out << translate("LevelsTool", "There are no levels in GameData/Levels yet.");
     else if (result.levelCount == 1)
-        out << "The one level looks fine.\n";
+        out << translate("LevelsTool", "The one level looks fine.");
     else
-        out << "All " << result.levelCount << " levels look fine.\n";
+        out << withArgs(translate("LevelsTool", "All %1 levels look fine."),
+                        {std::to_string(result.levelCount)});
+    out << '\n';
     return kOk;
 }
 
@@ -177,13 +209,15 @@ std::string absolute(const std::string& path) {
 int newPicture(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--word", "--answer", "--dir"});
     if (parsed.help) {
-        out << kPictureHelp;
+        out << translate("LevelsTool", kPictureHelp);
         return kOk;
     }
     if (parsed.positional.size() != 1 + game::kPictureCount)
-        throw UsageError("new-picture needs the level number and " +
-                         std::to_string(game::kPictureCount) + " pictures, got " +
-                         std::to_string(parsed.positional.size()) + " arguments");
+        //: %1 is the number of pictures a level needs, %2 the number of arguments given.
+        throw UsageError(withArgs(
+            translate("LevelsTool", "new-picture needs the level number "
+                                    "and %1 pictures, got %2 arguments"),
+            {std::to_string(game::kPictureCount), std::to_string(parsed.positional.size())}));
     const std::string& n = parsed.positional.front();
     checkLevelNumber(n);
     game::NewPictureLevel level;
@@ -197,8 +231,15 @@ int newPicture(const std::vector<std::string>& args, std::ostream& out) {
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     game::writePictureLevel(n, level);
-    out << "Wrote picture level " << n << " in " << (dir == "." ? "" : dir + "/")
-        << "GameData/Levels/" << n << ".\n";
+    if (dir == ".")
+        //: %1 is the level's number.
+        out << withArgs(translate("LevelsTool", "Wrote picture level %1 in GameData/Levels/%1."),
+                        {n});
+    else
+        //: %1 is the level's number, %2 the folder that holds GameData.
+        out << withArgs(translate("LevelsTool", "Wrote picture level %1 in %2/GameData/Levels/%1."),
+                        {n, dir});
+    out << '\n';
     return kOk;
 }
 
@@ -206,13 +247,15 @@ int newSentence(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed =
         parseArguments(args, {"--say", "--before", "--after", "--answer", "--dir"});
     if (parsed.help) {
-        out << kSentenceHelp;
+        out << translate("LevelsTool", kSentenceHelp);
         return kOk;
     }
     if (parsed.positional.size() != 1 + game::kWordOptionCount)
-        throw UsageError("new-sentence needs the level number and " +
-                         std::to_string(game::kWordOptionCount) + " words, got " +
-                         std::to_string(parsed.positional.size()) + " arguments");
+        //: %1 is the number of words a level needs, %2 the number of arguments given.
+        throw UsageError(withArgs(
+            translate("LevelsTool", "new-sentence needs the level number "
+                                    "and %1 words, got %2 arguments"),
+            {std::to_string(game::kWordOptionCount), std::to_string(parsed.positional.size())}));
     const std::string& n = parsed.positional.front();
     checkLevelNumber(n);
     game::NewSentenceLevel level;
@@ -227,8 +270,15 @@ int newSentence(const std::vector<std::string>& args, std::ostream& out) {
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     game::writeSentenceLevel(n, level);
-    out << "Wrote sentence level " << n << " in " << (dir == "." ? "" : dir + "/")
-        << "GameData/Levels/" << n << ".\n";
+    if (dir == ".")
+        //: %1 is the level's number.
+        out << withArgs(translate("LevelsTool", "Wrote sentence level %1 in GameData/Levels/%1."),
+                        {n});
+    else
+        //: %1 is the level's number, %2 the folder that holds GameData.
+        out << withArgs(
+            translate("LevelsTool", "Wrote sentence level %1 in %2/GameData/Levels/%1."), {n, dir});
+    out << '\n';
     return kOk;
 }
 
@@ -247,14 +297,14 @@ std::string helpTopic(const std::string& command, const std::vector<std::string>
 
 int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        err << kMainHelp;
+        err << translate("LevelsTool", kMainHelp);
         return kUsage;
     }
     const std::string& command = args.front();
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
         if (command == "--help" || command == "-h" || command == "help") {
-            out << kMainHelp;
+            out << translate("LevelsTool", kMainHelp);
             return kOk;
         }
         if (command == "check")
@@ -267,10 +317,13 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return runLibraryCommand(command, rest, out);
         if (command == "classroom-setup")
             return classroomSetup(rest, out);
-        throw UsageError("unknown command '" + command + "'");
+        throw UsageError(withArgs(translate("LevelsTool", "unknown command '%1'"), {command}));
     } catch (const UsageError& e) {
+        //: %1 is a command line to run, such as "quillory-levels check --help".
         err << kProgram << ": " << e.what() << "\n"
-            << "Try '" << kProgram << helpTopic(command, rest) << " --help'.\n";
+            << withArgs(translate("LevelsTool", "Try '%1'."),
+                        {kProgram + helpTopic(command, rest) + " --help"})
+            << '\n';
         return kUsage;
     } catch (const game::LevelRefused& e) {
         err << kProgram << ": " << e.what() << '\n';

@@ -6,6 +6,7 @@
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
+#include "runtime/translate.h"
 #include "tools/arguments.h"
 #include "tools/levels_cli.h"
 #include "tools/picture_library.h"
@@ -36,11 +37,14 @@ namespace tools {
 
 namespace {
 
+using rt::translate;
+using rt::withArgs;
+
 constexpr const char* kStampsFolder = "/usr/share/tuxpaint/stamps";
 constexpr int kSelectorLevels = 500;
 
-const char* const kSearchHelp =
-    R"(Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+const char* const kSearchHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool", R"(Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
 
 Lists the pictures of the picture library for WORD, one a line:
 
@@ -54,9 +58,10 @@ words are listed too; they are indexed the first time they are needed.
   --stamps DIR   the stamps folder (default: /usr/share/tuxpaint/stamps)
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
-)";
+)");
 
-const char* const kMakePictureHelp =
+const char* const kMakePictureHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool",
     R"(Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
 
 Writes picture level N from the picture library: the sound button speaks WORD,
@@ -78,9 +83,10 @@ that sound alike (pear, pair) or two words a child could take for each other
 
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
-)";
+)");
 
-const char* const kMakePackHelp =
+const char* const kMakePackHelp = QT_TRANSLATE_NOOP(
+    "LevelsTool",
     R"(Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
 
 Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
@@ -103,9 +109,10 @@ numbers, feelings, family, places.
 
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
-)";
+)");
 
-const char* const kSeedHelp = R"(Usage: quillory-levels seed DIR [--pack PACKDIR]
+const char* const kSeedHelp =
+    QT_TRANSLATE_NOOP("LevelsTool", R"(Usage: quillory-levels seed DIR [--pack PACKDIR]
 
 Gives a new player's data folder DIR (made when missing) the starter pack,
 as the launcher does on the first start and the level editor does when it
@@ -119,9 +126,10 @@ player's tokens, purchases and answers) is replaced.
 
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
-)";
+)");
 
-const char* const kAddPackHelp = R"(Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+const char* const kAddPackHelp =
+    QT_TRANSLATE_NOOP("LevelsTool", R"(Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
 
 Appends the starter pack's levels after the last level in DIR/GameData/Levels
 (DIR is the current folder unless given), numbered on from there. Existing
@@ -137,16 +145,20 @@ again; when the whole pack is there, nothing is added.
 
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
-)";
+)");
 
+// `what` names the value in the reader's language: an option or "the level number".
 long long wholeNumber(const std::string& text, const std::string& what, long long last) {
     const bool digits = !text.empty() && text.size() <= 10 &&
                         text.find_first_not_of("0123456789") == std::string::npos &&
                         (text.size() == 1 || text[0] != '0');
     const long long value = digits ? std::stoll(text) : 0;
     if (value < 1 || value > last)
-        throw UsageError(what + " must be a whole number from 1 to " + std::to_string(last) +
-                         " without leading zeros, not '" + text + "'");
+        //: %1 is a command-line option such as "--from" or "the level number", %2 a number,
+        //: %3 the value given.
+        throw UsageError(withArgs(translate("LevelsTool", "%1 must be a whole number from 1 to %2 "
+                                                          "without leading zeros, not '%3'"),
+                                  {what, std::to_string(last), text}));
     return value;
 }
 
@@ -163,7 +175,9 @@ std::uint32_t seedOf(const Arguments& parsed) {
 Distractors distractorsOf(const std::string& text) {
     const auto mode = distractorsFrom(text);
     if (!mode)
-        throw UsageError("--distractors must be same, near or far, not '" + text + "'");
+        //: %1 is the value given; same, near and far are the values to write.
+        throw UsageError(withArgs(
+            translate("LevelsTool", "--distractors must be same, near or far, not '%1'"), {text}));
     return *mode;
 }
 
@@ -186,14 +200,18 @@ PictureLibrary openLibrary(const Arguments& parsed, bool withStamps) {
 bool linksWanted(const Arguments& parsed) {
     const std::string how = option(parsed, "--pictures", "copy");
     if (how != "copy" && how != "link")
-        throw UsageError("--pictures must be copy or link, not '" + how + "'");
+        //: %1 is the value given; copy and link are the values to write.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "--pictures must be copy or link, not '%1'"), {how}));
     return how == "link";
 }
 
 bool stampsWanted(const Arguments& parsed) {
     const std::string source = option(parsed, "--source", "emoji");
     if (source != "emoji" && source != "any")
-        throw UsageError("--source must be emoji or any, not '" + source + "'");
+        //: %1 is the value given; emoji and any are the values to write.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "--source must be emoji or any, not '%1'"), {source}));
     return source == "any";
 }
 
@@ -222,12 +240,18 @@ std::optional<std::string> inTheWay(const std::string& levels, long long n) {
         return std::nullopt;
     if (const auto link = game::levelLink(name, levels))
         if (!link->folder)
-            return "level " + name + " cannot be written: " + game::linkWords(name, *link) +
-                   "; remove the link first";
+            //: %1 is a level's number, %2 says where a link leads, such as "the link '8' -> 'x'
+            //: leads nowhere (...)".
+            return withArgs(
+                translate("LevelsTool", "level %1 cannot be written: %2; remove the link first"),
+                {name, game::linkWords(name, *link)});
     if (S_ISREG(st.st_mode))
-        return "level " + name + " cannot be written: a file GameData/Levels/" + name +
-               " is in the way";
-    return "level " + name + " exists already";
+        //: %1 is a level's number.
+        return withArgs(translate("LevelsTool", "level %1 cannot be written: a file "
+                                                "GameData/Levels/%1 is in the way"),
+                        {name});
+    //: %1 is a level's number.
+    return withArgs(translate("LevelsTool", "level %1 exists already"), {name});
 }
 
 std::string lower(std::string text) {
@@ -255,14 +279,18 @@ std::set<std::string> askedWords() {
 const LibraryPicture& pictureFor(const PictureLibrary& library, const std::string& word) {
     const auto found = library.find(word);
     if (found.empty()) {
-        std::string message = "the picture library has no picture of \"" + word + "\"";
         const auto similar = library.similarWords(word);
-        if (!similar.empty()) {
-            message += "; it has";
-            for (std::size_t i = 0; i < similar.size() && i < 8; ++i)
-                message += (i == 0 ? " \"" : ", \"") + similar[i] + "\"";
-        }
-        throw game::LevelRefused(message);
+        if (similar.empty())
+            //: %1 is a word.
+            throw game::LevelRefused(withArgs(
+                translate("LevelsTool", "the picture library has no picture of \"%1\""), {word}));
+        std::string list;
+        for (std::size_t i = 0; i < similar.size() && i < 8; ++i)
+            list += (i == 0 ? "\"" : ", \"") + similar[i] + "\"";
+        //: %1 is a word, %2 a list of quoted words like it, joined by ", ".
+        throw game::LevelRefused(withArgs(
+            translate("LevelsTool", "the picture library has no picture of \"%1\"; it has %2"),
+            {word, list}));
     }
     return *found.front();
 }
@@ -280,11 +308,11 @@ void writeLevel(const std::string& n, const PictureLevelChoice& choice, bool lin
 int search(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--library", "--stamps"});
     if (parsed.help) {
-        out << kSearchHelp;
+        out << translate("LevelsTool", kSearchHelp);
         return kOk;
     }
     if (parsed.positional.size() != 1)
-        throw UsageError("library search needs one word");
+        throw UsageError(translate("LevelsTool", "library search needs one word"));
     const PictureLibrary library = openLibrary(parsed, true);
     const auto found = library.find(parsed.positional.front());
     for (const auto* picture : found)
@@ -292,10 +320,19 @@ int search(const std::vector<std::string>& args, std::ostream& out) {
             << picture->licence << '\t' << picture->file << '\n';
     if (!found.empty())
         return kOk;
-    out << "No pictures of \"" << parsed.positional.front() << "\".";
     const auto similar = library.similarWords(parsed.positional.front());
-    for (std::size_t i = 0; i < similar.size(); ++i)
-        out << (i == 0 ? " Words with it: " : ", ") << similar[i];
+    if (similar.empty()) {
+        //: %1 is the word searched for.
+        out << withArgs(translate("LevelsTool", "No pictures of \"%1\"."),
+                        {parsed.positional.front()});
+    } else {
+        std::string list;
+        for (std::size_t i = 0; i < similar.size(); ++i)
+            list += (i == 0 ? "" : ", ") + similar[i];
+        //: %1 is the word searched for, %2 a list of words that hold it, joined by ", ".
+        out << withArgs(translate("LevelsTool", "No pictures of \"%1\". Words with it: %2"),
+                        {parsed.positional.front(), list});
+    }
     out << '\n';
     return kProblems;
 }
@@ -305,13 +342,13 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
         parseArguments(args, {"--word", "--distractors", "--seed", "--dir", "--library", "--source",
                               "--stamps", "--pictures"});
     if (parsed.help) {
-        out << kMakePictureHelp;
+        out << translate("LevelsTool", kMakePictureHelp);
         return kOk;
     }
     if (parsed.positional.size() != 1)
-        throw UsageError("make-picture needs the level number");
+        throw UsageError(translate("LevelsTool", "make-picture needs the level number"));
     const std::string n = parsed.positional.front();
-    wholeNumber(n, "the level number", kLastLevel);
+    wholeNumber(n, translate("LevelsTool", "the level number"), kLastLevel);
     const std::string word = required(parsed, "--word");
     const Distractors distractors = distractorsOf(option(parsed, "--distractors", "far"));
     const bool link = linksWanted(parsed);
@@ -323,8 +360,17 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     writeLevel(n, choice, link);
-    out << "Wrote picture level " << n << " (\"" << target.word << "\") in "
-        << (dir == "." ? "" : dir + "/") << "GameData/Levels/" << n << ".\n";
+    if (dir == ".")
+        //: %1 is the level's number, %2 its word.
+        out << withArgs(
+            translate("LevelsTool", "Wrote picture level %1 (\"%2\") in GameData/Levels/%1."),
+            {n, target.word});
+    else
+        //: %1 is the level's number, %2 its word, %3 the folder that holds GameData.
+        out << withArgs(
+            translate("LevelsTool", "Wrote picture level %1 (\"%2\") in %3/GameData/Levels/%1."),
+            {n, target.word, dir});
+    out << '\n';
     return kOk;
 }
 
@@ -333,16 +379,18 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
         parseArguments(args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir",
                               "--library", "--source", "--stamps", "--pictures"});
     if (parsed.help) {
-        out << kMakePackHelp;
+        out << translate("LevelsTool", kMakePackHelp);
         return kOk;
     }
     if (!parsed.positional.empty())
-        throw UsageError("make-pack takes no level numbers; use --from and --count");
+        throw UsageError(
+            translate("LevelsTool", "make-pack takes no level numbers; use --from and --count"));
     const std::string theme = required(parsed, "--theme");
     const long long from = wholeNumber(required(parsed, "--from"), "--from", kLastLevel);
     const long long count = wholeNumber(required(parsed, "--count"), "--count", 1000);
     if (from + count - 1 > kLastLevel)
-        throw UsageError("the last level would be past " + std::to_string(kLastLevel));
+        throw UsageError(withArgs(translate("LevelsTool", "the last level would be past %1"),
+                                  {std::to_string(kLastLevel)}));
     std::optional<Distractors> fixed;
     if (parsed.options.count("--distractors") != 0)
         fixed = distractorsOf(parsed.options.at("--distractors"));
@@ -351,7 +399,9 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
     const PictureLibrary library = openLibrary(parsed, stampsWanted(parsed));
     const auto themes = library.themes();
     if (std::find(themes.begin(), themes.end(), theme) == themes.end())
-        throw UsageError("the picture library has no theme \"" + theme + "\"");
+        //: %1 is a theme's name.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "the picture library has no theme \"%1\""), {theme}));
 
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
@@ -365,14 +415,18 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                 asked.count(lower(picture.word)) == 0 && taken.insert(lower(picture.word)).second)
                 words.push_back(&picture);
     if (static_cast<long long>(words.size()) < count)
-        throw game::LevelRefused("the theme \"" + theme + "\" has " + std::to_string(words.size()) +
-                                 " words that no level in this folder asks for yet, not " +
-                                 std::to_string(count));
+        //: %1 is a theme's name, %2 and %3 numbers of words.
+        throw game::LevelRefused(
+            withArgs(translate("LevelsTool", "the theme \"%1\" has %2 words that no level in this "
+                                             "folder asks for yet, not %3"),
+                     {theme, std::to_string(words.size()), std::to_string(count)}));
     for (long long n = from; n < from + count; ++n)
         if (const auto taken = inTheWay(std::string(game::kLevels), n))
-            throw game::LevelRefused(*taken + "; the pack would need levels " +
-                                     std::to_string(from) + " to " +
-                                     std::to_string(from + count - 1));
+            //: %1 says what is in the way, such as "level 8 exists already"; %2 and %3 are
+            //: level numbers.
+            throw game::LevelRefused(
+                withArgs(translate("LevelsTool", "%1; the pack would need levels %2 to %3"),
+                         {*taken, std::to_string(from), std::to_string(from + count - 1)}));
 
     for (long long i = 0; i < count; ++i) {
         const LibraryPicture& target = *words[static_cast<std::size_t>(i)];
@@ -382,8 +436,17 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
                                                      : Distractors::Same;
         writeLevel(std::to_string(from + i), choosePictures(library, target, mode, random), link);
     }
-    out << "Wrote picture levels " << from << " to " << from + count - 1 << " (" << theme << ") in "
-        << (dir == "." ? "" : dir + "/") << "GameData/Levels.\n";
+    if (dir == ".")
+        //: %1 and %2 are level numbers, %3 the theme's name.
+        out << withArgs(
+            translate("LevelsTool", "Wrote picture levels %1 to %2 (%3) in GameData/Levels."),
+            {std::to_string(from), std::to_string(from + count - 1), theme});
+    else
+        //: %1 and %2 are level numbers, %3 the theme's name, %4 the folder that holds GameData.
+        out << withArgs(
+            translate("LevelsTool", "Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels."),
+            {std::to_string(from), std::to_string(from + count - 1), theme, dir});
+    out << '\n';
     return kOk;
 }
 
@@ -412,7 +475,9 @@ bool sameLevel(const QString& a, const QString& b) {
 void copyLevel(const QString& from, const QString& levels, long long n, bool link) {
     QTemporaryDir temp(levels + "/.new-level-XXXXXX");
     if (!temp.isValid())
-        throw game::LevelRefused("cannot make a folder in " + levels.toStdString());
+        //: %1 is a folder.
+        throw game::LevelRefused(withArgs(translate("LevelsTool", "cannot make a folder in %1"),
+                                          {levels.toStdString()}));
     for (const QString& name : QDir(from).entryList(QDir::Files)) {
         const QString source = from + "/" + name;
         const QString target = temp.path() + "/" + name;
@@ -424,27 +489,31 @@ void copyLevel(const QString& from, const QString& levels, long long n, bool lin
         if (!linked &&
             !std::filesystem::copy_file(QFile::encodeName(source).toStdString(),
                                         QFile::encodeName(target).toStdString(), copyError))
-            throw game::LevelRefused("cannot copy " + source.toStdString());
+            //: %1 is a file.
+            throw game::LevelRefused(
+                withArgs(translate("LevelsTool", "cannot copy %1"), {source.toStdString()}));
     }
     const QByteArray tempPath = QFile::encodeName(temp.path());
     ::chmod(tempPath.constData(), 0755);
     const QByteArray to = QFile::encodeName(levels + "/" + QString::number(n));
     if (::renameat2(AT_FDCWD, tempPath.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) !=
         0)
-        throw game::LevelRefused("cannot move level " + std::to_string(n) +
-                                 " into place: " + std::strerror(errno));
+        //: %1 is a level's number, %2 the system's reason.
+        throw game::LevelRefused(
+            withArgs(translate("LevelsTool", "cannot move level %1 into place: %2"),
+                     {std::to_string(n), std::strerror(errno)}));
     temp.setAutoRemove(false);
 }
 
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--pack", "--pictures"});
     if (parsed.help) {
-        out << kAddPackHelp;
+        out << translate("LevelsTool", kAddPackHelp);
         return kOk;
     }
     const bool link = linksWanted(parsed);
     if (parsed.positional.size() > 1)
-        throw UsageError("add-pack takes one folder at most");
+        throw UsageError(translate("LevelsTool", "add-pack takes one folder at most"));
     const std::string dir = parsed.positional.empty() ? "." : parsed.positional.front();
     // Absolute: the pack is read after moving into DIR.
     const QString packLevels =
@@ -453,7 +522,9 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
         "/GameData/Levels";
     const std::vector<long long> pack = levelsIn(packLevels);
     if (pack.empty())
-        throw game::LevelRefused("there is no starter pack in " + packLevels.toStdString());
+        //: %1 is a folder.
+        throw game::LevelRefused(withArgs(translate("LevelsTool", "there is no starter pack in %1"),
+                                          {packLevels.toStdString()}));
 
     InFolder in(dir);
     game::createTree(false);
@@ -478,40 +549,53 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
                 QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
         }
         if (whole) {
-            out << "The starter pack is there already; nothing was added.\n";
+            out << translate("LevelsTool", "The starter pack is there already; nothing was added.")
+                << '\n';
             return kOk;
         }
     }
     if (skip == pack.size()) {
-        out << "The starter pack is there already; nothing was added.\n";
+        out << translate("LevelsTool", "The starter pack is there already; nothing was added.")
+            << '\n';
         return kOk;
     }
 
     const long long first = existing.empty() ? 1 : existing.back() + 1;
     const long long last = first + static_cast<long long>(pack.size() - skip) - 1;
     if (last > kLastLevel)
-        throw game::LevelRefused("the pack would end past level " + std::to_string(kLastLevel));
+        throw game::LevelRefused(
+            withArgs(translate("LevelsTool", "the pack would end past level %1"),
+                     {std::to_string(kLastLevel)}));
     for (long long n = first; n <= last; ++n)
         if (const auto taken = inTheWay(levels.toStdString(), n))
-            throw game::LevelRefused(*taken + "; the pack would go in as levels " +
-                                     std::to_string(first) + " to " + std::to_string(last));
+            //: %1 says what is in the way, such as "level 8 exists already"; %2 and %3 are
+            //: level numbers.
+            throw game::LevelRefused(
+                withArgs(translate("LevelsTool", "%1; the pack would go in as levels %2 to %3"),
+                         {*taken, std::to_string(first), std::to_string(last)}));
     for (std::size_t i = skip; i < pack.size(); ++i)
         copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip), link);
-    out << "Added the starter pack as levels " << first << " to " << last << ".\n";
+    //: %1 and %2 are level numbers.
+    out << withArgs(translate("LevelsTool", "Added the starter pack as levels %1 to %2."),
+                    {std::to_string(first), std::to_string(last)})
+        << '\n';
     if (last > kSelectorLevels)
-        out << "note: the level selector shows levels 1-" << kSelectorLevels
-            << "; the levels after it are reached with \"Next Level\".\n";
+        //: %1 is a level number. "Next Level" is the game's button.
+        out << withArgs(translate("LevelsTool", "note: the level selector shows levels 1-%1; the "
+                                                "levels after it are reached with \"Next Level\"."),
+                        {std::to_string(kSelectorLevels)})
+            << '\n';
     return kOk;
 }
 
 int seed(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--pack"});
     if (parsed.help) {
-        out << kSeedHelp;
+        out << translate("LevelsTool", kSeedHelp);
         return kOk;
     }
     if (parsed.positional.size() != 1)
-        throw UsageError("seed needs the data folder");
+        throw UsageError(translate("LevelsTool", "seed needs the data folder"));
     const std::string dir = parsed.positional.front();
     const std::string pack = option(parsed, "--pack", defaultPackFolder()) + "/GameData";
     SeedOutcome outcome{};
@@ -522,15 +606,21 @@ int seed(const std::vector<std::string>& args, std::ostream& out) {
     }
     switch (outcome) {
     case SeedOutcome::Seeded:
-        out << "Added the starter pack to " << dir << ".\n";
+        //: %1 is a folder.
+        out << withArgs(translate("LevelsTool", "Added the starter pack to %1."), {dir}) << '\n';
         return kOk;
     case SeedOutcome::AlreadyThere:
-        out << dir << " has its levels already; nothing was changed.\n";
+        //: %1 is a folder.
+        out << withArgs(translate("LevelsTool", "%1 has its levels already; nothing was changed."),
+                        {dir})
+            << '\n';
         return kOk;
     case SeedOutcome::NoStarterPack:
         break;
     }
-    throw game::LevelRefused("there is no starter pack in " + pack);
+    //: %1 is a folder.
+    throw game::LevelRefused(
+        withArgs(translate("LevelsTool", "there is no starter pack in %1"), {pack}));
 }
 
 } // namespace
@@ -544,8 +634,12 @@ int runLibraryCommand(const std::string& command, const std::vector<std::string>
                       std::ostream& out) {
     if (command == "library") {
         if (args.empty() || args.front() != "search")
-            throw UsageError(args.empty() ? "library needs a subcommand: search"
-                                          : "unknown library subcommand '" + args.front() + "'");
+            throw UsageError(
+                args.empty()
+                    //: "search" is the subcommand to write.
+                    ? translate("LevelsTool", "library needs a subcommand: search")
+                    : withArgs(translate("LevelsTool", "unknown library subcommand '%1'"),
+                               {args.front()}));
         return search({args.begin() + 1, args.end()}, out);
     }
     if (command == "make-picture")

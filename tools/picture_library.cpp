@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/picture_library.h"
 
+#include "runtime/translate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -58,8 +60,10 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& folder) {
     QFile file(indexPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw LibraryError("cannot read the picture library's index " + indexPath.toStdString() +
-                           ": " + file.errorString().toStdString());
+        //: %1 is the index file, %2 the system's reason.
+        throw LibraryError(rt::withArgs(
+            rt::translate("LevelsTool", "cannot read the picture library's index %1: %2"),
+            {indexPath.toStdString(), file.errorString().toStdString()}));
     std::vector<LibraryPicture> pictures;
     int lineNumber = 0;
     while (!file.atEnd()) {
@@ -71,8 +75,10 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
             continue;
         const auto fields = splitOn(line, '\t');
         if (fields.size() != 8 || fields[5].size() != 1 || fields[5][0] < '1' || fields[5][0] > '3')
-            throw LibraryError(indexPath.toStdString() + ": line " + std::to_string(lineNumber) +
-                               " is not an index line");
+            //: %1 is the index file, %2 a line number.
+            throw LibraryError(
+                rt::withArgs(rt::translate("LevelsTool", "%1: line %2 is not an index line"),
+                             {indexPath.toStdString(), std::to_string(lineNumber)}));
         LibraryPicture picture{
             fields[0],
             fields[1],
@@ -123,7 +129,9 @@ PictureLibrary PictureLibrary::load(const std::string& folder) {
     const QString path = QString::fromStdString(folder);
     library.pictures_ = readIndex(QDir(path).filePath("index.tsv"), path);
     if (library.pictures_.empty())
-        throw LibraryError("the picture library in " + folder + " is empty");
+        //: %1 is a folder.
+        throw LibraryError(rt::withArgs(
+            rt::translate("LevelsTool", "the picture library in %1 is empty"), {folder}));
     return library;
 }
 
@@ -154,7 +162,9 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
         for (const auto& picture : pictures_)
             words.emplace(lower(picture.word), &picture);
         if (!QDir().mkpath(cache + "/stamps"))
-            throw LibraryError("cannot make the stamp cache " + cacheFolder);
+            //: %1 is a folder.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "cannot make the stamp cache %1"), {cacheFolder}));
         QString index = "# word\ttheme\tsource\tlicence\tfile\tgrade\tsounds\tavoid\n";
         std::set<std::string> files;
         QDirIterator it(stamps, {"*.png"}, QDir::Files, QDirIterator::Subdirectories);
@@ -179,7 +189,9 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
                        ".png";
             files.insert(file);
             if (!fitToCell(image).save(cache + "/" + QString::fromStdString(file), "PNG"))
-                throw LibraryError("cannot write the stamp cache " + cacheFolder);
+                //: %1 is a folder.
+                throw LibraryError(rt::withArgs(
+                    rt::translate("LevelsTool", "cannot write the stamp cache %1"), {cacheFolder}));
             const LibraryPicture& known = *match->second;
             std::string avoid;
             for (const auto& word : known.avoid)
@@ -191,7 +203,9 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
         }
         QSaveFile out(cacheIndex);
         if (!out.open(QIODevice::WriteOnly) || out.write(index.toUtf8()) < 0 || !out.commit())
-            throw LibraryError("cannot write the stamp cache " + cacheFolder);
+            //: %1 is a folder.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "cannot write the stamp cache %1"), {cacheFolder}));
         found = readIndex(cacheIndex, cache);
     }
     pictures_.insert(pictures_.end(), found.begin(), found.end());
@@ -311,7 +325,10 @@ PictureLevelChoice choosePictures(const PictureLibrary& library, const LibraryPi
         }
     }
     if (chosen.size() < 15)
-        throw LibraryError("the library has too few pictures to go with \"" + target.word + "\"");
+        //: %1 is a word.
+        throw LibraryError(rt::withArgs(
+            rt::translate("LevelsTool", "the library has too few pictures to go with \"%1\""),
+            {target.word}));
 
     // The answer's cell is drawn too; the others keep their shuffled order.
     PictureLevelChoice choice;

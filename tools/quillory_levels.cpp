@@ -2,6 +2,8 @@
 // quillory-levels: checks and writes level folders for level authors.
 #include "tools/levels_cli.h"
 
+#include "runtime/translate.h"
+
 #include <QCoreApplication>
 
 #include <exception>
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::cerr << "quillory-levels: " << e.what() << '\n';
     } catch (...) {
-        std::cerr << "quillory-levels: an unexpected error stopped the command\n";
+        std::cerr << "quillory-levels: "
+                  << rt::translate("LevelsTool", "an unexpected error stopped the command") << '\n';
     }
     return tools::kProblems;
 }

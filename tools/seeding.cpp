@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/seeding.h"
 
+#include "runtime/translate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -34,9 +36,13 @@ void copyTree(const QString& from, const QString& to) {
         const QString target = to + "/" + source.relativeFilePath(path);
         if (info.isDir()) {
             if (!QDir().mkpath(target))
-                throw SeedError("cannot make the folder " + text(target));
+                //: %1 is a folder.
+                throw SeedError(rt::withArgs(
+                    rt::translate("LevelsTool", "cannot make the folder %1"), {text(target)}));
         } else if (!QFile::copy(path, target)) {
-            throw SeedError("cannot copy " + text(path) + " to " + text(target));
+            //: %1 and %2 are files.
+            throw SeedError(rt::withArgs(rt::translate("LevelsTool", "cannot copy %1 to %2"),
+                                         {text(path), text(target)}));
         }
     }
 }
@@ -56,19 +62,24 @@ SeedOutcome seedDataFolder(const std::string& dataFolder, const std::string& pac
     const QString data = QFileInfo(QFile::decodeName(dataFolder.c_str())).absoluteFilePath();
     const QString pack = QFileInfo(QFile::decodeName(packGameData.c_str())).absoluteFilePath();
     if (!QDir().mkpath(data))
-        throw SeedError("cannot make the folder " + dataFolder);
+        //: %1 is a folder.
+        throw SeedError(
+            rt::withArgs(rt::translate("LevelsTool", "cannot make the folder %1"), {dataFolder}));
     const QString gameData = data + "/GameData";
     if (QFileInfo(gameData + "/Levels").isDir())
         return SeedOutcome::AlreadyThere;
     if (!QFileInfo(pack).isDir())
         return SeedOutcome::NoStarterPack;
     if (!QDir().mkpath(gameData))
-        throw SeedError("cannot make the folder " + text(gameData));
+        //: %1 is a folder.
+        throw SeedError(rt::withArgs(rt::translate("LevelsTool", "cannot make the folder %1"),
+                                     {text(gameData)}));
 
     QTemporaryDir staging(gameData + "/.seeding.XXXXXX");
     if (!staging.isValid())
-        throw SeedError("cannot make a folder in " + text(gameData) + ": " +
-                        staging.errorString().toStdString());
+        //: %1 is a folder, %2 the system's reason.
+        throw SeedError(rt::withArgs(rt::translate("LevelsTool", "cannot make a folder in %1: %2"),
+                                     {text(gameData), staging.errorString().toStdString()}));
     copyTree(pack, staging.path());
     for (const QString& name :
          QDir(staging.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
@@ -85,8 +96,9 @@ SeedOutcome seedDataFolder(const std::string& dataFolder, const std::string& pac
         }
         const int err = rc == 0 ? 0 : errno;
         if (err != 0 && err != EEXIST && err != ENOTEMPTY)
-            throw SeedError("cannot move " + name.toStdString() + " into " + text(gameData) + ": " +
-                            std::strerror(err));
+            //: %1 is a file or folder, %2 a folder, %3 the system's reason.
+            throw SeedError(rt::withArgs(rt::translate("LevelsTool", "cannot move %1 into %2: %3"),
+                                         {name.toStdString(), text(gameData), std::strerror(err)}));
     }
     return SeedOutcome::Seeded;
 }
