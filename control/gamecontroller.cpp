@@ -302,7 +302,7 @@ void GameController::choosePlayer(int k) {
     if (k < 1 || k > static_cast<int>(players.size()))
         return;
     const game::Player player = players[static_cast<std::size_t>(k - 1)];
-    say(game::playerName(player.number, player.name));
+    say(game::spokenPlayerName(player.number, player.name));
     switchToPlayer(player.number);
 }
 

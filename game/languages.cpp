@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/languages.h"
 
+#include "runtime/translate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QReadWriteLock>
 
 #include <array>
 #include <cstring>
@@ -126,6 +129,8 @@ public:
 
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {
+        // Worker threads translate their messages too (through the runtime).
+        const QReadLocker reading(&lock_);
         if (!options_.mirrorWindows && isLayoutDirectionQuery(context, source))
             return QStringLiteral("LTR");
         const Catalogs& ownSide = followsComputerLanguage(context) ? computer_ : shownToPlayer();
@@ -145,6 +150,20 @@ public:
     // Loads `language` into `side`; on failure the side is English and
     // problem_ names the file.
     bool load(Catalogs& side, const QString& language) {
+        Catalogs loaded = read(language);
+        const bool ok = loaded.language == language;
+        const QWriteLocker writing(&lock_);
+        side = std::move(loaded);
+        return ok;
+    }
+
+    void followComputer() {
+        const QWriteLocker writing(&lock_);
+        player_ = Catalogs{QString(), nullptr, nullptr};
+    }
+
+    // The language's files, or English (and problem_ set) when they cannot be had.
+    Catalogs read(const QString& language) {
         Catalogs loaded;
         loaded.language = language;
         bool ok = true;
@@ -171,8 +190,7 @@ public:
         }
         if (!ok)
             loaded = Catalogs{};
-        side = std::move(loaded);
-        return ok;
+        return loaded;
     }
 
     const Catalogs& shownToPlayer() const {
@@ -185,9 +203,16 @@ public:
     Catalogs player_{QString(), nullptr, nullptr};
     QString problem_;
     std::function<bool()> grownUpsInFront_;
+    mutable QReadWriteLock lock_;
 };
 
 namespace {
+
+// The runtime's and the rules' texts, which are kept as bytes, through the
+// same translator as the windows' own.
+std::string translateForRuntime(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
 
 void tellEveryWindow() {
     // What installing a translator does: every widget gets LanguageChange
@@ -206,9 +231,11 @@ Translations::Translations(Options options) {
         options.qtFolder = qtTranslationsFolder();
     router_ = std::make_unique<Router>(std::move(options));
     QCoreApplication::installTranslator(router_.get());
+    rt::setTranslateFunction(&translateForRuntime);
 }
 
 Translations::~Translations() {
+    rt::setTranslateFunction(nullptr);
     QCoreApplication::removeTranslator(router_.get());
 }
 
@@ -230,7 +257,7 @@ bool Translations::setPlayerLanguage(const QString& language) {
     // A player whose language cannot be had reads the computer's, which is
     // likelier to be theirs than English is.
     if (language.isEmpty() || !ok)
-        router_->player_ = Catalogs{QString(), nullptr, nullptr};
+        router_->followComputer();
     tellEveryWindow();
     return ok;
 }

@@ -2,6 +2,7 @@
 // quillory-levels: checks and writes level folders for level authors.
 #include "tools/levels_cli.h"
 
+#include "game/languages.h"
 #include "runtime/translate.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
     try {
         // Image format plugins are found through the application object.
         QCoreApplication app(argc, argv);
+        // The tool speaks the computer's language; a translation that cannot
+        // be read leaves it in English, and says so.
+        game::Translations translations;
+        if (!translations.setComputerLanguage(game::systemLanguage()))
+            std::cerr << "quillory-levels: " << translations.problem().toStdString() << '\n';
         return tools::runLevelsTool(args, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "quillory-levels: " << e.what() << '\n';

@@ -61,6 +61,8 @@ constexpr int kPlayerButtonGap = 16;
 
 // The token label is at least this wide and grows with a long count.
 constexpr int kTokenLabelMinWidth = 112;
+// A level button's caption in English, from which its level is read.
+constexpr const char* kEnglishCaption = "englishCaption";
 // The token count as the label shows it and the voice says it.
 constexpr const char* kTokenCount = QT_TRANSLATE_NOOP("MainWindow", "%1 Tokens");
 
@@ -278,8 +280,8 @@ void MainWindow::connectControls() {
 
     for (int k = 1; k <= static_cast<int>(levelButtons_.size()); ++k)
         onClick(levelButtons_[k - 1], [this, k] {
-            controller_.openLevel(
-                game::levelFromCaption(levelButtons_[k - 1]->text().toStdString()));
+            controller_.openLevel(game::levelFromCaption(
+                levelButtons_[k - 1]->property(kEnglishCaption).toString().toStdString()));
         });
     for (int k = 1; k <= static_cast<int>(pictureCells_.size()); ++k)
         onClick(pictureCells_[k - 1], [this, k] { answerPicture(k); });
@@ -396,8 +398,12 @@ void MainWindow::showLevelPage() {
         game::pageView(controller_.selectorPage(), [](int n) { return game::levelExists(n); });
     for (std::size_t k = 0; k < levelButtons_.size(); ++k)
         levelButtons_[k]->setVisible(view.visible[k]);
-    for (std::size_t k = 0; k < levelButtons_.size(); ++k)
-        levelButtons_[k]->setText(QString::fromStdString(view.captions[k]));
+    // The level comes from the caption, as it always has; the reader sees it
+    // in their own language.
+    for (std::size_t k = 0; k < levelButtons_.size(); ++k) {
+        levelButtons_[k]->setProperty(kEnglishCaption, QString::fromStdString(view.captions[k]));
+        levelButtons_[k]->setText(QString::fromStdString(view.shownCaptions[k]));
+    }
     ui->pagetxt->setText(QString::fromStdString(view.pageText));
     ui->pagetxt->setAccessibleName(tr("Page %1").arg(controller_.selectorPage() + 1));
     ui->page_pr->setEnabled(view.prevEnabled);
