@@ -29,6 +29,41 @@
     </message>
 </context>
 <context>
+    <name>Asker</name>
+    <message>
+        <source>Pictures (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recordings (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreadsheet exports (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
@@ -71,6 +106,21 @@
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorMain</name>
+    <message>
+        <source>Quillory Level Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes and changes the levels of a Quillory game data folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,10 +183,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Save level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -153,15 +199,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+D</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -169,15 +207,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Del</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -185,23 +215,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alt+Down</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 levels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
+        <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
+        <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -210,6 +230,7 @@
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
+        <extracomment>%1 is the game folder that is open.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -250,6 +271,7 @@
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
+        <extracomment>%2 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -257,23 +279,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>picture level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sentence level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New %1, to be level %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level %1, a %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -287,18 +293,16 @@
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
+        <extracomment>%1 lists the problems, one a line.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete level %1%2?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -307,10 +311,7 @@
     </message>
     <message>
         <source>Delete level %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Level %1%2 is deleted.</source>
+        <extracomment>The button that deletes the level.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -319,14 +320,67 @@
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
+        <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
+        <extracomment>%1 says why, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
+        <source>%1 (%2)</source>
+        <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New picture level, to be level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New sentence level, to be level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1, a picture level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1, a sentence level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1?</source>
+        <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1 (%2)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 is deleted.</source>
+        <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 (%2) is deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +408,162 @@
     </message>
     <message>
         <source>Hello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFolder</name>
+    <message>
+        <source>The folder %1 cannot be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot move a folder to %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot put the new folder in place of %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy the link %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was a file, not a level folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
+        <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; level %2 takes its place, and Undo brings it back.</source>
+        <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers cannot follow their levels: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot make a folder in %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be saved: %2</source>
+        <extracomment>%2 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save level %1</source>
+        <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level %1</source>
+        <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New levels can go from level 1 to level %1, not at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no levels to add.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So many levels would pass the largest level number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The level cannot be saved: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New level %1 cannot be saved: %2</source>
+        <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 levels</source>
+        <extracomment>An undo step; never fewer than two levels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy can go from level 1 to level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate level %1 as level %2</source>
+        <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1</source>
+        <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete level %1 (%2)</source>
+        <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move level %1 to %2</source>
+        <extracomment>An undo step.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -461,6 +671,70 @@
     </message>
 </context>
 <context>
+    <name>Import</name>
+    <message>
+        <source>There is no picture library to fill the other cells from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
+        <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>It has %n other words; a sentence level needs %1.</source>
+        <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
+        <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header row names the column &quot;%1&quot; twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
+        <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has both a word and a sentence; put each level in a row of its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has neither a word nor a sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has a value in a column the header row does not name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <extracomment>Where a row to import comes from: its line in the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
@@ -532,10 +806,7 @@
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 will be imported.</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -547,7 +818,207 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Import %1</source>
+        <source>1 level will be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels will be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import 1 level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IncomingPicture</name>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened: %2.</source>
+        <extracomment>%2 is what the system says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
+        <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
+        <extracomment>%2 is what the picture reader says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture cannot be stored in %1: %2.</source>
+        <extracomment>%1 is a folder, %2 what the system says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelDraft</name>
+    <message>
+        <source>The word is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The word is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 holds a line break; it must stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be opened: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be shown: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 cannot be shown: not enough memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture in cell %1 is not a picture this computer can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recording cannot be played: %1.</source>
+        <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No picture is marked as the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1 has no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells %1 have no picture.</source>
+        <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No word is marked as the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no level %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 cannot be read: %2</source>
+        <extracomment>%2 is the reason, a whole sentence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
+        <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no file %1</source>
+        <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
+        <extracomment>Why a recording cannot be played.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -555,6 +1026,7 @@
     <name>LevelListModel</name>
     <message>
         <source>Right picture</source>
+        <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -563,14 +1035,17 @@
     </message>
     <message>
         <source>None</source>
+        <extracomment>The level has no problems.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Level</source>
+        <extracomment>The list&apos;s column of level numbers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Picture</source>
+        <extracomment>The list&apos;s column of the right pictures.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -583,6 +1058,19 @@
     </message>
     <message>
         <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelListing</name>
+    <message>
+        <source>The levels cannot be listed: %1</source>
+        <extracomment>%1 says why, in whole sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The levels cannot be listed: %1.</source>
+        <extracomment>%1 is what the system says.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -949,19 +1437,44 @@
 <context>
     <name>PictureCell</name>
     <message>
-        <source>Cell %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, the right picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Drop a picture here, or choose one from the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, empty, the right picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, %2, the right picture</source>
+        <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell %1, %2</source>
+        <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureLibrary</name>
+    <message>
+        <source>Type the word first: the other pictures are chosen to go with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has no theme &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1064,15 +1577,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 picture</source>
+        <source>%1 (%2)</source>
+        <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 pictures</source>
+        <source>1 picture: Enter or a drag puts one into a cell.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>: Enter or a drag puts one into a cell.</source>
+        <source>%1 pictures: Enter or a drag puts one into a cell.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1080,6 +1594,29 @@
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Renumbering the levels&apos; answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the levels&apos; answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the practice schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing a deleted level from the practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting back the practice schedule</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1151,33 +1688,6 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Open pictures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pictures (*.png *.jpg *.jpeg *.webp *.svg *.PNG *.JPG *.JPEG *.WEBP *.SVG)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recordings (*.wav *.flac *.ogg *.mp3 *.WAV *.FLAC *.OGG *.MP3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import levels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spreadsheet exports (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
@@ -1205,10 +1715,43 @@
     </message>
     <message>
         <source>Recording: %1</source>
+        <extracomment>%1 is the recording&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Seed</name>
+    <message>
+        <source>The starter levels could not be added: %1.</source>
+        <extracomment>%1 says why, as a clause without a full stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sentence</name>
+    <message>
+        <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
+        <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The brackets are empty; write the missing word between them.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1224,6 +1767,7 @@
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
+        <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1343,6 +1887,51 @@
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has more than %1 rows; import it in parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
+        <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no header row; its first line must name the columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <extracomment>%2 is what the system says.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
