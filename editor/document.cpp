@@ -150,6 +150,17 @@ void Document::reload(int select) {
     emit levelChanged();
 }
 
+void Document::retranslate() {
+    readLevels();
+    if (readable_ || level_ == 0)
+        return;
+    try {
+        loadDraft(level_);
+    } catch (const EditorError& error) {
+        unreadableReason_ = error.what();
+    }
+}
+
 std::optional<LevelDraft> Document::levelDraft(std::string* why) const {
     if (const auto* picture = std::get_if<PictureDraft>(&draft_)) {
         PictureDraft draft = *picture;

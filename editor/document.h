@@ -156,6 +156,10 @@ public:
     // the page, read again, since an undo may have changed it). When that
     // level has gone, the page keeps its draft as a new level.
     void reload(int select = 0);
+    // Reads the levels' findings, the links' and why the level on the page
+    // cannot be read again, in the language now in use; the page and its
+    // changes stay.
+    void retranslate();
 
 signals:
     // Another folder is open.

@@ -272,9 +272,17 @@ void EditorWindow::changeEvent(QEvent* event) {
         showHistorySteps();
         showWindowTitle();
         levels_->retranslate();
-        showLevels();
+        // The levels' problems and the reasons were written in the language
+        // they were read in: read again (the list follows).
+        document_->retranslate();
         highlightEditedLevel();
         showPage();
+        if (noticeText_ && !ui_->notice->isHidden()) {
+            const QString notice = noticeText_();
+            ui_->notice->setText(notice);
+            ui_->notice->setAccessibleName(notice);
+        }
+        statusBar()->clearMessage();
     }
     QMainWindow::changeEvent(event);
 }
@@ -468,14 +476,18 @@ bool EditorWindow::openFolder(const QString& folder) {
     try {
         const editor::SeedOutcome seeded =
             document_->open(folder, options_.starterPack.toStdString());
-        QStringList links;
-        for (const std::string& finding : document_->linkFindings())
-            //: %1 says what is wrong there, as a clause.
-            links << tr("In GameData/Levels, %1.").arg(fromUtf8(finding));
         if (seeded == editor::SeedOutcome::Seeded)
-            showNotice(tr("This folder had no levels yet, so it now has the starter levels."));
-        else if (!links.isEmpty())
-            showNotice(links.join(QLatin1Char(' ')));
+            showNotice([] {
+                return tr("This folder had no levels yet, so it now has the starter levels.");
+            });
+        else if (!document_->linkFindings().empty())
+            showNotice([this] {
+                QStringList links;
+                for (const std::string& finding : document_->linkFindings())
+                    //: %1 says what is wrong there, as a clause.
+                    links << tr("In GameData/Levels, %1.").arg(fromUtf8(finding));
+                return links.join(QLatin1Char(' '));
+            });
         else
             ui_->notice->hide();
         ui_->noticeClose->setVisible(!ui_->notice->isHidden());
@@ -597,12 +609,14 @@ void EditorWindow::updateActions() {
     ui.moveDown->setEnabled(open && row >= 0 && row + 1 < int(document.levels().size()));
 }
 
-void EditorWindow::showNotice(const QString& text) {
-    ui_->notice->setText(text);
-    ui_->notice->setAccessibleName(text);
+void EditorWindow::showNotice(std::function<QString()> text) {
+    noticeText_ = std::move(text);
+    const QString shown = noticeText_();
+    ui_->notice->setText(shown);
+    ui_->notice->setAccessibleName(shown);
     ui_->notice->show();
     ui_->noticeClose->show();
-    statusBar()->showMessage(text, 10000);
+    statusBar()->showMessage(shown, 10000);
 }
 
 QString EditorWindow::notice() const {
@@ -610,14 +624,20 @@ QString EditorWindow::notice() const {
     return shown->isVisible() || !shown->isHidden() ? shown->text() : QString();
 }
 
-void EditorWindow::showChange(const editor::Change& change, const QString& notice) {
-    QStringList text;
-    if (!notice.isEmpty())
-        text << notice;
+void EditorWindow::showChange(const editor::Change& change,
+                              const std::function<QString()>& notice) {
+    if (!notice && change.notes().empty())
+        return;
+    QStringList notes;
     for (const std::string& note : change.notes())
-        text << fromUtf8(note);
-    if (!text.isEmpty())
-        showNotice(text.join(QLatin1Char(' ')));
+        notes << fromUtf8(note);
+    showNotice([notice, notes] {
+        QStringList text;
+        if (notice)
+            text << notice();
+        text << notes;
+        return text.join(QLatin1Char(' '));
+    });
 }
 
 void EditorWindow::save() {
@@ -626,10 +646,11 @@ void EditorWindow::save() {
     try {
         const editor::SaveOutcome outcome = document_->save();
         if (outcome.change) {
-            showChange(*outcome.change,
-                       tr("Level %1 is saved. A game that is running shows it after a press "
+            showChange(*outcome.change, [level = outcome.change->levelAfter()] {
+                return tr("Level %1 is saved. A game that is running shows it after a press "
                           "on its reload icon.")
-                           .arg(outcome.change->levelAfter()));
+                    .arg(level);
+            });
         } else if (!outcome.problems.empty()) {
             // The game would refuse it, so it is not written; the page keeps
             // everything typed so far.
@@ -650,7 +671,8 @@ void EditorWindow::save() {
 void EditorWindow::duplicateLevel() {
     const int n = document_->level();
     if (const std::optional<editor::Change> change = document_->duplicateLevel())
-        showChange(*change, tr("Level %1 is a copy of level %2.").arg(n + 1).arg(n));
+        showChange(*change,
+                   [n] { return tr("Level %1 is a copy of level %2.").arg(n + 1).arg(n); });
 }
 
 void EditorWindow::deleteLevel() {
@@ -669,9 +691,11 @@ void EditorWindow::deleteLevel() {
             //: The button that deletes the level.
             tr("Delete level %1").arg(n)))
         return;
-    //: %2 is the level's word or sentence.
-    const QString deleted = title.isEmpty() ? tr("Level %1 is deleted.").arg(number)
-                                            : tr("Level %1 (%2) is deleted.").arg(number, title);
+    const auto deleted = [number, title] {
+        //: %2 is the level's word or sentence.
+        return title.isEmpty() ? tr("Level %1 is deleted.").arg(number)
+                               : tr("Level %1 (%2) is deleted.").arg(number, title);
+    };
     if (const std::optional<editor::Change> change = document_->deleteLevel())
         showChange(*change, deleted);
 }
@@ -771,8 +795,8 @@ void EditorWindow::openImport() {
                        [this](int at, const std::vector<editor::LevelDraft>& drafts) {
                            const editor::Change change = document_->insertLevels(at, drafts);
                            const int count = int(drafts.size());
-                           showChange(change,
-                                      count == 1
+                           showChange(change, [count, at] {
+                               return count == 1
                                           ? tr("1 level imported from level %1 on. A game that "
                                                "is running shows them after a press on its "
                                                "reload icon.")
@@ -781,7 +805,8 @@ void EditorWindow::openImport() {
                                                "is running shows them after a press on its "
                                                "reload icon.")
                                                 .arg(count)
-                                                .arg(at));
+                                                .arg(at);
+                           });
                        });
     }
     import_->start(document_->importOptions(library_.get()), document_->nextNumber());

@@ -108,9 +108,12 @@ private:
     void updateActions();
     // The page's draft as the grown-up left it, handed to the document.
     void takePageDraft();
-    void showNotice(const QString& text);
-    // `notice` with the change's own notes after it.
-    void showChange(const editor::Change& change, const QString& notice = {});
+    // The note above the page, made by `text` now and again when the
+    // language changes.
+    void showNotice(std::function<QString()> text);
+    // `notice` with the change's own notes after it (those stay in the
+    // language they were written in).
+    void showChange(const editor::Change& change, const std::function<QString()>& notice = {});
     QString takePicture(const QString& file, QString* refusal);
     void hear(const QString& text);
     // The list's current row moved: a grown-up chose a level.
@@ -137,6 +140,7 @@ private:
     LevelListModel* levels_;
     LevelFilter* filter_;
     ImportDialog* import_ = nullptr;
+    std::function<QString()> noticeText_;
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "editor/seed.h"
 #include "editorapp/asker.h"
 #include "editorapp/editorwindow.h"
+#include "game/languages.h"
 #include "speech/voice.h"
 #include "tools/picture_library.h"
 #include "ui/errorbox.h"
@@ -17,9 +18,18 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // The name stays as it is for the desktop and the settings; the one
-    // people read (message boxes' titles) is translated.
+    // The name stays as it is for the desktop and the settings (and titles
+    // the error box); the one people read (message boxes' titles) is
+    // translated.
     QApplication::setApplicationName(QStringLiteral("Quillory Level Editor"));
+    ErrorBox errorBox;
+    rt::setErrorSink(&errorBox);
+    // The computer's language, before anything reads a text: the display
+    // name and the command line's help are read once. The editor's windows
+    // mirror for a language that reads right to left, as any program's do.
+    game::Translations translations;
+    if (!translations.setComputerLanguage(game::systemLanguage()))
+        rt::report(translations.problem().toStdString());
     QApplication::setApplicationDisplayName(
         QCoreApplication::translate("EditorMain", "Quillory Level Editor"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_FILE_VERSION));
@@ -38,8 +48,6 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[FOLDER]"));
     parser.process(app);
 
-    ErrorBox errorBox;
-    rt::setErrorSink(&errorBox);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
     DialogAsker asker;
 

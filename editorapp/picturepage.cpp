@@ -110,6 +110,7 @@ void PicturePage::changeEvent(QEvent* event) {
         if (!saveText_.isEmpty())
             setSaveText(saveText_);
         showSearchNote();
+        describeResults();
     }
     QWidget::changeEvent(event);
 }
@@ -218,15 +219,24 @@ void PicturePage::searchLibrary(const QString& word) {
             new QListWidgetItem(QIcon(QPixmap::fromImage(thumbnail(file, {64, 59}))),
                                 QString::fromStdString(picture->word), ui_->libraryResults);
         item->setData(LibraryResults::kFileRole, file);
-        //: A library picture's tip: %1 is its word, %2 its theme.
-        item->setToolTip(tr("%1 (%2)").arg(QString::fromStdString(picture->word),
-                                           QString::fromStdString(picture->theme)));
+        item->setData(LibraryResults::kThemeRole, QString::fromStdString(picture->theme));
     }
+    describeResults();
     foundCount_ = int(found.size());
     searchNote_ = found.empty() ? SearchNote::NothingFound : SearchNote::Found;
     showSearchNote();
     if (ui_->libraryResults->count() > 0)
         ui_->libraryResults->setCurrentRow(0);
+}
+
+void PicturePage::describeResults() {
+    QListWidget* results = ui_->libraryResults;
+    for (int row = 0; row < results->count(); ++row) {
+        QListWidgetItem* item = results->item(row);
+        //: A library picture's tip: %1 is its word, %2 its theme.
+        item->setToolTip(
+            tr("%1 (%2)").arg(item->text(), item->data(LibraryResults::kThemeRole).toString()));
+    }
 }
 
 void PicturePage::showSearchNote() {

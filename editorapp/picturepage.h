@@ -38,6 +38,8 @@ class LibraryResults : public QListWidget {
 public:
     using QListWidget::QListWidget;
     static constexpr int kFileRole = Qt::UserRole + 1;
+    // The picture's theme in the library, for its tip.
+    static constexpr int kThemeRole = Qt::UserRole + 2;
 
 protected:
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
@@ -90,6 +92,8 @@ private:
 
     void showForm();
     void showSearchNote();
+    // The results' tips, in the language of the moment.
+    void describeResults();
     void swapCells(int from, int to);
     void markRight(int index);
     void clearCell(int index);

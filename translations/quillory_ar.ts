@@ -257,7 +257,6 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <extracomment>%1 says what is wrong there, as a clause.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -392,6 +391,65 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is the text as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, ProgID: &quot;%2&quot;</source>
+        <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -575,6 +633,29 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Greetings</name>
+    <message>
+        <source>Hello Again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome Back!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome Back, Pal!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greetings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi there!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -983,6 +1064,162 @@ The name of the list of players for a screen reader</extracomment>
     </message>
 </context>
 <context>
+    <name>LevelCheck</name>
+    <message>
+        <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
+        <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
+        <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 cannot be shown: %2</source>
+        <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 cannot be shown: not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing picture %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing pictures %1</source>
+        <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recording %1 is not played, the voice speaks instead: %2</source>
+        <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing description: its folder has no datelevel.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its description cannot be read: %1</source>
+        <extracomment>%1 is the error message.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
+        <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
+        <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
+        <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
+        <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so there is no level there; remove the link</source>
+        <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so the game does not see this level</source>
+        <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
+        <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
+        <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
+        <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
+        <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number is too large for the game; levels go up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
@@ -1187,6 +1424,659 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelsTool</name>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot enter &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+Sets up a classroom&apos;s PostgreSQL server so that each computer reaches only its
+own answers. Run it once, as the owner of the database (OWNER, whose password
+comes from OWNER&apos;s own password file, ~/.pgpass or PGPASSFILE); OWNER must be
+allowed to make roles. It keeps every answer already on the server, and
+computers that still log in as OWNER go on working until they are moved over.
+
+It makes:
+  - N logins for computers (3 unless given), PREFIX_seat_01, PREFIX_seat_02, ...
+    numbered on from those made before, so running it again adds computers;
+  - the teacher&apos;s login PREFIX_teacher, the first time only; the &quot;Whole class&quot;
+    view logs in with it;
+  - the rules, which the server enforces: a computer&apos;s login reads and writes
+    only its own answers, the teacher&apos;s reads every computer&apos;s, and no
+    computer&apos;s login reads or changes the teacher password.
+
+PREFIX is made of the database&apos;s name unless given. For each login it prints
+the line of PostgreSQL&apos;s password file and, for a computer, its progress.ini.
+The passwords are shown only this once and kept nowhere else: put each line
+in the password file of the account that plays on that computer (readable by
+that account only, mode 0600), the teacher&apos;s in the teacher&apos;s own, and each
+progress.ini in that computer&apos;s GameData/Data.
+
+Exit status: 0 when the server was set up, 1 when it refused (nothing is
+changed then), 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
+        <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must not hold control characters</source>
+        <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>classroom-setup takes no arguments besides its options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--sslmode must be one of %1</source>
+        <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
+        <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The passwords below are shown only this once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s password file (%1):</source>
+        <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
+        <extracomment>%1 is the teacher&apos;s login.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The computer of login %1:</source>
+        <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>password file:</source>
+        <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When every computer uses its own login, remove the owner&apos;s line from their
+password files (or change the owner&apos;s password): the owner&apos;s login reaches
+every computer&apos;s answers.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels COMMAND [ARGUMENTS]
+
+Helps level authors write Quillory levels without counting columns by hand.
+
+Commands:
+  check [DIR]          list every level a player could not open or never solve
+  new-picture N ...    write picture level N: a spoken word and fifteen pictures
+  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  library search WORD  list the picture library&apos;s pictures of a word
+  make-picture N ...   write picture level N from the picture library
+  make-pack ...        write a run of picture levels of one theme from the library
+  add-pack [DIR]       append the starter pack after the last level in DIR
+  seed DIR             give a new data folder DIR the starter pack
+  classroom-setup ...  set up a classroom&apos;s server: a login for each computer
+
+DIR is the folder that holds GameData, the folder the game is started in; it
+is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
+the arguments of a command.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels check [DIR]
+
+Reads every level in DIR/GameData/Levels the way the game does (DIR is the
+current folder unless given) and prints one line for each problem that keeps
+a player from opening or solving a level:
+
+  level &lt;n&gt;: &lt;what is wrong&gt;
+
+It finds missing descriptions, unknown exercise types (a trailing space
+included), answers that are not numbers or out of range, missing or
+unreadable pictures, folders the game never finds (such as &apos;07&apos; for level 7),
+links in GameData/Levels that lead back to themselves, nowhere, or out of
+the folder, and levels that players cannot reach: the level selector only
+pages on while levels 11, 21, 31, ... exist, and &quot;Next Level&quot; only leads
+from the level just before.
+
+Exit status: 0 when every level looks fine, 1 when problems were found,
+2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+Writes picture level N into DIR/GameData/Levels/N: the sound button speaks
+WORD and the player finds it among the fifteen pictures. Picture K is the
+right one.
+
+  --word WORD   what the sound button speaks, at most 60 characters
+  --answer K    the number of the right picture, 1 to 15
+  --dir DIR     the folder that holds GameData (default: the current folder);
+                GameData/Levels is made when it is missing
+
+IMAGE1 ... IMAGE15 are the fifteen pictures in order, in any format the
+system can read (PNG, JPEG, BMP, GIF, ...); each is stored as PNG.
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Texts stay on one line; the level file is written in
+Windows-1252 when they fit it and in UTF-8 otherwise. Nothing is left behind
+when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+Writes sentence level N into DIR/GameData/Levels/N: the sentence shows the
+text before the blank, the blank and the text after it; the player drags the
+right word of eight into the blank.
+
+  --say TEXT     what the sound button speaks, usually the whole sentence
+  --before TEXT  the sentence before the blank (may be empty: &quot;&quot;)
+  --after TEXT   the sentence after the blank (may be empty: &quot;&quot;)
+  --answer K     the number of the right word, 1 to 8
+  --dir DIR      the folder that holds GameData (default: the current folder);
+                 GameData/Levels is made when it is missing
+
+Each text and each word holds at most 60 characters on one line; the level
+file is written in Windows-1252 when they fit it and in UTF-8 otherwise. N is
+written as the game names level folders: 7, not 07. An existing level is
+never overwritten.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>%1 is a number, %2 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check takes one folder at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1: %2</source>
+        <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
+        <extracomment>%1 is a name in the levels folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problem in %2 level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems in %2 level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems in %2 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no levels in GameData/Levels yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The one level looks fine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 levels look fine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
+        <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture level %1 in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
+        <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;%1&apos;.</source>
+        <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+Lists the pictures of the picture library for WORD, one a line:
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+The library is drawn from Noto Color Emoji when Quillory is built. When
+Debian&apos;s tuxpaint-stamps-default is installed, its stamps of the library&apos;s
+words are listed too; they are indexed the first time they are needed.
+
+  --library DIR  the picture library (default: the one installed with the tool)
+  --stamps DIR   the stamps folder (default: /usr/share/tuxpaint/stamps)
+
+Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Writes picture level N from the picture library: the sound button speaks WORD,
+one cell shows its picture and the other fourteen show other words, from
+WORD&apos;s own theme (same), from related themes (near) or from themes far apart
+(far, the default). A level never shows two pictures of one word, two words
+that sound alike (pear, pair) or two words a child could take for each other
+(cat, kitten).
+
+  --seed S       the same S gives the same level every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library&apos;s pictures into the level (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens; a player&apos;s level
+                 must not share a picture that an image editor could change
+                 in the library and in every level at once
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
+no picture level in DIR asks for yet, the words young learners meet first
+coming first. Without --distractors the other pictures follow the word&apos;s
+grade: far apart for the first words, near themes for common ones, the same
+theme for rarer ones.
+
+  --seed S       the same S gives the same levels every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library&apos;s pictures into the levels (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens
+
+Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Exit status: 0 when every level was written, 1 when a level was refused or
+could not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
+
+Gives a new player&apos;s data folder DIR (made when missing) the starter pack,
+as the launcher does on the first start and the level editor does when it
+opens an empty folder. Nothing happens when DIR/GameData/Levels exists. The
+pack is copied beside the tree first and then moved in, so an interrupted
+seeding never looks like a seeded folder, and nothing DIR has already (the
+player&apos;s tokens, purchases and answers) is replaced.
+
+  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
+                  installed with the tool)
+
+Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
+starter pack or DIR could not be seeded, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
+(DIR is the current folder unless given), numbered on from there. Existing
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added.
+
+  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
+                  installed with the tool)
+  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
+
+Exit status: 0 when the pack was added or was there already, 1 when it could
+not be added, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
+        <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pictures must be copy or link, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--source must be emoji or any, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 cannot be written: %2; remove the link first</source>
+        <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
+        <extracomment>%1 is a level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 exists already</source>
+        <extracomment>%1 is a level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library has no picture of &quot;%1&quot;</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
+        <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>library search needs one word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pictures of &quot;%1&quot;.</source>
+        <extracomment>%1 is the word searched for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
+        <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make-picture needs the level number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make-pack takes no level numbers; use --from and --count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last level would be past %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library has no theme &quot;%1&quot;</source>
+        <extracomment>%1 is a theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
+        <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the pack would need levels %2 to %3</source>
+        <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy %1</source>
+        <extracomment>%1 is a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot move level %1 into place: %2</source>
+        <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add-pack takes one folder at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no starter pack in %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The starter pack is there already; nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pack would end past level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the pack would go in as levels %2 to %3</source>
+        <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added the starter pack as levels %1 to %2.</source>
+        <extracomment>%1 and %2 are level numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
+        <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seed needs the data folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added the starter pack to %1.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has its levels already; nothing was changed.</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>library needs a subcommand: search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown library subcommand &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the picture library&apos;s index %1: %2</source>
+        <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not an index line</source>
+        <extracomment>%1 is the index file, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library in %1 is empty</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the stamp cache %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the stamp cache %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library has too few pictures to go with &quot;%1&quot;</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected error stopped the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>%1 is a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <extracomment>%1 and %2 are files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot move %1 into %2: %3</source>
+        <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1536,6 +2426,137 @@ The name of the list of players for a screen reader</extracomment>
     </message>
 </context>
 <context>
+    <name>NewLevel</name>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a line break</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sound text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text before the blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text after the blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level number is too large; levels go up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer must be a number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level %1 exists already (%2); choose another number or move the old level away first</source>
+        <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
+        <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
+        <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
+        <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
+        <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot move the new level into %1: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write datelevel.txt: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds a line break; each value must stay on its one line</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not UTF-8 text</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 characters long; a level file keeps at most %3</source>
+        <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>word %1</source>
+        <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>Level %1</source>
+        <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; %1 &gt;&gt;</source>
+        <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
@@ -1692,9 +2713,37 @@ The name of the list of players for a screen reader</extracomment>
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels)</source>
+        <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read image data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player %1</source>
+        <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1718,6 +2767,189 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to the classroom&apos;s server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting up the classroom&apos;s server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the random number source could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a classroom&apos;s server is a PostgreSQL server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording the schema version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the answers to migrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Migrating the answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating the tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giving the answers this seat&apos;s identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown database error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting a transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the answers database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the schema version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of the game (schema %1)</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving an answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording this computer&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading this computer&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the classroom&apos;s server&apos;s rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV file could not be written (%1)</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the practice levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the answers to send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking answers sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
+        <extracomment>%1 is the error message.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
+        <extracomment>%1 is the database file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the classroom&apos;s answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no classroom server is set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
+        <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password library could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the teacher password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The teacher password could not be stored (out of memory)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing the teacher password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2019,6 +3251,29 @@ The name of the list of players for a screen reader</extracomment>
     </message>
 </context>
 <context>
+    <name>Recording</name>
+    <message>
+        <source>it cannot be decoded (%1)</source>
+        <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 channels at %2 Hz, which cannot be played</source>
+        <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no sound</source>
+        <extracomment>Why a level&apos;s recording is not played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it lasts longer than %1 seconds</source>
+        <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
@@ -2241,6 +3496,28 @@ The name of the list of players for a screen reader</extracomment>
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Invalid class string</source>
+        <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No speech engine is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
+        <extracomment>%1 is the sound system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
+        <extracomment>%1 is the sound system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
@@ -2282,6 +3559,14 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceSettings</name>
+    <message>
+        <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
+        <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

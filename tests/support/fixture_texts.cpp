@@ -130,9 +130,11 @@ std::vector<ShownText> shownTexts(QWidget* window) {
 }
 
 bool readsUntranslated(const QString& text, const QStringList& content) {
-    // Innermost first: a translated text may hold others ("[[[[Cat]], bought]]").
-    static const QRegularExpression wrapped(QStringLiteral("\\[\\[((?!\\[\\[)(?!\\]\\]).)*\\]\\]"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    // Innermost first: a translated text may hold others ("[[[[Cat]], bought]]"),
+    // at its start too, so an innermost one opens with the last "[[" of a run.
+    static const QRegularExpression wrapped(
+        QStringLiteral("\\[\\[(?!\\[)((?!\\[\\[)(?!\\]\\]).)*\\]\\]"),
+        QRegularExpression::DotMatchesEverythingOption);
     QString left = text;
     for (QString before; before != left;) {
         before = left;
