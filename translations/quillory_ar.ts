@@ -5,37 +5,39 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول اللعبة</translation>
     </message>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من صنع </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later.
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>برنامج حر بموجب رخصة GNU GPL، الإصدار 3 أو أحدث.
+الصور: رسوم Noto Emoji ‏(Apache-2.0) من خط Noto Color Emoji ‏(OFL-1.1).
+النطق: eSpeak NG.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يفتح صفحة الصانع على الويب</translation>
     </message>
 </context>
 <context>
@@ -43,41 +45,41 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصور (%1)</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح صورًا</translation>
     </message>
     <message>
         <source>Recordings (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التسجيلات (%1)</translation>
     </message>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تسجيلًا</translation>
     </message>
     <message>
         <source>Spreadsheet exports (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات مصدّرة من جداول البيانات (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (%1)</translation>
     </message>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مستويات</translation>
     </message>
 </context>
 <context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>صور المستوى</translation>
     </message>
 </context>
 <context>
@@ -85,313 +87,314 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name in menus; keep it as it is unless the game is known by another name in your language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعبة كلمات إنجليزية</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
-        <translation type="unfinished"></translation>
+        <translation>تدرّب على الكلمات والجمل الإنجليزية بالصور والصوت</translation>
     </message>
     <message>
         <source>English;words;vocabulary;sentences;learning;children;</source>
         <extracomment>Words a menu search finds the game by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنجليزي;إنجليزية;كلمات;مفردات;جمل;تعلم;أطفال;</translation>
     </message>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر مستويات Quillory</translation>
     </message>
     <message>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر المستويات</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ مستويات الصور والجمل في Quillory وعدّلها لطفلك</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إنجليزي;كلمات;مستويات;معلم;أهل;استيراد;جدول بيانات;</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>محرر مستويات Quillory</translation>
     </message>
     <message>
         <source>Makes and changes the levels of a Quillory game data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينشئ مستويات مجلد بيانات لعبة Quillory ويعدّلها.</translation>
     </message>
     <message>
         <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد بيانات اللعبة (الافتراضي: المجلد الذي يستخدمه مشغّل اللعبة).</translation>
     </message>
 </context>
 <context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تحرير</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مستوى</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات</translation>
     </message>
     <message>
         <source>Filter by word</source>
-        <translation type="unfinished"></translation>
+        <translation>صفِّ حسب الكلمة</translation>
     </message>
     <message>
         <source>Filter by word (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>صفِّ حسب الكلمة (Ctrl+F)</translation>
     </message>
     <message>
         <source>Filter by problem</source>
-        <translation type="unfinished"></translation>
+        <translation>صفِّ حسب المشكلة</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المستويات</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation type="unfinished"></translation>
+        <translation>فيها مشكلات</translation>
     </message>
     <message>
         <source>Without problems</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا مشكلات</translation>
     </message>
     <message>
         <source>Close the note</source>
-        <translation type="unfinished"></translation>
+        <translation>أغلق الملاحظة</translation>
     </message>
     <message>
         <source>How the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>كيف تعرضه اللعبة</translation>
     </message>
     <message>
         <source>&amp;Open game folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;افتح مجلد اللعبة…</translation>
     </message>
     <message>
         <source>&amp;Import levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستورد مستويات…</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ المستوى</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;خرج</translation>
     </message>
     <message>
         <source>New &amp;picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى &amp;صور جديد</translation>
     </message>
     <message>
         <source>New &amp;sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى &amp;جمل جديد</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;نسخ</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حذف…</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل لأ&amp;على</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>انقل لأ&amp;سفل</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;عد</translation>
     </message>
     <message>
         <source>Open a game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح مجلد لعبة</translation>
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
         <extracomment>%1 is the game folder that is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>محرر مستويات Quillory - %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صور</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>جملة</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>في GameData/Levels، %1.</translation>
     </message>
     <message>
         <source>This folder had no levels yet, so it now has the starter levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تكن في هذا المجلد مستويات بعد، فصارت فيه الآن مستويات البداية.</translation>
     </message>
     <message>
         <source>Level %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>في المستوى %1 تغييرات غير محفوظة.</translation>
     </message>
     <message>
         <source>The new level is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الجديد غير محفوظ.</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد تركها وفقدانها؟</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك دون حفظ</translation>
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحرير المستوى %1 هنا: %2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1</translation>
     </message>
     <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ باسم المستوى %1</translation>
     </message>
     <message>
         <source>&amp;Save level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ المستوى %1</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ المستوى %1. تعرضه اللعبة المفتوحة بعد الضغط على أيقونة إعادة التحميل.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
         <extracomment>%1 lists the problems, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سترفض اللعبة هذا المستوى، لذا لم يُحفظ:
+%1</translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ المستوى: %1</translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 نسخة من المستوى %2.</translation>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتقدّم المستويات التي بعده مكانًا واحدًا. التراجع يعيده.</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>The button that deletes the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>احذف المستوى %1</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الصور غير مثبتة.</translation>
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُضَف %1 تسجيلًا: %2.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل التسجيل: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع عن %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;عد %1</translation>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى صور جديد، سيكون المستوى %1</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى جمل جديد، سيكون المستوى %1</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1، مستوى صور</translation>
     </message>
     <message>
         <source>Level %1, a sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1، مستوى جمل</translation>
     </message>
     <message>
         <source>Delete level %1?</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أتريد حذف المستوى %1؟</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>أتريد حذف المستوى %1 (%2)؟</translation>
     </message>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُذف المستوى %1.</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُذف المستوى %1 (%2).</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد مستوى واحد بدءًا من المستوى %1. تعرضه اللعبة المفتوحة بعد الضغط على أيقونة إعادة التحميل.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>استُورد %1 مستوى بدءًا من المستوى %2. تعرضها اللعبة المفتوحة بعد الضغط على أيقونة إعادة التحميل.</translation>
     </message>
 </context>
 <context>
@@ -399,965 +402,965 @@ Speech: eSpeak NG.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس قيمة عددية صحيحة</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف غير صالح</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات مفتوحة كثيرة جدًا</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الوصول إلى الملف</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة بعد نهاية الملف</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال رقمي غير صالح</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ إدخال/إخراج %1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف «%1». %2</translation>
     </message>
     <message>
         <source>%1, ProgID: &quot;%2&quot;</source>
         <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، ProgID: «%2»</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
 </context>
 <context>
     <name>GameController</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>أحسنت!</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستوى تالٍ. نعود إلى البداية...</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>آسف، هذا ليس صحيحًا.</translation>
     </message>
     <message>
         <source>Sorry, you dont have enugh tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>آسف، ليس معك عملات كافية.</translation>
     </message>
     <message>
         <source>Hello!</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا!</translation>
     </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة المجلد %1: %2.</translation>
     </message>
     <message>
         <source>Cannot move a folder to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل مجلد إلى %1: %2.</translation>
     </message>
     <message>
         <source>Cannot put the new folder in place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن وضع المجلد الجديد مكان %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ %1 إلى %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة %1: %2.</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy the link %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ الرابط %1: %2.</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was a file, not a level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>كان GameData/Levels/%1 ملفًا، لا مجلد مستوى</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>كان GameData/Levels/%1 الرابط %1 -&gt; %2، وهو يشير إلى نفسه</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
         <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كان GameData/Levels/%1 الرابط %1 -&gt; %2، وهو لا يشير إلى شيء (%3)</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>كان GameData/Levels/%1 الرابط %1 -&gt; %2، وهو لا يشير إلى مجلد</translation>
     </message>
     <message>
         <source>%1; level %2 takes its place, and Undo brings it back.</source>
         <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ يحل المستوى %2 مكانه، والتراجع يعيده.</translation>
     </message>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للإجابات أن تتبع مستوياتها: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل %1 ليس ملف WAV أو FLAC أو Ogg أو MP3.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1: مجلد العمل المخفي فيه يختفي باستمرار.</translation>
     </message>
     <message>
         <source>Cannot make a folder in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد في %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1: %2.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستوى %1.</translation>
     </message>
     <message>
         <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيترك المستوى %1 فجوة بعد المستوى %2 لا يستطيع اللاعبون تجاوزها؛ المستوى التالي هو %3.</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 موجود من قبل؛ اسمح باستبداله أو اختر رقمًا آخر.</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ المستوى %1: %2</translation>
     </message>
     <message>
         <source>Save level %1</source>
         <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المستوى %1</translation>
     </message>
     <message>
         <source>New level %1</source>
         <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مستوى جديد %1</translation>
     </message>
     <message>
         <source>New levels can go from level 1 to level %1, not at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن تكون المستويات الجديدة من المستوى 1 إلى المستوى %1، لا عند %2.</translation>
     </message>
     <message>
         <source>There are no levels to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مستويات لإضافتها.</translation>
     </message>
     <message>
         <source>So many levels would pass the largest level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا العدد من المستويات سيتجاوز أكبر رقم للمستوى.</translation>
     </message>
     <message>
         <source>The level cannot be saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ المستوى: %1</translation>
     </message>
     <message>
         <source>New level %1 cannot be saved: %2</source>
         <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ المستوى الجديد %1: %2</translation>
     </message>
     <message>
         <source>Add %1 levels</source>
         <extracomment>An undo step; never fewer than two levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة %1 مستوى</translation>
     </message>
     <message>
         <source>The copy can go from level 1 to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن تكون النسخة من المستوى 1 إلى المستوى %1.</translation>
     </message>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المستوى %1 إلى المستوى %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف المستوى %1</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)</source>
         <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حذف المستوى %1 (%2)</translation>
     </message>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نقل المستوى %1 إلى %2</translation>
     </message>
 </context>
 <context>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا من جديد!</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
-        <translation type="unfinished"></translation>
+        <translation>أهلًا بعودتك!</translation>
     </message>
     <message>
         <source>Welcome Back, Pal!</source>
-        <translation type="unfinished"></translation>
+        <translation>أهلًا بعودتك يا صديقي!</translation>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation type="unfinished"></translation>
+        <translation>تحياتي!</translation>
     </message>
     <message>
         <source>Hi there!</source>
-        <translation type="unfinished"></translation>
+        <translation>أهلًا!</translation>
     </message>
 </context>
 <context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبار</translation>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>للكبار: اضغط هذا الزر ثلاث ثوانٍ.</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط ثلاث ثوانٍ</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغطه بالفأرة أو بمفتاح المسافة أو Enter ثلاث ثوانٍ لفتح صفحة الكبار</translation>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط هذا الزر</translation>
     </message>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الأقسام</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>Tab title: the list of players
 ----------
 The name of the list of players for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللاعبون</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة:</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The group of pictures a player can be shown with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Cat</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قطة</translation>
     </message>
     <message>
         <source>Forest</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غابة</translation>
     </message>
     <message>
         <source>Castle</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قلعة</translation>
     </message>
     <message>
         <source>Meadow</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرج</translation>
     </message>
     <message>
         <source>Book</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كتاب</translation>
     </message>
     <message>
         <source>Coins</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عملات</translation>
     </message>
     <message>
         <source>Add player</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف لاعبًا</translation>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>احفظ الاسم والصورة</translation>
     </message>
     <message>
         <source>Remove player</source>
-        <translation type="unfinished"></translation>
+        <translation>احذف اللاعب</translation>
     </message>
     <message>
         <source>Yes, remove</source>
         <extracomment>Button: remove the player after all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نعم، احذفه</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Button: keep the player (do not remove them)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أبقِه</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Tab title: what each player has learnt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Each player&apos;s answers will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر هنا إجابات كل لاعب.</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the grown-ups&apos; page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللغة:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>The language of the game&apos;s screens while this player plays</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة شاشات اللعبة أثناء لعب هذا اللاعب</translation>
     </message>
     <message>
         <source>The list of players could not be read, so players cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قائمة اللاعبين، لذا لا يمكن تغيير اللاعبين الآن.</translation>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم لغة الحاسوب</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلعب %1 بلغة الحاسوب.</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يلعب %1 بلغة %2.</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
         <extracomment>%1 is the most players there can be (more than one)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يزيد عدد اللاعبين على %1.</translation>
     </message>
     <message>
         <source>Please type the new player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى كتابة اسم اللاعب الجديد أولًا.</translation>
     </message>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف %1.</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون الاسم فارغًا. يبقى اسم اللاعب كما هو.</translation>
     </message>
     <message>
         <source>Saved.</source>
         <extracomment>The player&apos;s new name and picture were saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم الحفظ.</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حذف آخر لاعب.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أتريد حذف %1؟ تبقى عملاته ومشترياته على هذا الحاسوب.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أتريد حذف %1؟ ستُحذف عملاته ومشترياته.</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُذف %1.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no picture library to fill the other cells from.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مكتبة صور لملء الخانات الأخرى منها.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور صورة لـ«%1»؛ ضع ملف صورة في عمود picture.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس ملف صورة بجانب الجدول ولا كلمة في مكتبة الصور.</translation>
     </message>
     <message numerus="yes">
         <source>It has %n other words; a sentence level needs %1.</source>
         <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>فيه %n كلمة أخرى؛ مستوى الجمل يحتاج إلى %1.</numerusform>
+            <numerusform>فيه كلمة أخرى واحدة؛ مستوى الجمل يحتاج إلى %1.</numerusform>
+            <numerusform>فيه كلمتان أخريان؛ مستوى الجمل يحتاج إلى %1.</numerusform>
+            <numerusform>فيه %n كلمات أخرى؛ مستوى الجمل يحتاج إلى %1.</numerusform>
+            <numerusform>فيه %n كلمة أخرى؛ مستوى الجمل يحتاج إلى %1.</numerusform>
+            <numerusform>فيه %n كلمة أخرى؛ مستوى الجمل يحتاج إلى %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
         <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يذكر صف العناوين عمودًا «%1» لا يعرفه الاستيراد؛ الأعمدة هي: %2.</translation>
     </message>
     <message>
         <source>The header row names the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>يذكر صف العناوين العمود «%1» مرتين.</translation>
     </message>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يذكر صف العناوين عمود «word» ولا عمود «sentence»؛ الأعمدة هي: %1.</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>فيه كلمة وجملة معًا؛ ضع كل مستوى في صف خاص به.</translation>
     </message>
     <message>
         <source>It has neither a word nor a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس فيه كلمة ولا جملة.</translation>
     </message>
     <message>
         <source>It has a value in a column the header row does not name.</source>
-        <translation type="unfinished"></translation>
+        <translation>فيه قيمة في عمود لا يذكره صف العناوين.</translation>
     </message>
     <message>
         <source>line %1</source>
         <extracomment>Where a row to import comes from: its line in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة المجلد «%1».</translation>
     </message>
     <message>
         <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي المجلد على صور PNG أو JPEG أو WebP أو SVG.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد مستويات</translation>
     </message>
     <message>
         <source>A table exported from a spreadsheet (CSV or tab-separated) with a header row: word, picture, theme for picture levels; sentence, other words for sentence levels. Or a folder of pictures: apple.png becomes a level for &quot;apple&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>جدول مصدَّر من برنامج جداول بيانات (CSV أو مفصول بعلامات جدولة) فيه صف عناوين: word وpicture وtheme لمستويات الصور؛ sentence وother words لمستويات الجمل. أو مجلد صور: يصبح apple.png مستوى للكلمة «apple».</translation>
     </message>
     <message>
         <source>Choose a table</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر جدولًا</translation>
     </message>
     <message>
         <source>Choose a &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر &amp;جدولًا…</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلد صور</translation>
     </message>
     <message>
         <source>Choose a &amp;folder of pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر م&amp;جلد صور…</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف المراد استيرادها</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>الصف</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>المشكلات</translation>
     </message>
     <message>
         <source>Where the new levels go</source>
-        <translation type="unfinished"></translation>
+        <translation>أين تذهب المستويات الجديدة</translation>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation type="unfinished"></translation>
+        <translation>بدءًا من المستوى &amp;رقم</translation>
     </message>
     <message>
         <source>First level number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم أول مستوى</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستورد</translation>
     </message>
     <message>
         <source>A folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد صور</translation>
     </message>
     <message>
         <source>&amp;After the last level (from level %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;بعد آخر مستوى (من المستوى %1)</translation>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء: سيُستورد</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استيراد الملف: %1</translation>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُترك صف واحد فيه مشكلات.</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُترك %1 صف فيه مشكلات.</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُستورد مستوى واحد.</translation>
     </message>
     <message>
         <source>%1 levels will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُستورد %1 مستوى.</translation>
     </message>
     <message>
         <source>&amp;Import 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستورد مستوى واحدًا</translation>
     </message>
     <message>
         <source>&amp;Import %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستورد %1 مستوى</translation>
     </message>
 </context>
 <context>
     <name>IncomingPicture</name>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» مجلد، لا صورة.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح «%1»: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس ملف صورة.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» أكبر من %2 ميغابايت؛ لا تحتاج أي صورة في مستوى إلى هذا الحجم.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس صورة PNG أو JPEG أو WebP أو SVG، مهما قال اسمه.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس صورة PNG أو JPEG أو WebP أو SVG، مهما قال اسمه (فيه صورة %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» كبير جدًا (%2 × %3 بكسل)؛ تقبل اللعبة صورًا حتى %4 بكسل للضلع.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة «%1»: الذاكرة غير كافية.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
         <extracomment>%2 is what the picture reader says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة «%1» كصورة: %2.</translation>
     </message>
     <message>
         <source>The picture cannot be stored in %1: %2.</source>
         <extracomment>%1 is a folder, %2 what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ الصورة في %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع تمرين غير معروف «%1»؛ المشكلة في المسافة الزائدة بعده</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع تمرين غير معروف «%1»؛ المشكلة في المسافات الزائدة بعده</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
         <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع تمرين غير معروف «%1»؛ يبدأ «%2» في العمود %3 من السطر 1، لكن اللعبة تقرأ النوع من العمود %4</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع تمرين غير معروف «%1»؛ النوع يميّز بين الأحرف الكبيرة والصغيرة: اكتب «%2»</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
         <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نوع تمرين غير معروف «%1»؛ يجب أن يكون «%2» أو «%3»</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة «%1» ليست رقمًا (السطر %2، مقروءة من الأعمدة %3-%4)؛ يجب أن تكون رقمًا من 1 إلى %5</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة «%1» ليست رقمًا (السطر %2، مقروءة من العمود %3 فصاعدًا)؛ يجب أن تكون رقمًا من 1 إلى %4</translation>
     </message>
     <message>
         <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة %1 خارج النطاق؛ يجب أن تكون رقمًا من 1 إلى %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: %2</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض الصورة %1: %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض الصورة %1: الذاكرة غير كافية</translation>
     </message>
     <message>
         <source>missing picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة %1 مفقودة</translation>
     </message>
     <message>
         <source>missing pictures %1</source>
         <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصور %1 مفقودة</translation>
     </message>
     <message>
         <source>recording %1 is not played, the voice speaks instead: %2</source>
         <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل %1 لا يُشغَّل، ويتكلم الصوت بدلًا منه: %2</translation>
     </message>
     <message>
         <source>missing description: its folder has no datelevel.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف مفقود: ليس في مجلده ملف datelevel.txt</translation>
     </message>
     <message>
         <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>يخلط datelevel.txt بين نص UTF-8 ونص Windows-1252؛ تقرؤه اللعبة كله بترميز Windows-1252، فتظهر أحرف UTF-8 مشوهة؛ احفظه بترميز واحد</translation>
     </message>
     <message>
         <source>its description cannot be read: %1</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة وصفه: %1</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للاعبين الوصول إليه أبدًا: يتوقف اختيار المستوى عند الصفحة %1 (المستويات %2-%3)، لأنه يتقدم صفحة واحدة لكل مستوى موجود من المستويات 11، 21، 31، ...، والمستوى %4 الذي قبله لا يمكن الوصول إليه أيضًا</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للاعبين الوصول إليه أبدًا: يتوقف اختيار المستوى عند الصفحة %1 (المستويات %2-%3)، لأنه يتقدم صفحة واحدة لكل مستوى موجود من المستويات 11، 21، 31، ...، ولا يوجد مستوى %4 يقود إليه بزر «المستوى التالي»</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للاعبين الوصول إليه أبدًا: اختيار المستوى يعرض المستويات 1-%1 فقط، والمستوى %2 الذي قبله لا يمكن الوصول إليه أيضًا</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن للاعبين الوصول إليه أبدًا: اختيار المستوى يعرض المستويات 1-%1 فقط، ولا يوجد مستوى %2 يقود إليه بزر «المستوى التالي»</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، لذا لا يوجد مستوى هناك؛ احذف الرابط</translation>
     </message>
     <message>
         <source>%1, so the game does not see this level</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، لذا لا ترى اللعبة هذا المستوى</translation>
     </message>
     <message>
         <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، لذا يتغير هذا المستوى كلما تغيّر ذلك المجلد، ولا يُنسخ عند نسخ مجلد اللعبة؛ ضع مجلد المستوى نفسه هنا</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; يشير إلى مجلد يحتويه</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; يشير إلى نفسه</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; لا يشير إلى شيء (%3)</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; يشير إلى ملف، لا إلى مجلد</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; يشير إلى خارج GameData/Levels</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرابط &apos;%1&apos; -&gt; &apos;%2&apos; يشير إلى مجلد آخر في GameData/Levels</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لن يُعثر على المجلد &apos;%1&apos; أبدًا؛ ترقيم المستويات يبدأ من 1</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لن يُعثر على المجلد &apos;%1&apos; أبدًا؛ سمِّه &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the number is too large for the game; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم أكبر مما تقبله اللعبة؛ المستويات تصل حتى %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليس مجلدًا، لذا لا ترى اللعبة هذا المستوى</translation>
     </message>
 </context>
 <context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة فارغة.</translation>
     </message>
     <message>
         <source>The word is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة ليست نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The word holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الكلمة فاصل أسطر؛ يجب أن تبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الكلمة %1 حرفًا؛ يقبل المستوى %2 على الأكثر.</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة المنطوقة فارغة.</translation>
     </message>
     <message>
         <source>The sentence to say is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة المنطوقة ليست نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The sentence to say holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الجملة المنطوقة فاصل أسطر؛ يجب أن تبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الجملة المنطوقة %1 حرفًا؛ يقبل المستوى %2 على الأكثر.</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي قبل الفراغ ليس نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The text before the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>في النص الذي قبل الفراغ فاصل أسطر؛ يجب أن يبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول النص الذي قبل الفراغ %1 حرفًا؛ يقبل المستوى %2 على الأكثر.</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي بعد الفراغ ليس نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The text after the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>في النص الذي بعد الفراغ فاصل أسطر؛ يجب أن يبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول النص الذي بعد الفراغ %1 حرفًا؛ يقبل المستوى %2 على الأكثر.</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة %1 فارغة.</translation>
     </message>
     <message>
         <source>Word %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة %1 ليست نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>Word %1 holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الكلمة %1 فاصل أسطر؛ يجب أن تبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الكلمة %1 هو %2 حرفًا؛ يقبل المستوى %3 على الأكثر.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الصورة في الخانة %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض الصورة في الخانة %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض الصورة في الخانة %1: الذاكرة غير كافية.</translation>
     </message>
     <message>
         <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة في الخانة %1 كبيرة جدًا (%2 × %3 بكسل).</translation>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة في الخانة %1 ليست صورة يستطيع هذا الحاسوب قراءتها.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تشغيل التسجيل: %1.</translation>
     </message>
     <message>
         <source>No picture is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعلَّم أي صورة على أنها الصحيحة.</translation>
     </message>
     <message>
         <source>Cell %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1 بلا صورة.</translation>
     </message>
     <message>
         <source>Cells %1 have no picture.</source>
         <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخانات %1 بلا صور.</translation>
     </message>
     <message>
         <source>No word is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعلَّم أي كلمة على أنها الصحيحة.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مستوى %1.</translation>
     </message>
     <message>
         <source>Level %1 cannot be read: %2</source>
         <extracomment>%2 is the reason, a whole sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة المستوى %1: %2</translation>
     </message>
     <message>
         <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
         <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 من نوع لا تعرفه اللعبة («%2»)، لذا لا يستطيع المحرر فتحه.</translation>
     </message>
     <message>
         <source>there is no file %1</source>
         <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف %1</translation>
     </message>
     <message>
         <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
         <extracomment>Why a recording cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف WAV أو FLAC أو Ogg أو MP3</translation>
     </message>
 </context>
 <context>
@@ -1365,38 +1368,38 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Right picture</source>
         <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصورة الصحيحة</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صورة</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>The level has no problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>The list&apos;s column of level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The list&apos;s column of the right pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصورة</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Word or sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة أو الجملة</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>المشكلات</translation>
     </message>
 </context>
 <context>
@@ -1404,27 +1407,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The levels cannot be listed: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض قائمة المستويات: %1</translation>
     </message>
     <message>
         <source>The levels cannot be listed: %1.</source>
         <extracomment>%1 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن عرض قائمة المستويات: %1.</translation>
     </message>
 </context>
 <context>
     <name>LevelPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>The level as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى كما ستعرضه اللعبة</translation>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مستوى أو أنشئ مستوى جديدًا</translation>
     </message>
 </context>
 <context>
@@ -1432,30 +1435,30 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ذُكر %1 مرتين</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى قيمة</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفقود</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليس مجلدًا</translation>
     </message>
     <message>
         <source>cannot enter &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الدخول إلى &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
@@ -1486,73 +1489,103 @@ progress.ini in that computer&apos;s GameData/Data.
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+يُعدّ خادم PostgreSQL الخاص بالصف بحيث لا يصل كل حاسوب إلا إلى إجاباته.
+شغّله مرة واحدة بصفة مالك قاعدة البيانات (OWNER، وتأتي كلمة مروره من ملف
+كلمات المرور الخاص به، ~/.pgpass أو PGPASSFILE)؛ ويجب أن يُسمح لـ OWNER
+بإنشاء أدوار. يحتفظ بكل إجابة موجودة على الخادم، وتستمر الحواسيب التي ما زالت
+تسجّل الدخول بصفة OWNER في العمل حتى تُنقل.
+
+ينشئ:
+  - N من حسابات الدخول للحواسيب (3 ما لم يُحدَّد)، PREFIX_seat_01، PREFIX_seat_02، ...
+    مرقّمة بعد تلك التي أُنشئت من قبل، فتشغيله مرة أخرى يضيف حواسيب؛
+  - حساب دخول المعلم PREFIX_teacher، في المرة الأولى فقط؛ به يسجّل عرض
+    «الصف كله» الدخول؛
+  - القواعد التي يفرضها الخادم: حساب الحاسوب يقرأ ويكتب إجاباته فقط،
+    وحساب المعلم يقرأ إجابات كل الحواسيب، ولا يقرأ أي حساب حاسوب كلمة مرور
+    المعلم ولا يغيّرها.
+
+يُكوَّن PREFIX من اسم قاعدة البيانات ما لم يُحدَّد. لكل حساب دخول يطبع سطر ملف
+كلمات مرور PostgreSQL، وللحاسوب ملف progress.ini الخاص به.
+لا تُعرض كلمات المرور إلا هذه المرة ولا تُحفظ في أي مكان آخر: ضع كل سطر في ملف
+كلمات المرور للحساب الذي يلعب على ذلك الحاسوب (لا يقرؤه إلا ذلك الحساب،
+الوضع 0600)، وسطر المعلم في ملف المعلم نفسه، وكل progress.ini في
+GameData/Data على ذلك الحاسوب.
+
+حالة الخروج: 0 إذا أُعدّ الخادم، و1 إذا رفض (ولا يتغير شيء حينها)،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 رقمًا من %2 إلى %3، لا &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 must not hold control characters</source>
         <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب ألا يحتوي %1 على محارف تحكم</translation>
     </message>
     <message>
         <source>classroom-setup takes no arguments besides its options</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل classroom-setup وسائط غير خياراته</translation>
     </message>
     <message>
         <source>--sslmode must be one of %1</source>
         <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --sslmode واحدًا من %1</translation>
     </message>
     <message>
         <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل --prefix إلا a-z و0-9 و_، ولا يجوز أن يبدأ بـ _</translation>
     </message>
     <message numerus="yes">
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: لم يُنشأ أي حساب دخول للحواسيب الآن (%n).</numerusform>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: أُنشئ الآن حساب دخول واحد لحاسوب.</numerusform>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: أُنشئ الآن حسابا دخول لحاسوبين.</numerusform>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: أُنشئت الآن %n حسابات دخول للحواسيب.</numerusform>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: أُنشئ الآن %n حساب دخول للحواسيب.</numerusform>
+            <numerusform>أُعدّ خادم الصف %1:%2/%3: أُنشئ الآن %n حساب دخول للحواسيب.</numerusform>
         </translation>
     </message>
     <message>
         <source>The passwords below are shown only this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُعرض كلمات المرور أدناه إلا هذه المرة.</translation>
     </message>
     <message>
         <source>The teacher&apos;s password file (%1):</source>
         <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف كلمات مرور المعلم (%1):</translation>
     </message>
     <message>
         <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
         <extracomment>%1 is the teacher&apos;s login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حساب دخول المعلم %1 أُنشئ من قبل؛ كلمة مروره لم تتغير.</translation>
     </message>
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حاسوب حساب الدخول %1:</translation>
     </message>
     <message>
         <source>password file:</source>
         <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف كلمات المرور:</translation>
     </message>
     <message>
         <source>When every computer uses its own login, remove the owner&apos;s line from their
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>حين يستخدم كل حاسوب حساب دخوله الخاص، احذف سطر المالك من ملفات
+كلمات المرور فيها (أو غيّر كلمة مرور المالك): حساب المالك يصل إلى
+إجابات كل الحواسيب.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels COMMAND [ARGUMENTS]
@@ -1574,7 +1607,25 @@ DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
 the arguments of a command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels COMMAND [ARGUMENTS]
+
+يساعد مؤلفي المستويات على كتابة مستويات Quillory دون عدّ الأعمدة يدويًا.
+
+الأوامر:
+  check [DIR]          يسرد كل مستوى لا يستطيع اللاعب فتحه أو حلّه أبدًا
+  new-picture N ...    يكتب مستوى الصور N: كلمة منطوقة وخمس عشرة صورة
+  new-sentence N ...   يكتب مستوى الجمل N: جملة فيها فراغ وثماني كلمات
+  library search WORD  يسرد صور كلمة ما في مكتبة الصور
+  make-picture N ...   يكتب مستوى الصور N من مكتبة الصور
+  make-pack ...        يكتب سلسلة من مستويات الصور لموضوع واحد من المكتبة
+  add-pack [DIR]       يضيف حزمة البداية بعد آخر مستوى في DIR
+  seed DIR             يعطي مجلد بيانات جديدًا DIR حزمة البداية
+  classroom-setup ...  يُعدّ خادم الصف: حساب دخول لكل حاسوب
+
+DIR هو المجلد الذي يحتوي على GameData، أي المجلد الذي تبدأ فيه اللعبة؛ وهو
+المجلد الحالي ما لم يُحدَّد. شغّل &apos;quillory-levels COMMAND --help&apos; لمعرفة
+وسائط أمر ما.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels check [DIR]
@@ -1596,7 +1647,24 @@ from the level just before.
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels check [DIR]
+
+يقرأ كل مستوى في DIR/GameData/Levels كما تقرؤه اللعبة (DIR هو المجلد الحالي
+ما لم يُحدَّد) ويطبع سطرًا لكل مشكلة تمنع اللاعب من فتح مستوى أو حلّه:
+
+  level &lt;n&gt;: &lt;ما الخطأ&gt;
+
+يجد الأوصاف المفقودة، وأنواع التمارين غير المعروفة (ومنها المسافة الزائدة)،
+والإجابات التي ليست أرقامًا أو خارج النطاق، والصور المفقودة أو غير المقروءة،
+والمجلدات التي لا تجدها اللعبة أبدًا (مثل &apos;07&apos; للمستوى 7)، والروابط في
+GameData/Levels التي تشير إلى نفسها أو إلى لا شيء أو إلى خارج المجلد،
+والمستويات التي لا يصل إليها اللاعبون: اختيار المستوى لا يتقدم صفحةً إلا
+ما دامت المستويات 11، 21، 31، ... موجودة، و«المستوى التالي» لا يقود إلا
+من المستوى الذي قبله مباشرة.
+
+حالة الخروج: 0 إذا بدا كل مستوى سليمًا، و1 إذا وُجدت مشكلات،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
@@ -1621,7 +1689,26 @@ when a level is refused.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+يكتب مستوى الصور N في DIR/GameData/Levels/N: زر الصوت ينطق WORD ويجدها
+اللاعب بين الصور الخمس عشرة. الصورة K هي الصحيحة.
+
+  --word WORD   ما ينطقه زر الصوت، 60 حرفًا على الأكثر
+  --answer K    رقم الصورة الصحيحة، من 1 إلى 15
+  --dir DIR     المجلد الذي يحتوي على GameData (الافتراضي: المجلد الحالي)؛
+                يُنشأ GameData/Levels إن لم يكن موجودًا
+
+IMAGE1 ... IMAGE15 هي الصور الخمس عشرة بالترتيب، بأي صيغة يستطيع النظام
+قراءتها (PNG، JPEG، BMP، GIF، ...)؛ وتُحفظ كل منها بصيغة PNG.
+
+يُكتب N كما تسمّي اللعبة مجلدات المستويات: 7 لا 07. لا يُكتب فوق مستوى موجود
+أبدًا. تبقى النصوص في سطر واحد؛ ويُكتب ملف المستوى بترميز Windows-1252 إن
+وسعها، وإلا فبترميز UTF-8. لا يبقى أي أثر حين يُرفض المستوى.
+
+حالة الخروج: 0 إذا كُتب المستوى، و1 إذا رُفض أو تعذّرت كتابته،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
@@ -1645,99 +1732,118 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+يكتب مستوى الجمل N في DIR/GameData/Levels/N: تعرض الجملة النص الذي قبل
+الفراغ، ثم الفراغ، ثم النص الذي بعده؛ ويسحب اللاعب الكلمة الصحيحة من بين
+ثماني كلمات إلى الفراغ.
+
+  --say TEXT     ما ينطقه زر الصوت، وهو عادة الجملة كلها
+  --before TEXT  الجملة قبل الفراغ (قد تكون فارغة: &quot;&quot;)
+  --after TEXT   الجملة بعد الفراغ (قد تكون فارغة: &quot;&quot;)
+  --answer K     رقم الكلمة الصحيحة، من 1 إلى 8
+  --dir DIR      المجلد الذي يحتوي على GameData (الافتراضي: المجلد الحالي)؛
+                 يُنشأ GameData/Levels إن لم يكن موجودًا
+
+كل نص وكل كلمة 60 حرفًا على الأكثر في سطر واحد؛ ويُكتب ملف المستوى بترميز
+Windows-1252 إن وسعها، وإلا فبترميز UTF-8. يُكتب N كما تسمّي اللعبة مجلدات
+المستويات: 7 لا 07. لا يُكتب فوق مستوى موجود أبدًا.
+
+حالة الخروج: 0 إذا كُتب المستوى، و1 إذا رُفض أو تعذّرت كتابته،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is a number, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --answer رقمًا من 1 إلى %1، لا &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون رقم المستوى عددًا صحيحًا من 1 إلى 2147483647 دون أصفار في بدايته، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>check takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل check إلا مجلدًا واحدًا على الأكثر</translation>
     </message>
     <message>
         <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد GameData/Levels في &apos;%1&apos;؛ حدّد المجلد الذي يحتوي على GameData</translation>
     </message>
     <message>
         <source>level %1: %2</source>
         <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1: %2</translation>
     </message>
     <message>
         <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
         <extracomment>%1 is a name in the levels folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: &apos;%1&apos; في GameData/Levels ليس رقم مستوى؛ تتجاهله اللعبة</translation>
     </message>
     <message>
         <source>%1 problem in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مشكلة في %2 مستوى.</translation>
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مشكلات في %2 مستوى.</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مشكلات في %2 مستويات.</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مستويات في GameData/Levels بعد.</translation>
     </message>
     <message>
         <source>The one level looks fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى الوحيد يبدو سليمًا.</translation>
     </message>
     <message>
         <source>All %1 levels look fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المستويات (%1) تبدو سليمة.</translation>
     </message>
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج new-picture إلى رقم المستوى و%1 صورة، وأُعطي %2 وسيطًا</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الصور %1 في GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الصور %1 في %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج new-sentence إلى رقم المستوى و%1 كلمات، وأُعطي %2 وسيطًا</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الجمل %1 في GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الجمل %1 في %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر غير معروف &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
@@ -1755,7 +1861,21 @@ words are listed too; they are indexed the first time they are needed.
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+يسرد صور مكتبة الصور للكلمة WORD، صورة في كل سطر:
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+تُستمد المكتبة من Noto Color Emoji عند بناء Quillory. وإذا كانت الحزمة
+tuxpaint-stamps-default من Debian مثبتة، تُسرد أيضًا أختامها لكلمات المكتبة؛
+وتُفهرس في أول مرة تُحتاج فيها.
+
+  --library DIR  مكتبة الصور (الافتراضي: المثبتة مع الأداة)
+  --stamps DIR   مجلد الأختام (الافتراضي: /usr/share/tuxpaint/stamps)
+
+حالة الخروج: 0 إذا وُجدت صور، و1 إذا لم توجد، و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1780,7 +1900,26 @@ that sound alike (pear, pair) or two words a child could take for each other
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+يكتب مستوى الصور N من مكتبة الصور: زر الصوت ينطق WORD، وتعرض خانة واحدة
+صورتها وتعرض الخانات الأربع عشرة الأخرى كلمات أخرى، من موضوع WORD نفسه
+(same)، أو من مواضيع قريبة (near)، أو من مواضيع بعيدة (far، الافتراضي).
+لا يعرض المستوى أبدًا صورتين لكلمة واحدة، ولا كلمتين متشابهتين في النطق
+(pear، pair)، ولا كلمتين قد يخلط الطفل بينهما (cat، kitten).
+
+  --seed S       القيمة S نفسها تعطي المستوى نفسه في كل مرة (الافتراضي: الساعة)
+  --dir DIR      المجلد الذي يحتوي على GameData (الافتراضي: المجلد الحالي)
+  --library DIR  مكتبة الصور (الافتراضي: المثبتة مع الأداة)
+  --source emoji|any   صور من الإيموجي فقط (الافتراضي) أو من الأختام أيضًا
+  --pictures copy|link انسخ صور المكتبة إلى المستوى (الافتراضي)،
+                 أو اربطها ربطًا صلبًا حيث يسمح نظام الملفات: فقط لحزمة
+                 قيد البناء لا يفتح أحد ملفاتها؛ فمستوى اللاعب يجب ألا يشارك
+                 صورة قد يغيّرها محرر صور في المكتبة وفي كل مستوى دفعة واحدة
+
+حالة الخروج: 0 إذا كُتب المستوى، و1 إذا رُفض أو تعذّرت كتابته،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1806,7 +1945,28 @@ numbers, feelings, family, places.
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+يكتب مستويات الصور N، N+1، ... N+K-1، واحدًا لكل كلمة من K كلمة من الموضوع
+THEME لا يطلبها أي مستوى صور في DIR بعد، وتأتي أولًا الكلمات التي يتعلمها
+الصغار أولًا. بدون --distractors تتبع الصور الأخرى مستوى الكلمة: مواضيع بعيدة
+للكلمات الأولى، ومواضيع قريبة للكلمات الشائعة، والموضوع نفسه للكلمات الأندر.
+
+  --seed S       القيمة S نفسها تعطي المستويات نفسها في كل مرة (الافتراضي: الساعة)
+  --dir DIR      المجلد الذي يحتوي على GameData (الافتراضي: المجلد الحالي)
+  --library DIR  مكتبة الصور (الافتراضي: المثبتة مع الأداة)
+  --source emoji|any   صور من الإيموجي فقط (الافتراضي) أو من الأختام أيضًا
+  --pictures copy|link انسخ صور المكتبة إلى المستويات (الافتراضي)،
+                 أو اربطها ربطًا صلبًا حيث يسمح نظام الملفات: فقط لحزمة
+                 قيد البناء لا يفتح أحد ملفاتها
+
+المواضيع (تُكتب بالإنجليزية): animals، food، fruit and vegetables، clothes، home،
+school، transport، weather and nature، body، jobs، sport and play، music،
+colours and shapes، numbers، feelings، family، places.
+
+حالة الخروج: 0 إذا كُتب كل مستوى، و1 إذا رُفض مستوى أو تعذّرت كتابته،
+و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
@@ -1824,7 +1984,20 @@ player&apos;s tokens, purchases and answers) is replaced.
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels seed DIR [--pack PACKDIR]
+
+يعطي مجلد بيانات لاعب جديد DIR (ويُنشأ إن لم يكن موجودًا) حزمة البداية، كما
+يفعل المشغّل عند أول تشغيل ومحرر المستويات حين يفتح مجلدًا فارغًا. لا يحدث
+شيء إذا كان DIR/GameData/Levels موجودًا. تُنسخ الحزمة أولًا بجانب الشجرة ثم
+تُنقل إليها، فلا يبدو أبدًا تزويدٌ مقطوع كأنه مجلد مزوَّد، ولا يُستبدل شيء
+موجود في DIR (عملات اللاعب ومشترياته وإجاباته).
+
+  --pack PACKDIR  المجلد الذي يحتوي على GameData الخاص بالحزمة (الافتراضي:
+                  المثبتة مع الأداة)
+
+حالة الخروج: 0 إذا زُوّد DIR أو كانت فيه مستويات من قبل، و1 إذا لم توجد حزمة
+بداية أو تعذّر تزويد DIR، و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -1844,585 +2017,601 @@ again; when the whole pack is there, nothing is added.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+يضيف مستويات حزمة البداية بعد آخر مستوى في DIR/GameData/Levels
+(DIR هو المجلد الحالي ما لم يُحدَّد)، مرقّمة بعده. تبقى المستويات الموجودة
+والعملات والمشتريات والخلفية كما هي. المستويات الموجودة في DIR بالرقم نفسه
+من حزمة بداية أقدم لا تُضاف مرة أخرى؛ وإذا كانت الحزمة كلها موجودة، فلا
+يُضاف شيء.
+
+  --pack PACKDIR  المجلد الذي يحتوي على GameData الخاص بالحزمة (الافتراضي:
+                  المثبتة مع الأداة)
+  --pictures copy|link  انسخ ملفات الحزمة (الافتراضي)، أو اربطها ربطًا صلبًا
+                  حيث يسمح نظام الملفات: فقط لشجرة بيانات لعبة قيد البناء
+                  لا يفتح أحد ملفاتها
+
+حالة الخروج: 0 إذا أُضيفت الحزمة أو كانت موجودة من قبل، و1 إذا تعذّرت
+إضافتها، و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 عددًا صحيحًا من 1 إلى %2 دون أصفار في بدايته، لا &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --distractors هو same أو near أو far، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--pictures must be copy or link, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --pictures هو copy أو link، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--source must be emoji or any, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --source هو emoji أو any، لا &apos;%1&apos;</translation>
     </message>
     <message>
         <source>level %1 cannot be written: %2; remove the link first</source>
         <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة المستوى %1: %2؛ احذف الرابط أولًا</translation>
     </message>
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة المستوى %1: ملف GameData/Levels/%1 يعترض الطريق</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 موجود من قبل</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور صورة لـ«%1»</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
         <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور صورة لـ«%1»؛ فيها %2</translation>
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج library search إلى كلمة واحدة</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
         <extracomment>%1 is the word searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا صور لـ«%1».</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا صور لـ«%1». كلمات تحتوي عليها: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج make-picture إلى رقم المستوى</translation>
     </message>
     <message>
         <source>the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المستوى</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الصور %1 («%2») في GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتب مستوى الصور %1 («%2») في %3/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>make-pack takes no level numbers; use --from and --count</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل make-pack أرقام مستويات؛ استخدم --from و--count</translation>
     </message>
     <message>
         <source>the last level would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتجاوز آخر مستوى %1</translation>
     </message>
     <message>
         <source>the picture library has no theme &quot;%1&quot;</source>
         <extracomment>%1 is a theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور موضوع «%1»</translation>
     </message>
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في الموضوع «%1» %2 كلمة لا يطلبها أي مستوى في هذا المجلد بعد، لا %3</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ ستحتاج الحزمة إلى المستويات من %2 إلى %3</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتبت مستويات الصور من %1 إلى %2 (%3) في GameData/Levels.</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كُتبت مستويات الصور من %1 إلى %2 (%3) في %4/GameData/Levels.</translation>
     </message>
     <message>
         <source>cannot make a folder in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد في %1</translation>
     </message>
     <message>
         <source>cannot copy %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ %1</translation>
     </message>
     <message>
         <source>cannot move level %1 into place: %2</source>
         <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل المستوى %1 إلى مكانه: %2</translation>
     </message>
     <message>
         <source>add-pack takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يقبل add-pack إلا مجلدًا واحدًا على الأكثر</translation>
     </message>
     <message>
         <source>there is no starter pack in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد حزمة بداية في %1</translation>
     </message>
     <message>
         <source>The starter pack is there already; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>حزمة البداية موجودة من قبل؛ لم يُضَف شيء.</translation>
     </message>
     <message>
         <source>the pack would end past level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ستنتهي الحزمة بعد المستوى %1</translation>
     </message>
     <message>
         <source>%1; the pack would go in as levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ ستدخل الحزمة بوصفها المستويات من %2 إلى %3</translation>
     </message>
     <message>
         <source>Added the starter pack as levels %1 to %2.</source>
         <extracomment>%1 and %2 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت حزمة البداية بوصفها المستويات من %1 إلى %2.</translation>
     </message>
     <message>
         <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
         <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملاحظة: اختيار المستوى يعرض المستويات 1-%1؛ ويُوصل إلى المستويات التي بعدها بزر «المستوى التالي».</translation>
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج seed إلى مجلد البيانات</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت حزمة البداية إلى %1.</translation>
     </message>
     <message>
         <source>%1 has its levels already; nothing was changed.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في %1 مستويات من قبل؛ لم يتغير شيء.</translation>
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج library إلى أمر فرعي: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر فرعي غير معروف لـ library: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s index %1: %2</source>
         <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة فهرس مكتبة الصور %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not an index line</source>
         <extracomment>%1 is the index file, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2 ليس سطر فهرس</translation>
     </message>
     <message>
         <source>the picture library in %1 is empty</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الصور في %1 فارغة</translation>
     </message>
     <message>
         <source>cannot make the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء ذاكرة الأختام المؤقتة %1</translation>
     </message>
     <message>
         <source>cannot write the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في ذاكرة الأختام المؤقتة %1</translation>
     </message>
     <message>
         <source>the library has too few pictures to go with &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في المكتبة صور قليلة جدًا تناسب «%1»</translation>
     </message>
     <message>
         <source>an unexpected error stopped the command</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف خطأ غير متوقع الأمر</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
         <extracomment>%1 and %2 are files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ %1 إلى %2</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد في %1: %2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل %1 إلى %2: %3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quillory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory!</translation>
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory - استمتع بالكلمات</translation>
     </message>
     <message>
         <source>Says the title</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ العنوان</translation>
     </message>
     <message>
         <source>Token Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>متجر العملات</translation>
     </message>
     <message>
         <source>Level Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر المستوى</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>اخرج من اللعبة</translation>
     </message>
     <message>
         <source>Token Show</source>
-        <translation type="unfinished"></translation>
+        <translation>متجر العملات</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>تدرّب على أخطائي</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد المستويات التي كانت إجابتها الأولى خاطئة</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>استمع</translation>
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>يقول الكلمة أو الجملة مرة أخرى (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى!</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>المستوى التالي</translation>
     </message>
     <message>
         <source>Return Home</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى البداية</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Picture 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 1</translation>
     </message>
     <message>
         <source>Picture 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 2</translation>
     </message>
     <message>
         <source>Picture 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 3</translation>
     </message>
     <message>
         <source>Picture 4</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 4</translation>
     </message>
     <message>
         <source>Picture 5</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 5</translation>
     </message>
     <message>
         <source>Picture 6</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 6</translation>
     </message>
     <message>
         <source>Picture 7</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 7</translation>
     </message>
     <message>
         <source>Picture 8</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 8</translation>
     </message>
     <message>
         <source>Picture 9</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 9</translation>
     </message>
     <message>
         <source>Picture 10</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 10</translation>
     </message>
     <message>
         <source>Picture 11</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 11</translation>
     </message>
     <message>
         <source>Picture 12</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 12</translation>
     </message>
     <message>
         <source>Picture 13</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 13</translation>
     </message>
     <message>
         <source>Picture 14</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 14</translation>
     </message>
     <message>
         <source>Picture 15</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة 15</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>تحقّق</translation>
     </message>
     <message>
         <source>Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>العملات</translation>
     </message>
     <message>
         <source>Says how many tokens you have</source>
-        <translation type="unfinished"></translation>
+        <translation>يقول كم عملة معك</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>ألعاب</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation type="unfinished"></translation>
+        <translation>خلفيات</translation>
     </message>
     <message>
         <source>Cute Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>قطة لطيفة</translation>
     </message>
     <message>
         <source>5 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>5 عملات</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>اشترِ</translation>
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>غابة سحرية</translation>
     </message>
     <message>
         <source>10 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>10 عملات</translation>
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>قلعة سحرية</translation>
     </message>
     <message>
         <source>15 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>15 عملة</translation>
     </message>
     <message>
         <source>Coming Soon!</source>
-        <translation type="unfinished"></translation>
+        <translation>قريبًا!</translation>
     </message>
     <message>
         <source>25 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>25 عملة</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>استأجر</translation>
     </message>
     <message>
         <source>35 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>35 عملة</translation>
     </message>
     <message>
         <source>40 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>40 عملة</translation>
     </message>
     <message>
         <source>50 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>50 عملة</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>القائمة</translation>
     </message>
     <message>
         <source>Opens or closes the menu (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح القائمة أو يغلقها (F10)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول اللعبة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Reload levels</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد تحميل المستويات</translation>
     </message>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>الكبار</translation>
     </message>
     <message>
         <source>Opens the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح صفحة الكبار</translation>
     </message>
     <message>
         <source>Change player</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر اللاعب</translation>
     </message>
     <message>
         <source>Goes back to &quot;Who is playing?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يعود إلى «من يلعب؟»</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>أهلًا بك!</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة %1</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>من يلعب؟</translation>
     </message>
     <message>
         <source>Select a Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مستوى!</translation>
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الصورة الصحيحة!</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
-        <translation type="unfinished"></translation>
+        <translation>أكمل الجملة</translation>
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>نحمّل الصور...</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>صحيح!</translation>
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فراغ</translation>
     </message>
     <message>
         <source>In the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>في الفراغ</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت يعمل</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت مطفأ</translation>
     </message>
     <message>
         <source>No sound: the sound output cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صوت: تعذّر فتح مخرج الصوت</translation>
     </message>
     <message>
         <source>Turns the sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>يطفئ الصوت</translation>
     </message>
     <message>
         <source>Turns the sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>يشغّل الصوت</translation>
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation type="unfinished"></translation>
+        <translation>يحاول تشغيل الصوت مرة أخرى</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 عملة</translation>
     </message>
     <message>
         <source>Blank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الفراغ: %1</translation>
     </message>
     <message>
         <source>You have %1</source>
-        <translation type="unfinished"></translation>
+        <translation>معك %1</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>Shown where the sound is off, before the word the picture level asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A shop item&apos;s name and its price in tokens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, bought</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، تم شراؤه</translation>
     </message>
 </context>
 <context>
@@ -2430,117 +2619,117 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is longer than %2 characters</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 أطول من %2 حرفًا</translation>
     </message>
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يحتوي على فاصل أسطر</translation>
     </message>
     <message>
         <source>the type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجابة</translation>
     </message>
     <message>
         <source>the word</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة</translation>
     </message>
     <message>
         <source>the sound text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المنطوق</translation>
     </message>
     <message>
         <source>the text before the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي قبل الفراغ</translation>
     </message>
     <message>
         <source>the text after the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الذي بعد الفراغ</translation>
     </message>
     <message>
         <source>a word option</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار كلمة</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون رقم المستوى عددًا صحيحًا من 1 فصاعدًا، دون أصفار في بدايته (فاللعبة لا تجد إلا المجلدات المسمّاة هكذا)</translation>
     </message>
     <message>
         <source>the level number is too large; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم المستوى كبير جدًا؛ المستويات تصل حتى %1</translation>
     </message>
     <message>
         <source>the answer must be a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون الإجابة رقمًا من 1 إلى %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 فارغ</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
         <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1 موجود من قبل (%2)؛ اختر رقمًا آخر أو انقل المستوى القديم أولًا</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الصورة %1 (&apos;%2&apos;): %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة الصورة %1 (&apos;%2&apos;) كصورة: %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الصورة %1 (&apos;%2&apos;) باسم %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصورة %1 (&apos;%2&apos;) لا تستطيع اللعبة عرضها: %3</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد في %1: %2</translation>
     </message>
     <message>
         <source>cannot move the new level into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل المستوى الجديد إلى %1: %2</translation>
     </message>
     <message>
         <source>cannot write datelevel.txt: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة datelevel.txt: %1</translation>
     </message>
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 يحتوي على فاصل أسطر؛ يجب أن تبقى كل قيمة في سطرها</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طول %1 هو %2 حرفًا؛ ملف المستوى يقبل %3 على الأكثر</translation>
     </message>
     <message>
         <source>word %1</source>
         <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة %1</translation>
     </message>
 </context>
 <context>
@@ -2548,168 +2737,168 @@ not be added, 2 on a usage error.
     <message>
         <source>Level %1</source>
         <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1</translation>
     </message>
     <message>
         <source>&lt;&lt; %1 &gt;&gt;</source>
         <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; %1 &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت صورة هنا أو اختر واحدة من المكتبة</translation>
     </message>
     <message>
         <source>Cell %1, empty, the right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1، فارغة، الصورة الصحيحة</translation>
     </message>
     <message>
         <source>Cell %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1، فارغة</translation>
     </message>
     <message>
         <source>Cell %1, %2, the right picture</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1، %2، الصورة الصحيحة</translation>
     </message>
     <message>
         <source>Cell %1, %2</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخانة %1، %2</translation>
     </message>
 </context>
 <context>
     <name>PictureLibrary</name>
     <message>
         <source>Type the word first: the other pictures are chosen to go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب الكلمة أولًا: تُختار الصور الأخرى لتناسبها.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور صورة لـ«%1»؛ اختر موضوعًا للصور الأخرى.</translation>
     </message>
     <message>
         <source>The picture library has no theme &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس في مكتبة الصور موضوع «%1».</translation>
     </message>
     <message>
         <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>في مكتبة الصور صور قليلة جدًا تناسب «%1».</translation>
     </message>
 </context>
 <context>
     <name>PicturePage</name>
     <message>
         <source>&amp;Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;كلمة:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة</translation>
     </message>
     <message>
         <source>the word the game says</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة التي تقولها اللعبة</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>استمع إليها</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستمع إليها</translation>
     </message>
     <message>
         <source>Drop pictures on the cells or drag one cell onto another. Keys: arrows move, Ctrl+arrow carries the picture, Space marks the right picture, Delete empties a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت الصور على الخانات أو اسحب خانة إلى أخرى. المفاتيح: الأسهم للتنقل، وCtrl+سهم لنقل الصورة، والمسافة لتعليم الصورة الصحيحة، وDelete لتفريغ الخانة.</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح صورًا</translation>
     </message>
     <message>
         <source>&amp;Open pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;فتح صورًا…</translation>
     </message>
     <message>
         <source>Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>علّمها صحيحة</translation>
     </message>
     <message>
         <source>&amp;Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;علّمها صحيحة</translation>
     </message>
     <message>
         <source>Empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>فرّغ الخانة</translation>
     </message>
     <message>
         <source>Empty &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>فرّغ ال&amp;خانة</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ المستوى</translation>
     </message>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الصور</translation>
     </message>
     <message>
         <source>Search the picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث في مكتبة الصور</translation>
     </message>
     <message>
         <source>Search by word, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>ابحث بكلمة ثم اضغط Enter</translation>
     </message>
     <message>
         <source>Pictures found</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور التي وُجدت</translation>
     </message>
     <message>
         <source>Enter puts the picture into the chosen cell</source>
-        <translation type="unfinished"></translation>
+        <translation>يضع Enter الصورة في الخانة المختارة</translation>
     </message>
     <message>
         <source>Fill the rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ الباقي من المكتبة</translation>
     </message>
     <message>
         <source>Fill the &amp;rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>املأ ال&amp;باقي من المكتبة</translation>
     </message>
     <message>
         <source>%1 was left out: there is no empty cell for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرك %1: لا توجد خانة فارغة له.</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبة الصور غير مثبتة.</translation>
     </message>
     <message>
         <source>Type a word to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب كلمة للبحث عنها.</translation>
     </message>
     <message>
         <source>No picture of &quot;%1&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صورة لـ«%1» في المكتبة.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة واحدة: يضعها Enter أو السحب في خانة.</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 صورة: يضع Enter أو السحب واحدة منها في خانة.</translation>
     </message>
 </context>
 <context>
@@ -2717,26 +2906,26 @@ not be added, 2 on a usage error.
     <message>
         <source>The picture is too large (%1 x %2 pixels)</source>
         <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصورة كبيرة جدًا (%1 × %2 بكسل)</translation>
     </message>
     <message>
         <source>The file is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف ليس صورة PNG</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية</translation>
     </message>
     <message>
         <source>Unable to read image data</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة بيانات الصورة</translation>
     </message>
 </context>
 <context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة اللغة المختارة في %1، لذا تُستخدم لغة الحاسوب. اخترها مرة أخرى في صفحة الكبار لحفظها من جديد.</translation>
     </message>
 </context>
 <context>
@@ -2744,213 +2933,213 @@ not be added, 2 on a usage error.
     <message>
         <source>Player %1</source>
         <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللاعب %1</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Renumbering the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ترقيم إجابات المستويات</translation>
     </message>
     <message>
         <source>Reading the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة إجابات المستويات</translation>
     </message>
     <message>
         <source>Reading the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة جدول التدريب</translation>
     </message>
     <message>
         <source>Removing a deleted level from the practice</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة مستوى محذوف من التدريب</translation>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة جدول التدريب</translation>
     </message>
     <message>
         <source>Connecting to the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بخادم الصف</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>توقفت اللعبة</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد خادم الصف</translation>
     </message>
     <message>
         <source>the random number source could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل مصدر الأرقام العشوائية</translation>
     </message>
     <message>
         <source>a classroom&apos;s server is a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم الصف هو خادم PostgreSQL</translation>
     </message>
     <message>
         <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
-        <translation type="unfinished"></translation>
+        <translation>بادئة أسماء الأدوار لا تقبل إلا a-z و0-9 و_</translation>
     </message>
     <message>
         <source>Recording the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل إصدار المخطط</translation>
     </message>
     <message>
         <source>Reading the answers to migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الإجابات المراد ترحيلها</translation>
     </message>
     <message>
         <source>Migrating the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>ترحيل الإجابات</translation>
     </message>
     <message>
         <source>Creating the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء الجداول</translation>
     </message>
     <message>
         <source>Giving the answers this seat&apos;s identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>منح الإجابات معرّف هذا المقعد</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف في قاعدة البيانات</translation>
     </message>
     <message>
         <source>Starting a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء معاملة</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ</translation>
     </message>
     <message>
         <source>Opening the answers database</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح قاعدة بيانات الإجابات</translation>
     </message>
     <message>
         <source>Reading the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة إصدار المخطط</translation>
     </message>
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أنشأها إصدار أحدث من اللعبة (المخطط %1)</translation>
     </message>
     <message>
         <source>Saving an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ إجابة</translation>
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل اسم هذا الحاسوب</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة اسم هذا الحاسوب</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة قواعد خادم الصف</translation>
     </message>
     <message>
         <source>The CSV file could not be written (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف CSV ‏(%1)</translation>
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الأرقام</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة مستويات التدريب</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة اللاعبين</translation>
     </message>
     <message>
         <source>Reading the answers to send</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الإجابات المراد إرسالها</translation>
     </message>
     <message>
         <source>Reading the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة الإجابات</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ معرّف مقعد هذا الحاسوب في %1 ‏(%2). ستُسجَّل إجاباته بمعرّف جديد في كل مرة تبدأ فيها اللعبة.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة معرّف مقعد هذا الحاسوب في %1 ‏(%2). أُنشئ معرّف جديد: تبقى الإجابات السابقة في قاعدة بيانات الإجابات لكنها لم تعد تظهر على أنها لهذا الحاسوب.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معرّف مقعد هذا الحاسوب في %1 تالف. أُنشئ معرّف جديد: تبقى الإجابات السابقة في قاعدة بيانات الإجابات لكنها لم تعد تظهر على أنها لهذا الحاسوب.</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليم الإجابات بأنها أُرسلت</translation>
     </message>
     <message>
         <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإجابات (%1). تستمر اللعبة، وتُحفظ الإجابات حين يعود الحفظ إلى العمل.</translation>
     </message>
     <message>
         <source>the file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على الملف</translation>
     </message>
     <message>
         <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُذفت قاعدة بيانات الإجابات %1 أثناء عمل اللعبة. بدأت قاعدة جديدة.</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s answers</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة إجابات الصف</translation>
     </message>
     <message>
         <source>no classroom server is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعدّ خادم للصف</translation>
     </message>
     <message>
         <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
         <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى خادم الصف بصفة المعلم (%1؛ كلمة مروره موجودة فقط في ملف كلمات مرور المعلم)</translation>
     </message>
     <message>
         <source>The password library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل مكتبة كلمات المرور</translation>
     </message>
     <message>
         <source>Reading the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة كلمة مرور المعلم</translation>
     </message>
     <message>
         <source>The teacher password could not be stored (out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ كلمة مرور المعلم (نفدت الذاكرة)</translation>
     </message>
     <message>
         <source>Storing the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ كلمة مرور المعلم</translation>
     </message>
 </context>
 <context>
@@ -2958,296 +3147,296 @@ not be added, 2 on a usage error.
     <message>
         <source>Player:</source>
         <extracomment>Label of the list to choose a player from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اللاعب:</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>اللاعب</translation>
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار خادم الصف…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Stops waiting for the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف انتظار خادم الصف</translation>
     </message>
     <message>
         <source>Minutes played per day, last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق اللعب يوميًا، آخر 30 يومًا</translation>
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>أكثر الكلمات خطأً</translation>
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام في جدول</translation>
     </message>
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>البند</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>القيمة</translation>
     </message>
     <message>
         <source>Export CSV</source>
         <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تصدير CSV</translation>
     </message>
     <message>
         <source>Saves the chosen player&apos;s answers as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ إجابات اللاعب المختار في ملف CSV</translation>
     </message>
     <message>
         <source>Export all players</source>
-        <translation type="unfinished"></translation>
+        <translation>صدّر كل اللاعبين</translation>
     </message>
     <message>
         <source>Saves every player&apos;s answers as one CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ إجابات كل اللاعبين في ملف CSV واحد</translation>
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>يسمح خادم الصف هذا لكل حاسوب بقراءة إجابات كل الحواسيب وتغييرها. يشرح ملف README الخاص باللعبة كيف تُعدّه بحيث لا يصل كل حاسوب إلا إلى إجاباته.</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي: لم يردّ خادم الصف.</translation>
     </message>
     <message>
         <source>%1 today</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 اليوم</translation>
     </message>
     <message>
         <source>%1 yesterday</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 أمس</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2</translation>
     </message>
     <message>
         <source>Played today, %1</source>
         <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعب اليوم، %1</translation>
     </message>
     <message>
         <source>Played yesterday, %1</source>
         <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعب أمس، %1</translation>
     </message>
     <message>
         <source>Played on %1</source>
         <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لعب في %1</translation>
     </message>
     <message>
         <source>0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 دقيقة</translation>
     </message>
     <message>
         <source>under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>أقل من دقيقة</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة واحدة</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>%1 is a number of minutes, more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 دقيقة</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>How often a word was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرة واحدة</translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>How often a word was missed; %1 is more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 مرة</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملفات CSV ‏(*.csv)</translation>
     </message>
     <message>
         <source>Teacher password</source>
         <extracomment>The title of the window that asks for the teacher password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور المعلم</translation>
     </message>
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا لعب.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2؛ لا لعب في الأيام الأخرى.</translation>
     </message>
     <message>
         <source>today</source>
         <comment>chart</comment>
         <extracomment>Under the chart&apos;s last bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>missed word</comment>
         <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: none yet.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: لا شيء بعد.</translation>
     </message>
     <message>
         <source>No word missed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا كلمات خاطئة بعد.</translation>
     </message>
     <message>
         <source>The classroom&apos;s answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إجابات الصف: %1</translation>
     </message>
     <message>
         <source>There is no player to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد لاعب لعرضه بعد.</translation>
     </message>
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هذا الحاسوب فقط</translation>
     </message>
     <message>
         <source>Whole class</source>
         <extracomment>Button: shows the players of every computer in the classroom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصف كله</translation>
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض لاعبي هذا الحاسوب فقط من جديد</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض لاعبي كل حواسيب الصف؛ يطلب كلمة مرور المعلم</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعيَّن كلمة مرور للمعلم بعد. اختر واحدة:</translation>
     </message>
     <message>
         <source>The teacher password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون كلمة مرور المعلم فارغة.</translation>
     </message>
     <message>
         <source>Type the same teacher password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب كلمة مرور المعلم نفسها مرة أخرى:</translation>
     </message>
     <message>
         <source>The two passwords were not the same. No teacher password has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين. لم تُعيَّن كلمة مرور للمعلم.</translation>
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تعيين كلمة مرور المعلم: عيّن حاسوب آخر واحدة للتو. يُرجى استخدامها.</translation>
     </message>
     <message>
         <source>Teacher password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور المعلم:</translation>
     </message>
     <message>
         <source>That is not the teacher password.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه ليست كلمة مرور المعلم.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The answers could not be read: there is no answers database.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإجابات: لا توجد قاعدة بيانات للإجابات.</translation>
     </message>
     <message>
         <source>The answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الإجابات: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Levels solved: %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستويات المحلولة: %1</translation>
     </message>
     <message>
         <source>Answers right on the first try: %1</source>
         <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إجابات صحيحة من أول محاولة: %1</translation>
     </message>
     <message>
         <source>Levels solved</source>
-        <translation type="unfinished"></translation>
+        <translation>المستويات المحلولة</translation>
     </message>
     <message>
         <source>Answers right on the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابات صحيحة من أول محاولة</translation>
     </message>
     <message>
         <source>none yet</source>
         <extracomment>No word has been missed so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء بعد</translation>
     </message>
     <message>
         <source>Missed: %1</source>
         <extracomment>%1 is a word or sentence the player missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أخطأ في: %1</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
         <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف CSV في %1: %2.</translation>
     </message>
     <message>
         <source>Every player&apos;s answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت إجابات كل اللاعبين في %1.</translation>
     </message>
     <message>
         <source>The answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت الإجابات في %1.</translation>
     </message>
 </context>
 <context>
@@ -3255,58 +3444,58 @@ not be added, 2 on a usage error.
     <message>
         <source>it cannot be decoded (%1)</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فك ترميزه (%1)</translation>
     </message>
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فيه %1 قناة بتردد %2 هرتز، ولا يمكن تشغيله</translation>
     </message>
     <message>
         <source>it holds no sound</source>
         <extracomment>Why a level&apos;s recording is not played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي على صوت</translation>
     </message>
     <message>
         <source>it lasts longer than %1 seconds</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدته أطول من %1 ثانية</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تسجيلًا</translation>
     </message>
     <message>
         <source>A&amp;dd recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;ضف تسجيلًا…</translation>
     </message>
     <message>
         <source>Play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>شغّل التسجيل</translation>
     </message>
     <message>
         <source>Pla&amp;y recording</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;شغّل التسجيل</translation>
     </message>
     <message>
         <source>Remove recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أزل التسجيل</translation>
     </message>
     <message>
         <source>Remo&amp;ve recording</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;زل التسجيل</translation>
     </message>
     <message>
         <source>Recording: %1</source>
         <extracomment>%1 is the recording&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل: %1</translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تسجيل: صوت اللعبة ينطقها</translation>
     </message>
 </context>
 <context>
@@ -3314,7 +3503,7 @@ not be added, 2 on a usage error.
     <message>
         <source>The starter levels could not be added: %1.</source>
         <extracomment>%1 says why, as a clause without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة مستويات البداية: %1.</translation>
     </message>
 </context>
 <context>
@@ -3322,137 +3511,137 @@ not be added, 2 on a usage error.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ضع الكلمة الناقصة بين قوسين، مثل &quot;The cat is [on] the mat.&quot;</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>يأتي «]» قبل «[» الخاص به؛ ضع الكلمة الناقصة بين «[» و«]».</translation>
     </message>
     <message>
         <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس «[» لم يُغلق؛ أنهِ الكلمة الناقصة بـ«]».</translation>
     </message>
     <message>
         <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن أن تنقص كلمة واحدة فقط: ضع زوجًا واحدًا من الأقواس في الجملة.</translation>
     </message>
     <message>
         <source>The brackets are empty; write the missing word between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>القوسان فارغان؛ اكتب الكلمة الناقصة بينهما.</translation>
     </message>
 </context>
 <context>
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;جملة، والكلمة الناقصة بين قوسين:</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>الجملة، والكلمة الناقصة بين قوسين</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
         <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The cat is [on] the mat.</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>استمع إليها</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;ستمع إليها</translation>
     </message>
     <message>
         <source>The seven other words</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات السبع الأخرى</translation>
     </message>
     <message>
         <source>Other word 1</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 1</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Other word 2</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 2</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Other word 3</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 3</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Other word 4</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 4</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Other word 5</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 5</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>Other word 6</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 6</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>Other word 7</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة الأخرى 7</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;حفظ المستوى</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات اللعبة</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخلفية %1، مقفلة</translation>
     </message>
 </context>
 <context>
@@ -3460,39 +3649,39 @@ not be added, 2 on a usage error.
     <message>
         <source>Voice</source>
         <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>The English voice that reads words and sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت الإنجليزي الذي يقرأ الكلمات والجمل</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات في الدقيقة، من بطيء (80) إلى عادي (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بطيء</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Try it</source>
         <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جرّبه</translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>يقول جملة تجريبية بالصوت والسرعة المختارين</translation>
     </message>
 </context>
 <context>
@@ -3500,66 +3689,66 @@ not be added, 2 on a usage error.
     <message>
         <source>Invalid class string</source>
         <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة صنف غير صالحة</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر محرك نطق</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الصوت (%1). تستمر اللعبة بلا صوت. افحص مخرج الصوت في الحاسوب، ثم شغّل اللعبة من جديد.</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الصوت (%1). تستمر اللعبة بلا صوت. افحص مخرج الصوت في الحاسوب.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف أكبر من %1 كيلوبايت؛ جدول المستويات أصغر بكثير.</translation>
     </message>
     <message>
         <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة اقتباس فُتحت في السطر %1 لم تُغلق، فيصبح باقي الملف خانة واحدة؛ أغلقها بعلامة &quot; أخرى أو احذفها.</translation>
     </message>
     <message>
         <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>في السطر %1 يأتي نص بعد علامة اقتباس الإغلاق في الخانة نفسها؛ علامة الاقتباس داخل خانة مقتبسة تُكتب مرتين (&quot;&quot;).</translation>
     </message>
     <message>
         <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>خانة في السطر %1 أطول من %2 كيلوبايت؛ لا يحتاج أي مستوى إلى هذا القدر من النص. هل الملف جدول مستويات؟</translation>
     </message>
     <message>
         <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
-        <translation type="unfinished"></translation>
+        <translation>في السطر %1 أكثر من %2 عمودًا؛ جدول المستويات يحتاج إلى أعمدة قليلة.</translation>
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>في الملف أكثر من %1 صف؛ استورده على أجزاء.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
         <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف ليس نصًا بترميز UTF-8 (السطر %1)؛ احفظه من برنامج جداول البيانات بصيغة &quot;CSV UTF-8&quot; أو &quot;Unicode text&quot;.</translation>
     </message>
     <message>
         <source>The file has no header row; its first line must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس في الملف صف عناوين؛ يجب أن يسمّي سطره الأول الأعمدة.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» مجلد، لا جدول.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -3567,22 +3756,22 @@ not be added, 2 on a usage error.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة إعدادات الصوت في %1، لذا يُستخدم الصوت والسرعة المعتادان. اخترهما مرة أخرى في الإعدادات لحفظهما من جديد.</translation>
     </message>
 </context>
 <context>
     <name>editor::Document</name>
     <message>
         <source>Open a game folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح مجلد لعبة أولًا.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح المجلد %1.</translation>
     </message>
 </context>
 </TS>

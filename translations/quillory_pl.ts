@@ -5,37 +5,39 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Autor: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later.
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wolne oprogramowanie na licencji GNU GPL w wersji 3 lub nowszej.
+Obrazki: grafiki Noto Emoji (Apache-2.0) z czcionki Noto Color Emoji (OFL-1.1).
+Mowa: eSpeak NG.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera stronę internetową autora</translation>
     </message>
 </context>
 <context>
@@ -43,41 +45,41 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki (%1)</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obrazki</translation>
     </message>
     <message>
         <source>Recordings (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania (%1)</translation>
     </message>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nagranie</translation>
     </message>
     <message>
         <source>Spreadsheet exports (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksporty z arkusza (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (%1)</translation>
     </message>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj poziomy</translation>
     </message>
 </context>
 <context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki poziomu</translation>
     </message>
 </context>
 <context>
@@ -85,313 +87,314 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name in menus; keep it as it is unless the game is known by another name in your language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra w angielskie słówka</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwicz angielskie słowa i zdania z obrazkami i mową</translation>
     </message>
     <message>
         <source>English;words;vocabulary;sentences;learning;children;</source>
         <extracomment>Words a menu search finds the game by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>angielski;słowa;słówka;słownictwo;zdania;nauka;dzieci;</translation>
     </message>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów Quillory</translation>
     </message>
     <message>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation type="unfinished"></translation>
+        <translation>Twórz i zmieniaj poziomy Quillory z obrazkami i zdaniami dla dziecka</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>angielski;słowa;poziomy;nauczyciel;rodzice;import;arkusz;</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów Quillory</translation>
     </message>
     <message>
         <source>Makes and changes the levels of a Quillory game data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy i zmienia poziomy w folderze danych gry Quillory.</translation>
     </message>
     <message>
         <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder danych gry (domyślnie ten, którego używa program uruchamiający grę).</translation>
     </message>
 </context>
 <context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;oziom</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy</translation>
     </message>
     <message>
         <source>Filter by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według słowa</translation>
     </message>
     <message>
         <source>Filter by word (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według słowa (Ctrl+F)</translation>
     </message>
     <message>
         <source>Filter by problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według problemów</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie poziomy</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Z problemami</translation>
     </message>
     <message>
         <source>Without problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez problemów</translation>
     </message>
     <message>
         <source>Close the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij uwagę</translation>
     </message>
     <message>
         <source>How the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak pokaże to gra</translation>
     </message>
     <message>
         <source>&amp;Open game folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz folder gry…</translation>
     </message>
     <message>
         <source>&amp;Import levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj poziomy…</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz poziom</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>New &amp;picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom z &amp;obrazkami</translation>
     </message>
     <message>
         <source>New &amp;sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom ze &amp;zdaniem</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplikuj</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń…</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś w &amp;górę</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś w &amp;dół</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Open a game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder gry</translation>
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
         <extracomment>%1 is the game folder that is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor poziomów Quillory – %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany</translation>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>W GameData/Levels, %1.</translation>
     </message>
     <message>
         <source>This folder had no levels yet, so it now has the starter levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder nie miał jeszcze poziomów, więc teraz zawiera poziomy startowe.</translation>
     </message>
     <message>
         <source>Level %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 ma niezapisane zmiany.</translation>
     </message>
     <message>
         <source>The new level is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom nie jest zapisany.</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjść i je utracić?</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź bez zapisywania</translation>
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można tu edytować poziomu %1: %2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz jako poziom %1</translation>
     </message>
     <message>
         <source>&amp;Save level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz poziom %1</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 jest zapisany. Uruchomiona gra pokaże go po kliknięciu jej ikony ponownego wczytania.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
         <extracomment>%1 lists the problems, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra odrzuciłaby ten poziom, więc nie został zapisany:
+%1</translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom nie został zapisany: %1</translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 jest kopią poziomu %2.</translation>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne poziomy przesuną się o jedno miejsce w górę. Cofnij przywróci poziom.</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>The button that deletes the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usuń poziom %1</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków nie jest zainstalowana.</translation>
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie dodano %1 jako nagrania: %2.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć nagrania: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom z obrazkami, będzie poziomem %1</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom ze zdaniem, będzie poziomem %1</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1, poziom z obrazkami</translation>
     </message>
     <message>
         <source>Level %1, a sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1, poziom ze zdaniem</translation>
     </message>
     <message>
         <source>Delete level %1?</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć poziom %1?</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć poziom %1 (%2)?</translation>
     </message>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 został usunięty.</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 (%2) został usunięty.</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano 1 poziom, od poziomu %1. Uruchomiona gra pokaże go po kliknięciu jej ikony ponownego wczytania.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano poziomy (%1), od poziomu %2. Uruchomiona gra pokaże je po kliknięciu jej ikony ponownego wczytania.</translation>
     </message>
 </context>
 <context>
@@ -399,962 +402,962 @@ Speech: eSpeak NG.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo otwartych plików</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do pliku</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt poza końcem pliku</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk pełny</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość liczbowa</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd we/wy %1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>%1, ProgID: &quot;%2&quot;</source>
         <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ProgID: „%2”</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
     <name>GameController</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Świetnie!</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma następnego poziomu. Wracamy do domu...</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, to nie to.</translation>
     </message>
     <message>
         <source>Sorry, you dont have enugh tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, masz za mało monet.</translation>
     </message>
     <message>
         <source>Hello!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cześć!</translation>
     </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać folderu %1: %2.</translation>
     </message>
     <message>
         <source>Cannot move a folder to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przenieść folderu do %1: %2.</translation>
     </message>
     <message>
         <source>Cannot put the new folder in place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wstawić nowego folderu w miejsce %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować %1 do %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2.</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy the link %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skopiować dowiązania %1: %2.</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was a file, not a level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 był plikiem, a nie folderem poziomu</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 był dowiązaniem %1 -&gt; %2, które prowadzi z powrotem do siebie</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
         <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 był dowiązaniem %1 -&gt; %2, które prowadzi donikąd (%3)</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 był dowiązaniem %1 -&gt; %2, które nie prowadzi do folderu</translation>
     </message>
     <message>
         <source>%1; level %2 takes its place, and Undo brings it back.</source>
         <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; jego miejsce zajmuje poziom %2, a Cofnij go przywróci.</translation>
     </message>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi nie mogą podążyć za swoimi poziomami: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie %1 nie jest plikiem WAV, FLAC, Ogg ani MP3.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w folderze %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w folderze %1: jego ukryty folder roboczy ciągle znika.</translation>
     </message>
     <message>
         <source>Cannot make a folder in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu w %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1: %2.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma poziomu %1.</translation>
     </message>
     <message>
         <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 zostawiłby po poziomie %2 lukę, której gracze nie przejdą; następny poziom to %3.</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 już istnieje; zezwól na zastąpienie go albo wybierz inny numer.</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać poziomu %1: %2</translation>
     </message>
     <message>
         <source>Save level %1</source>
         <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz poziom %1</translation>
     </message>
     <message>
         <source>New level %1</source>
         <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowy poziom %1</translation>
     </message>
     <message>
         <source>New levels can go from level 1 to level %1, not at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe poziomy mogą trafić od poziomu 1 do poziomu %1, nie na %2.</translation>
     </message>
     <message>
         <source>There are no levels to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma poziomów do dodania.</translation>
     </message>
     <message>
         <source>So many levels would pass the largest level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyle poziomów przekroczyłoby największy numer poziomu.</translation>
     </message>
     <message>
         <source>The level cannot be saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać poziomu: %1</translation>
     </message>
     <message>
         <source>New level %1 cannot be saved: %2</source>
         <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać nowego poziomu %1: %2</translation>
     </message>
     <message>
         <source>Add %1 levels</source>
         <extracomment>An undo step; never fewer than two levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj poziomy (%1)</translation>
     </message>
     <message>
         <source>The copy can go from level 1 to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia może trafić od poziomu 1 do poziomu %1.</translation>
     </message>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj poziom %1 jako poziom %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usuń poziom %1</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)</source>
         <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usuń poziom %1 (%2)</translation>
     </message>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś poziom %1 na %2</translation>
     </message>
 </context>
 <context>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Znowu cześć!</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj ponownie!</translation>
     </message>
     <message>
         <source>Welcome Back, Pal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hej, to znowu ty!</translation>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj!</translation>
     </message>
     <message>
         <source>Hi there!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hej!</translation>
     </message>
 </context>
 <context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla dorosłych</translation>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla dorosłych: przytrzymaj ten przycisk przez trzy sekundy.</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj trzy sekundy</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj myszą, spacją lub Enterem przez trzy sekundy, aby otworzyć stronę dla dorosłych</translation>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj ten przycisk</translation>
     </message>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sekcje</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>Tab title: the list of players
 ----------
 The name of the list of players for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracze</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek:</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The group of pictures a player can be shown with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek</translation>
     </message>
     <message>
         <source>Cat</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kot</translation>
     </message>
     <message>
         <source>Forest</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las</translation>
     </message>
     <message>
         <source>Castle</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamek</translation>
     </message>
     <message>
         <source>Meadow</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Łąka</translation>
     </message>
     <message>
         <source>Book</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Książka</translation>
     </message>
     <message>
         <source>Coins</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Monety</translation>
     </message>
     <message>
         <source>Add player</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj gracza</translation>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz imię i obrazek</translation>
     </message>
     <message>
         <source>Remove player</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń gracza</translation>
     </message>
     <message>
         <source>Yes, remove</source>
         <extracomment>Button: remove the player after all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tak, usuń</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Button: keep the player (do not remove them)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zostaw</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Tab title: what each player has learnt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Postępy</translation>
     </message>
     <message>
         <source>Each player&apos;s answers will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj pojawią się odpowiedzi każdego gracza.</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the grown-ups&apos; page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>The language of the game&apos;s screens while this player plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Język ekranów gry, gdy gra ten gracz</translation>
     </message>
     <message>
         <source>The list of players could not be read, so players cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać listy graczy, więc teraz nie da się ich zmienić.</translation>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj języka komputera</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gra w języku komputera.</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gra w języku: %2.</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
         <extracomment>%1 is the most players there can be (more than one)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graczy może być najwyżej %1.</translation>
     </message>
     <message>
         <source>Please type the new player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz imię nowego gracza.</translation>
     </message>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodano: %1.</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię nie może być puste. Gracz zachowuje swoje imię.</translation>
     </message>
     <message>
         <source>Saved.</source>
         <extracomment>The player&apos;s new name and picture were saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano.</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć ostatniego gracza.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć gracza %1? Jego monety i zakupy zostaną na tym komputerze.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć gracza %1? Jego monety i zakupy zostaną skasowane.</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto: %1.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no picture library to fill the other cells from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma biblioteki obrazków, z której można wypełnić pozostałe pola.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków nie ma obrazka „%1”; podaj plik obrazka w kolumnie picture.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ani plikiem obrazka obok tabeli, ani słowem z biblioteki obrazków.</translation>
     </message>
     <message numerus="yes">
         <source>It has %n other words; a sentence level needs %1.</source>
         <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wiersz ma %n inne słowo; poziom ze zdaniem potrzebuje %1.</numerusform>
+            <numerusform>Wiersz ma %n inne słowa; poziom ze zdaniem potrzebuje %1.</numerusform>
+            <numerusform>Wiersz ma %n innych słów; poziom ze zdaniem potrzebuje %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
         <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nagłówka zawiera kolumnę „%1”, której import nie zna; kolumny to: %2.</translation>
     </message>
     <message>
         <source>The header row names the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nagłówka zawiera kolumnę „%1” dwa razy.</translation>
     </message>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nagłówka nie zawiera ani kolumny „word”, ani „sentence”; kolumny to: %1.</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz ma i słowo, i zdanie; każdy poziom umieść w osobnym wierszu.</translation>
     </message>
     <message>
         <source>It has neither a word nor a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz nie ma ani słowa, ani zdania.</translation>
     </message>
     <message>
         <source>It has a value in a column the header row does not name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz ma wartość w kolumnie, której nie ma w nagłówku.</translation>
     </message>
     <message>
         <source>line %1</source>
         <extracomment>Where a row to import comes from: its line in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać folderu „%1”.</translation>
     </message>
     <message>
         <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder nie zawiera obrazków PNG, JPEG, WebP ani SVG.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj poziomy</translation>
     </message>
     <message>
         <source>A table exported from a spreadsheet (CSV or tab-separated) with a header row: word, picture, theme for picture levels; sentence, other words for sentence levels. Or a folder of pictures: apple.png becomes a level for &quot;apple&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela wyeksportowana z arkusza kalkulacyjnego (CSV lub rozdzielana tabulatorami) z wierszem nagłówka: word, picture, theme dla poziomów z obrazkami; sentence, other words dla poziomów ze zdaniem. Albo folder z obrazkami: apple.png staje się poziomem dla „apple”.</translation>
     </message>
     <message>
         <source>Choose a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tabelę</translation>
     </message>
     <message>
         <source>Choose a &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;tabelę…</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder z obrazkami</translation>
     </message>
     <message>
         <source>Choose a &amp;folder of pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz &amp;folder z obrazkami…</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze do importu</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy</translation>
     </message>
     <message>
         <source>Where the new levels go</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie trafią nowe poziomy</translation>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation type="unfinished"></translation>
+        <translation>Od poziomu o &amp;numerze</translation>
     </message>
     <message>
         <source>First level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer pierwszego poziomu</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj</translation>
     </message>
     <message>
         <source>A folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder z obrazkami</translation>
     </message>
     <message>
         <source>&amp;After the last level (from level %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Za ostatnim poziomem (od poziomu %1)</translation>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak: zostanie zaimportowany</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować pliku: %1</translation>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wiersz z problemami zostanie pominięty.</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersze z problemami zostaną pominięte: %1.</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostanie zaimportowany 1 poziom.</translation>
     </message>
     <message>
         <source>%1 levels will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy do zaimportowania: %1.</translation>
     </message>
     <message>
         <source>&amp;Import 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj 1 poziom</translation>
     </message>
     <message>
         <source>&amp;Import %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj poziomy (%1)</translation>
     </message>
 </context>
 <context>
     <name>IncomingPicture</name>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to folder, a nie obrazek.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć „%1”: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest plikiem obrazka.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest większy niż %2 MB; żaden obrazek w poziomie nie potrzebuje aż tyle.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest obrazkiem PNG, JPEG, WebP ani SVG, niezależnie od nazwy.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest obrazkiem PNG, JPEG, WebP ani SVG, niezależnie od nazwy (zawiera obrazek %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest za duży (%2 × %3 pikseli); gra przyjmuje obrazki do %4 pikseli na bok.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”: brak pamięci.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
         <extracomment>%2 is what the picture reader says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1” jako obrazka: %2.</translation>
     </message>
     <message>
         <source>The picture cannot be stored in %1: %2.</source>
         <extracomment>%1 is a folder, %2 what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać obrazka w %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ ćwiczenia „%1”; problemem jest spacja po nim</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ ćwiczenia „%1”; problemem są spacje po nim</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
         <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ ćwiczenia „%1”; „%2” zaczyna się w kolumnie %3 wiersza 1, ale gra czyta typ od kolumny %4</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ ćwiczenia „%1”; w typie liczy się wielkość liter: wpisz „%2”</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
         <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ ćwiczenia „%1”; musi to być „%2” lub „%3”</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź „%1” nie jest liczbą (wiersz %2, odczyt z kolumn %3–%4); musi to być liczba od 1 do %5</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź „%1” nie jest liczbą (wiersz %2, odczyt od kolumny %3); musi to być liczba od 1 do %4</translation>
     </message>
     <message>
         <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź %1 jest poza zakresem; musi to być liczba od 1 do %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: %2</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można wyświetlić obrazka %1: %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wyświetlić obrazka %1: za mało pamięci</translation>
     </message>
     <message>
         <source>missing picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak obrazka %1</translation>
     </message>
     <message>
         <source>missing pictures %1</source>
         <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak obrazków %1</translation>
     </message>
     <message>
         <source>recording %1 is not played, the voice speaks instead: %2</source>
         <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nagranie %1 nie jest odtwarzane, zamiast niego mówi głos: %2</translation>
     </message>
     <message>
         <source>missing description: its folder has no datelevel.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak opisu: w folderze nie ma pliku datelevel.txt</translation>
     </message>
     <message>
         <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>datelevel.txt miesza tekst UTF-8 i Windows-1252; gra czyta całość jako Windows-1252, więc znaki UTF-8 są zniekształcone; zapisz plik w jednym kodowaniu</translation>
     </message>
     <message>
         <source>its description cannot be read: %1</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać opisu: %1</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gracze nigdy do niego nie dotrą: wybór poziomu kończy się na stronie %1 (poziomy %2–%3), bo przechodzi o stronę dalej dla każdego istniejącego poziomu 11, 21, 31, ..., a poprzedni poziom %4 też jest nieosiągalny</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gracze nigdy do niego nie dotrą: wybór poziomu kończy się na stronie %1 (poziomy %2–%3), bo przechodzi o stronę dalej dla każdego istniejącego poziomu 11, 21, 31, ..., a nie ma poziomu %4, z którego prowadziłby do niego przycisk „Następny poziom”</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gracze nigdy do niego nie dotrą: wybór poziomu pokazuje tylko poziomy 1–%1, a poprzedni poziom %2 też jest nieosiągalny</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gracze nigdy do niego nie dotrą: wybór poziomu pokazuje tylko poziomy 1–%1, a nie ma poziomu %2, z którego prowadziłby do niego przycisk „Następny poziom”</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, więc nie ma tam poziomu; usuń dowiązanie</translation>
     </message>
     <message>
         <source>%1, so the game does not see this level</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, więc gra nie widzi tego poziomu</translation>
     </message>
     <message>
         <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, więc ten poziom zmienia się wraz z tamtym folderem i zostaje pominięty przy kopiowaniu folderu gry; umieść tu własny folder poziomu</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi z powrotem do folderu, który je zawiera</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi z powrotem do siebie</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi donikąd (%3)</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi do pliku, a nie do folderu</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi poza GameData/Levels</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dowiązanie „%1” -&gt; „%2” prowadzi do innego folderu w GameData/Levels</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>folder „%1” nigdy nie zostanie znaleziony; poziomy są numerowane od 1</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>folder „%1” nigdy nie zostanie znaleziony; nazwij go „%2”</translation>
     </message>
     <message>
         <source>the number is too large for the game; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numer jest za duży dla gry; poziomy sięgają do %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest folderem, więc gra nie widzi tego poziomu</translation>
     </message>
 </context>
 <context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo jest puste.</translation>
     </message>
     <message>
         <source>The word is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The word holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo ma %1 znaków; poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie do wypowiedzenia jest puste.</translation>
     </message>
     <message>
         <source>The sentence to say is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie do wypowiedzenia nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The sentence to say holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie do wypowiedzenia zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie do wypowiedzenia ma %1 znaków; poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przed luką nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The text before the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przed luką zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst przed luką ma %1 znaków; poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst po luce nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The text after the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst po luce zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst po luce ma %1 znaków; poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 jest puste.</translation>
     </message>
     <message>
         <source>Word %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>Word %1 holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo %1 ma %2 znaków; poziom mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć obrazka w polu %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić obrazka w polu %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić obrazka w polu %1: za mało pamięci.</translation>
     </message>
     <message>
         <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek w polu %1 jest za duży (%2 × %3 pikseli).</translation>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie potrafi odczytać obrazka w polu %1.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć nagrania: %1.</translation>
     </message>
     <message>
         <source>No picture is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden obrazek nie jest oznaczony jako dobry.</translation>
     </message>
     <message>
         <source>Cell %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1 nie ma obrazka.</translation>
     </message>
     <message>
         <source>Cells %1 have no picture.</source>
         <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pola %1 nie mają obrazków.</translation>
     </message>
     <message>
         <source>No word is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne słowo nie jest oznaczone jako dobre.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma poziomu %1.</translation>
     </message>
     <message>
         <source>Level %1 cannot be read: %2</source>
         <extracomment>%2 is the reason, a whole sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać poziomu %1: %2</translation>
     </message>
     <message>
         <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
         <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 ma typ, którego gra nie zna („%2”), więc edytor nie może go otworzyć.</translation>
     </message>
     <message>
         <source>there is no file %1</source>
         <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie ma pliku %1</translation>
     </message>
     <message>
         <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
         <extracomment>Why a recording cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik WAV, FLAC, Ogg ani MP3</translation>
     </message>
 </context>
 <context>
@@ -1362,38 +1365,38 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Right picture</source>
         <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobry obrazek</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazka</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>The level has no problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>The list&apos;s column of level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The list&apos;s column of the right pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Word or sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo lub zdanie</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy</translation>
     </message>
 </context>
 <context>
@@ -1401,27 +1404,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The levels cannot be listed: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić listy poziomów: %1</translation>
     </message>
     <message>
         <source>The levels cannot be listed: %1.</source>
         <extracomment>%1 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można wyświetlić listy poziomów: %1.</translation>
     </message>
 </context>
 <context>
     <name>LevelPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>The level as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom tak, jak pokaże go gra</translation>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz poziom albo utwórz nowy</translation>
     </message>
 </context>
 <context>
@@ -1429,30 +1432,30 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 podano dwa razy</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest folderem</translation>
     </message>
     <message>
         <source>cannot enter &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można wejść do „%1”</translation>
     </message>
     <message>
         <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
@@ -1483,70 +1486,104 @@ progress.ini in that computer&apos;s GameData/Data.
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+Konfiguruje serwer PostgreSQL klasy tak, by każdy komputer miał dostęp tylko
+do własnych odpowiedzi. Uruchom raz, jako właściciel bazy danych (OWNER, którego
+hasło pochodzi z własnego pliku haseł OWNER, ~/.pgpass lub PGPASSFILE); OWNER
+musi mieć prawo tworzenia ról. Wszystkie odpowiedzi na serwerze zostają, a
+komputery, które wciąż logują się jako OWNER, działają dalej, dopóki nie
+zostaną przeniesione.
+
+Tworzy:
+  - N loginów dla komputerów (3, jeśli nie podano), PREFIX_seat_01,
+    PREFIX_seat_02, ... numerowanych dalej po wcześniej utworzonych, więc
+    ponowne uruchomienie dodaje komputery;
+  - login nauczyciela PREFIX_teacher, tylko za pierwszym razem; widok „Cała
+    klasa” loguje się nim;
+  - reguły, których pilnuje serwer: login komputera czyta i zapisuje tylko
+    jego własne odpowiedzi, login nauczyciela czyta odpowiedzi wszystkich
+    komputerów, a żaden login komputera nie czyta ani nie zmienia hasła
+    nauczyciela.
+
+PREFIX powstaje z nazwy bazy danych, jeśli nie podano. Dla każdego loginu
+wypisuje wiersz pliku haseł PostgreSQL, a dla komputera także jego
+progress.ini. Hasła są pokazywane tylko ten jeden raz i nigdzie indziej nie są
+przechowywane: każdy wiersz umieść w pliku haseł konta, które gra na danym
+komputerze (czytelnym tylko dla tego konta, tryb 0600), wiersz nauczyciela we
+własnym pliku nauczyciela, a każdy progress.ini w GameData/Data danego
+komputera.
+
+Kod wyjścia: 0, gdy serwer skonfigurowano, 1, gdy odmówił (nic się wtedy nie
+zmienia), 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi być liczbą od %2 do %3, a nie „%4”</translation>
     </message>
     <message>
         <source>%1 must not hold control characters</source>
         <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie może zawierać znaków sterujących</translation>
     </message>
     <message>
         <source>classroom-setup takes no arguments besides its options</source>
-        <translation type="unfinished"></translation>
+        <translation>classroom-setup nie przyjmuje argumentów poza swoimi opcjami</translation>
     </message>
     <message>
         <source>--sslmode must be one of %1</source>
         <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--sslmode musi być jednym z: %1</translation>
     </message>
     <message>
         <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
-        <translation type="unfinished"></translation>
+        <translation>--prefix może zawierać tylko a–z, 0–9 i _ i nie może zaczynać się od _</translation>
     </message>
     <message numerus="yes">
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Serwer klasy %1:%2/%3 jest skonfigurowany: utworzono teraz %n login komputera.</numerusform>
+            <numerusform>Serwer klasy %1:%2/%3 jest skonfigurowany: utworzono teraz %n loginy komputerów.</numerusform>
+            <numerusform>Serwer klasy %1:%2/%3 jest skonfigurowany: utworzono teraz %n loginów komputerów.</numerusform>
         </translation>
     </message>
     <message>
         <source>The passwords below are shown only this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poniższe hasła są pokazywane tylko ten jeden raz.</translation>
     </message>
     <message>
         <source>The teacher&apos;s password file (%1):</source>
         <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik haseł nauczyciela (%1):</translation>
     </message>
     <message>
         <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
         <extracomment>%1 is the teacher&apos;s login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Login nauczyciela %1 utworzono wcześniej; jego hasło się nie zmienia.</translation>
     </message>
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komputer z loginem %1:</translation>
     </message>
     <message>
         <source>password file:</source>
         <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plik haseł:</translation>
     </message>
     <message>
         <source>When every computer uses its own login, remove the owner&apos;s line from their
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy każdy komputer używa własnego loginu, usuń wiersz właściciela z ich
+plików haseł (albo zmień hasło właściciela): login właściciela ma dostęp do
+odpowiedzi wszystkich komputerów.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels COMMAND [ARGUMENTS]
@@ -1568,7 +1605,25 @@ DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
 the arguments of a command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels POLECENIE [ARGUMENTY]
+
+Pomaga autorom pisać poziomy Quillory bez ręcznego liczenia kolumn.
+
+Polecenia:
+  check [DIR]          wypisz każdy poziom, którego gracz nie otworzy lub nigdy nie rozwiąże
+  new-picture N ...    zapisz poziom z obrazkami N: mówione słowo i piętnaście obrazków
+  new-sentence N ...   zapisz poziom ze zdaniem N: zdanie z luką i osiem słów
+  library search WORD  wypisz obrazki słowa z biblioteki obrazków
+  make-picture N ...   zapisz poziom z obrazkami N z biblioteki obrazków
+  make-pack ...        zapisz serię poziomów z obrazkami z jednego tematu biblioteki
+  add-pack [DIR]       dołącz pakiet startowy za ostatnim poziomem w DIR
+  seed DIR             daj nowemu folderowi danych DIR pakiet startowy
+  classroom-setup ...  skonfiguruj serwer klasy: login dla każdego komputera
+
+DIR to folder zawierający GameData, czyli folder, w którym uruchamia się grę;
+jeśli nie podano, jest to bieżący folder. &apos;quillory-levels POLECENIE --help&apos;
+pokazuje argumenty polecenia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels check [DIR]
@@ -1590,7 +1645,25 @@ from the level just before.
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels check [DIR]
+
+Czyta każdy poziom w DIR/GameData/Levels tak, jak robi to gra (DIR to bieżący
+folder, jeśli nie podano), i wypisuje jeden wiersz dla każdego problemu, który
+nie pozwala graczowi otworzyć lub rozwiązać poziomu:
+
+  poziom &lt;n&gt;: &lt;co jest nie tak&gt;
+
+Znajduje brakujące opisy, nieznane typy ćwiczeń (także ze spacją na końcu),
+odpowiedzi, które nie są liczbami lub są poza zakresem, brakujące lub
+nieczytelne obrazki, foldery, których gra nigdy nie znajdzie (np. &apos;07&apos; dla
+poziomu 7), dowiązania w GameData/Levels prowadzące do siebie, donikąd lub
+poza folder, oraz poziomy, do których gracze nie dotrą: wybór poziomu
+przechodzi dalej tylko, gdy istnieją poziomy 11, 21, 31, ..., a „Następny
+poziom” prowadzi tylko z poziomu tuż przed nim.
+
+Kod wyjścia: 0, gdy wszystkie poziomy wyglądają dobrze, 1, gdy znaleziono
+problemy, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
@@ -1615,7 +1688,28 @@ when a level is refused.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+Zapisuje poziom z obrazkami N w DIR/GameData/Levels/N: przycisk dźwięku mówi
+WORD, a gracz szuka go wśród piętnastu obrazków. Obrazek K jest dobry.
+
+  --word WORD   co mówi przycisk dźwięku, najwyżej 60 znaków
+  --answer K    numer dobrego obrazka, od 1 do 15
+  --dir DIR     folder zawierający GameData (domyślnie: bieżący folder);
+                GameData/Levels jest tworzony, jeśli go brakuje
+
+IMAGE1 ... IMAGE15 to piętnaście obrazków po kolei, w dowolnym formacie, który
+system potrafi odczytać (PNG, JPEG, BMP, GIF, ...); każdy jest zapisywany jako
+PNG.
+
+N zapisuje się tak, jak gra nazywa foldery poziomów: 7, a nie 07. Istniejący
+poziom nigdy nie jest nadpisywany. Teksty mieszczą się w jednym wierszu; plik
+poziomu jest zapisywany w Windows-1252, gdy się w nim mieszczą, a w
+przeciwnym razie w UTF-8. Gdy poziom zostanie odrzucony, nic nie zostaje.
+
+Kod wyjścia: 0, gdy poziom zapisano, 1, gdy go odrzucono lub nie dało się go
+zapisać, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
@@ -1639,99 +1733,119 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+Zapisuje poziom ze zdaniem N w DIR/GameData/Levels/N: zdanie pokazuje tekst
+przed luką, lukę i tekst po niej; gracz przeciąga do luki dobre słowo spośród
+ośmiu.
+
+  --say TEXT     co mówi przycisk dźwięku, zwykle całe zdanie
+  --before TEXT  zdanie przed luką (może być puste: &quot;&quot;)
+  --after TEXT   zdanie po luce (może być puste: &quot;&quot;)
+  --answer K     numer dobrego słowa, od 1 do 8
+  --dir DIR      folder zawierający GameData (domyślnie: bieżący folder);
+                 GameData/Levels jest tworzony, jeśli go brakuje
+
+Każdy tekst i każde słowo ma najwyżej 60 znaków w jednym wierszu; plik poziomu
+jest zapisywany w Windows-1252, gdy się w nim mieszczą, a w przeciwnym razie w
+UTF-8. N zapisuje się tak, jak gra nazywa foldery poziomów: 7, a nie 07.
+Istniejący poziom nigdy nie jest nadpisywany.
+
+Kod wyjścia: 0, gdy poziom zapisano, 1, gdy go odrzucono lub nie dało się go
+zapisać, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is a number, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--answer musi być liczbą od 1 do %1, a nie „%2”</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>numer poziomu musi być liczbą całkowitą od 1 do 2147483647 bez zer na początku, a nie „%1”</translation>
     </message>
     <message>
         <source>check takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>check przyjmuje najwyżej jeden folder</translation>
     </message>
     <message>
         <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w „%1” nie ma folderu GameData/Levels; podaj folder zawierający GameData</translation>
     </message>
     <message>
         <source>level %1: %2</source>
         <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poziom %1: %2</translation>
     </message>
     <message>
         <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
         <extracomment>%1 is a name in the levels folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uwaga: „%1” w GameData/Levels nie jest numerem poziomu; gra go pomija</translation>
     </message>
     <message>
         <source>%1 problem in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problem w %2 poziomie.</translation>
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy w %2 poziomie: %1.</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemy: %1, w poziomach: %2.</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>W GameData/Levels nie ma jeszcze poziomów.</translation>
     </message>
     <message>
         <source>The one level looks fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedyny poziom wygląda dobrze.</translation>
     </message>
     <message>
         <source>All %1 levels look fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie poziomy (%1) wyglądają dobrze.</translation>
     </message>
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-picture wymaga numeru poziomu i %1 obrazków, a podano argumentów: %2</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom z obrazkami %1 w GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom z obrazkami %1 w %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-sentence wymaga numeru poziomu i %1 słów, a podano argumentów: %2</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom ze zdaniem %1 w GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom ze zdaniem %1 w %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie „%1”</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spróbuj „%1”.</translation>
     </message>
     <message>
         <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
@@ -1749,7 +1863,23 @@ words are listed too; they are indexed the first time they are needed.
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+Wypisuje obrazki z biblioteki obrazków dla WORD, po jednym w wierszu:
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+Biblioteka powstaje z Noto Color Emoji podczas budowania Quillory. Gdy
+zainstalowany jest pakiet Debiana tuxpaint-stamps-default, wypisywane są też
+jego stemple dla słów z biblioteki; są indeksowane, gdy pierwszy raz są
+potrzebne.
+
+  --library DIR  biblioteka obrazków (domyślnie: zainstalowana z narzędziem)
+  --stamps DIR   folder stempli (domyślnie: /usr/share/tuxpaint/stamps)
+
+Kod wyjścia: 0, gdy znaleziono obrazki, 1, gdy nie znaleziono żadnych, 2 przy
+błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1774,7 +1904,29 @@ that sound alike (pear, pair) or two words a child could take for each other
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Zapisuje poziom z obrazkami N z biblioteki obrazków: przycisk dźwięku mówi
+WORD, jedno pole pokazuje jego obrazek, a pozostałe czternaście inne słowa, z
+tematu WORD (same), z pokrewnych tematów (near) lub z odległych tematów (far,
+domyślnie). Poziom nigdy nie pokazuje dwóch obrazków jednego słowa, dwóch słów
+brzmiących podobnie (pear, pair) ani dwóch słów, które dziecko mogłoby pomylić
+(cat, kitten).
+
+  --seed S       to samo S daje za każdym razem ten sam poziom (domyślnie: zegar)
+  --dir DIR      folder zawierający GameData (domyślnie: bieżący folder)
+  --library DIR  biblioteka obrazków (domyślnie: zainstalowana z narzędziem)
+  --source emoji|any   obrazki tylko z emoji (domyślnie) lub także stemple
+  --pictures copy|link skopiuj obrazki z biblioteki do poziomu (domyślnie)
+                 lub utwórz do nich twarde dowiązania, gdzie system plików na
+                 to pozwala: tylko dla budowanego pakietu, którego plików nikt
+                 nie otwiera; poziom gracza nie może dzielić obrazka, który
+                 edytor grafiki mógłby zmienić naraz w bibliotece i we
+                 wszystkich poziomach
+
+Kod wyjścia: 0, gdy poziom zapisano, 1, gdy go odrzucono lub nie dało się go
+zapisać, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1800,7 +1952,30 @@ numbers, feelings, family, places.
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Zapisuje poziomy z obrazkami N, N+1, ... N+K-1, po jednym dla każdego z K słów
+z THEME, o które nie pyta jeszcze żaden poziom z obrazkami w DIR; słowa, które
+młodzi uczniowie poznają najpierw, idą na początek. Bez --distractors pozostałe
+obrazki zależą od stopnia słowa: odległe dla pierwszych słów, pokrewne tematy
+dla częstych, ten sam temat dla rzadszych.
+
+  --seed S       to samo S daje za każdym razem te same poziomy (domyślnie: zegar)
+  --dir DIR      folder zawierający GameData (domyślnie: bieżący folder)
+  --library DIR  biblioteka obrazków (domyślnie: zainstalowana z narzędziem)
+  --source emoji|any   obrazki tylko z emoji (domyślnie) lub także stemple
+  --pictures copy|link skopiuj obrazki z biblioteki do poziomów (domyślnie)
+                 lub utwórz do nich twarde dowiązania, gdzie system plików na
+                 to pozwala: tylko dla budowanego pakietu, którego plików nikt
+                 nie otwiera
+
+Tematy: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Kod wyjścia: 0, gdy zapisano wszystkie poziomy, 1, gdy któryś poziom odrzucono
+lub nie dało się go zapisać, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
@@ -1818,7 +1993,21 @@ player&apos;s tokens, purchases and answers) is replaced.
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels seed DIR [--pack PACKDIR]
+
+Daje folderowi danych DIR nowego gracza (tworzonemu, jeśli go brakuje) pakiet
+startowy, tak jak program uruchamiający przy pierwszym starcie i edytor
+poziomów przy otwieraniu pustego folderu. Gdy DIR/GameData/Levels istnieje,
+nic się nie dzieje. Pakiet jest najpierw kopiowany obok drzewa, a potem
+przenoszony, więc przerwane zasiewanie nigdy nie wygląda jak gotowy folder, a
+nic, co DIR już ma (monety, zakupy i odpowiedzi gracza), nie jest zastępowane.
+
+  --pack PACKDIR  folder zawierający GameData pakietu (domyślnie: zainstalowany
+                  z narzędziem)
+
+Kod wyjścia: 0, gdy DIR otrzymał pakiet lub miał już poziomy, 1, gdy nie ma
+pakietu startowego lub nie dało się go dodać do DIR, 2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -1838,585 +2027,602 @@ again; when the whole pack is there, nothing is added.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Dołącza poziomy pakietu startowego za ostatnim poziomem w DIR/GameData/Levels
+(DIR to bieżący folder, jeśli nie podano), numerując je dalej od tego miejsca.
+Istniejące poziomy, monety, zakupy i tapeta pozostają bez zmian. Poziomy, które
+DIR ma już pod tym samym numerem ze starszego pakietu startowego, nie są
+dodawane ponownie; gdy cały pakiet już jest, nic nie jest dodawane.
+
+  --pack PACKDIR  folder zawierający GameData pakietu (domyślnie: zainstalowany
+                  z narzędziem)
+  --pictures copy|link  skopiuj pliki pakietu (domyślnie) lub utwórz do nich
+                  twarde dowiązania, gdzie system plików na to pozwala: tylko
+                  dla budowanego drzewa danych gry, którego plików nikt nie
+                  otwiera
+
+Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go dodać,
+2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi być liczbą całkowitą od 1 do %2 bez zer na początku, a nie „%3”</translation>
     </message>
     <message>
         <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--distractors musi mieć wartość same, near lub far, a nie „%1”</translation>
     </message>
     <message>
         <source>--pictures must be copy or link, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--pictures musi mieć wartość copy lub link, a nie „%1”</translation>
     </message>
     <message>
         <source>--source must be emoji or any, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--source musi mieć wartość emoji lub any, a nie „%1”</translation>
     </message>
     <message>
         <source>level %1 cannot be written: %2; remove the link first</source>
         <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać poziomu %1: %2; najpierw usuń dowiązanie</translation>
     </message>
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać poziomu %1: przeszkadza plik GameData/Levels/%1</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poziom %1 już istnieje</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazków nie ma obrazka „%1”</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
         <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazków nie ma obrazka „%1”; ma za to: %2</translation>
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation type="unfinished"></translation>
+        <translation>library search wymaga jednego słowa</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
         <extracomment>%1 is the word searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazków „%1”.</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazków „%1”. Słowa, które je zawierają: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>make-picture wymaga numeru poziomu</translation>
     </message>
     <message>
         <source>the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>numer poziomu</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom z obrazkami %1 („%2”) w GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziom z obrazkami %1 („%2”) w %3/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>make-pack takes no level numbers; use --from and --count</source>
-        <translation type="unfinished"></translation>
+        <translation>make-pack nie przyjmuje numerów poziomów; użyj --from i --count</translation>
     </message>
     <message>
         <source>the last level would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ostatni poziom wypadłby za %1</translation>
     </message>
     <message>
         <source>the picture library has no theme &quot;%1&quot;</source>
         <extracomment>%1 is a theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazków nie ma tematu „%1”</translation>
     </message>
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>temat „%1” ma %2 słów, o które nie pyta jeszcze żaden poziom w tym folderze, a nie %3</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; pakiet potrzebowałby poziomów od %2 do %3</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziomy z obrazkami od %1 do %2 (%3) w GameData/Levels.</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano poziomy z obrazkami od %1 do %2 (%3) w %4/GameData/Levels.</translation>
     </message>
     <message>
         <source>cannot make a folder in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu w %1</translation>
     </message>
     <message>
         <source>cannot copy %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można skopiować %1</translation>
     </message>
     <message>
         <source>cannot move level %1 into place: %2</source>
         <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można przenieść poziomu %1 na miejsce: %2</translation>
     </message>
     <message>
         <source>add-pack takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>add-pack przyjmuje najwyżej jeden folder</translation>
     </message>
     <message>
         <source>there is no starter pack in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>w %1 nie ma pakietu startowego</translation>
     </message>
     <message>
         <source>The starter pack is there already; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakiet startowy już jest; niczego nie dodano.</translation>
     </message>
     <message>
         <source>the pack would end past level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pakiet kończyłby się za poziomem %1</translation>
     </message>
     <message>
         <source>%1; the pack would go in as levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; pakiet trafiłby na poziomy od %2 do %3</translation>
     </message>
     <message>
         <source>Added the starter pack as levels %1 to %2.</source>
         <extracomment>%1 and %2 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodano pakiet startowy jako poziomy od %1 do %2.</translation>
     </message>
     <message>
         <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
         <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uwaga: wybór poziomu pokazuje poziomy 1–%1; do dalszych poziomów prowadzi „Następny poziom”.</translation>
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>seed wymaga folderu danych</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dodano pakiet startowy do %1.</translation>
     </message>
     <message>
         <source>%1 has its levels already; nothing was changed.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma już poziomy; niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation type="unfinished"></translation>
+        <translation>library wymaga podpolecenia: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane podpolecenie library „%1”</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s index %1: %2</source>
         <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać indeksu biblioteki obrazków %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not an index line</source>
         <extracomment>%1 is the index file, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2 nie jest wierszem indeksu</translation>
     </message>
     <message>
         <source>the picture library in %1 is empty</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka obrazków w %1 jest pusta</translation>
     </message>
     <message>
         <source>cannot make the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć pamięci podręcznej stempli %1</translation>
     </message>
     <message>
         <source>cannot write the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pamięci podręcznej stempli %1</translation>
     </message>
     <message>
         <source>the library has too few pictures to go with &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>biblioteka ma za mało obrazków pasujących do „%1”</translation>
     </message>
     <message>
         <source>an unexpected error stopped the command</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany błąd przerwał polecenie</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
         <extracomment>%1 and %2 are files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można skopiować %1 do %2</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu w %1: %2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można przenieść %1 do %2: %3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quillory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory!</translation>
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory – zabawa ze słowami</translation>
     </message>
     <message>
         <source>Says the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyta tytuł</translation>
     </message>
     <message>
         <source>Token Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklepik</translation>
     </message>
     <message>
         <source>Level Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz poziom</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź z gry</translation>
     </message>
     <message>
         <source>Token Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklepik</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna strona</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia strona</translation>
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ćwicz moje błędy</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Powtarza poziomy, w których pierwsza odpowiedź była zła</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Posłuchaj</translation>
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówi jeszcze raz słowo lub zdanie (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze raz!</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny poziom</translation>
     </message>
     <message>
         <source>Return Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Do domu</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazki</translation>
     </message>
     <message>
         <source>Picture 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 1</translation>
     </message>
     <message>
         <source>Picture 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 2</translation>
     </message>
     <message>
         <source>Picture 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 3</translation>
     </message>
     <message>
         <source>Picture 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 4</translation>
     </message>
     <message>
         <source>Picture 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 5</translation>
     </message>
     <message>
         <source>Picture 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 6</translation>
     </message>
     <message>
         <source>Picture 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 7</translation>
     </message>
     <message>
         <source>Picture 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 8</translation>
     </message>
     <message>
         <source>Picture 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 9</translation>
     </message>
     <message>
         <source>Picture 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 10</translation>
     </message>
     <message>
         <source>Picture 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 11</translation>
     </message>
     <message>
         <source>Picture 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 12</translation>
     </message>
     <message>
         <source>Picture 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 13</translation>
     </message>
     <message>
         <source>Picture 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 14</translation>
     </message>
     <message>
         <source>Picture 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek 15</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Monety</translation>
     </message>
     <message>
         <source>Says how many tokens you have</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówi, ile masz monet</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapety</translation>
     </message>
     <message>
         <source>Cute Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Słodki kotek</translation>
     </message>
     <message>
         <source>5 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>5 monet</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kup</translation>
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Magiczny las</translation>
     </message>
     <message>
         <source>10 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>10 monet</translation>
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczarowany zamek</translation>
     </message>
     <message>
         <source>15 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>15 monet</translation>
     </message>
     <message>
         <source>Coming Soon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Już wkrótce!</translation>
     </message>
     <message>
         <source>25 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>25 monet</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypożycz</translation>
     </message>
     <message>
         <source>35 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>35 monet</translation>
     </message>
     <message>
         <source>40 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>40 monet</translation>
     </message>
     <message>
         <source>50 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>50 monet</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Opens or closes the menu (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera lub zamyka menu (F10)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Reload levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież poziomy</translation>
     </message>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla dorosłych</translation>
     </message>
     <message>
         <source>Opens the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera stronę dla dorosłych</translation>
     </message>
     <message>
         <source>Change player</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień gracza</translation>
     </message>
     <message>
         <source>Goes back to &quot;Who is playing?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wraca do „Kto gra?”</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuj</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Witaj!</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto gra?</translation>
     </message>
     <message>
         <source>Select a Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz poziom!</translation>
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz dobry obrazek!</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełnij zdanie</translation>
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytuję obrazki...</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze!</translation>
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Luka, pusto</translation>
     </message>
     <message>
         <source>In the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>W luce</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk włączony</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk wyłączony</translation>
     </message>
     <message>
         <source>No sound: the sound output cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dźwięku: nie można otworzyć wyjścia dźwięku</translation>
     </message>
     <message>
         <source>Turns the sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącza dźwięk</translation>
     </message>
     <message>
         <source>Turns the sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącza dźwięk</translation>
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation type="unfinished"></translation>
+        <translation>Próbuje znowu odtworzyć dźwięk</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Monety: %1</translation>
     </message>
     <message>
         <source>Blank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Luka: %1</translation>
     </message>
     <message>
         <source>You have %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz: %1</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>Shown where the sound is off, before the word the picture level asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Słowo: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A shop item&apos;s name and its price in tokens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, bought</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kupione</translation>
     </message>
 </context>
 <context>
@@ -2424,117 +2630,117 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is longer than %2 characters</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2 znaków</translation>
     </message>
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zawiera znak nowego wiersza</translation>
     </message>
     <message>
         <source>the type</source>
-        <translation type="unfinished"></translation>
+        <translation>typ</translation>
     </message>
     <message>
         <source>the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź</translation>
     </message>
     <message>
         <source>the word</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo</translation>
     </message>
     <message>
         <source>the sound text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst do wypowiedzenia</translation>
     </message>
     <message>
         <source>the text before the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst przed luką</translation>
     </message>
     <message>
         <source>the text after the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst po luce</translation>
     </message>
     <message>
         <source>a word option</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja słowa</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
-        <translation type="unfinished"></translation>
+        <translation>numer poziomu musi być liczbą całkowitą od 1 w górę, bez zer na początku (gra znajduje tylko tak nazwane foldery)</translation>
     </message>
     <message>
         <source>the level number is too large; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numer poziomu jest za duży; poziomy sięgają do %1</translation>
     </message>
     <message>
         <source>the answer must be a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odpowiedź musi być liczbą od 1 do %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: pusta wartość</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
         <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>poziom %1 już istnieje (%2); wybierz inny numer albo najpierw przenieś stary poziom</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć obrazka %1 („%2”): %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać obrazka %1 („%2”) jako obrazka: %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać obrazka %1 („%2”) jako %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gra nie może wyświetlić obrazka %1 („%2”): %3</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu w %1: %2</translation>
     </message>
     <message>
         <source>cannot move the new level into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można przenieść nowego poziomu do %1: %2</translation>
     </message>
     <message>
         <source>cannot write datelevel.txt: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać datelevel.txt: %1</translation>
     </message>
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: zawiera znak nowego wiersza; każda wartość musi zostać w swoim wierszu</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest tekst UTF-8</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 znaków; plik poziomu mieści najwyżej %3</translation>
     </message>
     <message>
         <source>word %1</source>
         <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>słowo %1</translation>
     </message>
 </context>
 <context>
@@ -2542,168 +2748,168 @@ not be added, 2 on a usage error.
     <message>
         <source>Level %1</source>
         <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1</translation>
     </message>
     <message>
         <source>&lt;&lt; %1 &gt;&gt;</source>
         <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; %1 &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tu obrazek albo wybierz go z biblioteki</translation>
     </message>
     <message>
         <source>Cell %1, empty, the right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1, puste, dobry obrazek</translation>
     </message>
     <message>
         <source>Cell %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1, puste</translation>
     </message>
     <message>
         <source>Cell %1, %2, the right picture</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1, %2, dobry obrazek</translation>
     </message>
     <message>
         <source>Cell %1, %2</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pole %1, %2</translation>
     </message>
 </context>
 <context>
     <name>PictureLibrary</name>
     <message>
         <source>Type the word first: the other pictures are chosen to go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz słowo: pozostałe obrazki zostaną do niego dobrane.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków nie ma obrazka „%1”; wybierz temat dla pozostałych obrazków.</translation>
     </message>
     <message>
         <source>The picture library has no theme &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków nie ma tematu „%1”.</translation>
     </message>
     <message>
         <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków ma za mało obrazków pasujących do „%1”.</translation>
     </message>
 </context>
 <context>
     <name>PicturePage</name>
     <message>
         <source>&amp;Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Słowo:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowo</translation>
     </message>
     <message>
         <source>the word the game says</source>
-        <translation type="unfinished"></translation>
+        <translation>słowo, które mówi gra</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Posłuchaj</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posłuchaj</translation>
     </message>
     <message>
         <source>Drop pictures on the cells or drag one cell onto another. Keys: arrows move, Ctrl+arrow carries the picture, Space marks the right picture, Delete empties a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuszczaj obrazki na pola albo przeciągaj jedno pole na drugie. Klawisze: strzałki przesuwają, Ctrl+strzałka przenosi obrazek, spacja oznacza dobry obrazek, Delete opróżnia pole.</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz obrazki</translation>
     </message>
     <message>
         <source>&amp;Open pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz obrazki…</translation>
     </message>
     <message>
         <source>Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako dobry</translation>
     </message>
     <message>
         <source>&amp;Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako &amp;dobry</translation>
     </message>
     <message>
         <source>Empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Opróżnij pole</translation>
     </message>
     <message>
         <source>Empty &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Opróżnij &amp;pole</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz poziom</translation>
     </message>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków</translation>
     </message>
     <message>
         <source>Search the picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w bibliotece obrazków</translation>
     </message>
     <message>
         <source>Search by word, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według słowa, potem naciśnij Enter</translation>
     </message>
     <message>
         <source>Pictures found</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione obrazki</translation>
     </message>
     <message>
         <source>Enter puts the picture into the chosen cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter wstawia obrazek do wybranego pola</translation>
     </message>
     <message>
         <source>Fill the rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij resztę z biblioteki</translation>
     </message>
     <message>
         <source>Fill the &amp;rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij &amp;resztę z biblioteki</translation>
     </message>
     <message>
         <source>%1 was left out: there is no empty cell for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: nie ma dla niego pustego pola.</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka obrazków nie jest zainstalowana.</translation>
     </message>
     <message>
         <source>Type a word to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz słowo do wyszukania.</translation>
     </message>
     <message>
         <source>No picture of &quot;%1&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak obrazka „%1” w bibliotece.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 obrazek: Enter lub przeciągnięcie wstawia go do pola.</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione obrazki: %1. Enter lub przeciągnięcie wstawia jeden do pola.</translation>
     </message>
 </context>
 <context>
@@ -2711,26 +2917,26 @@ not be added, 2 on a usage error.
     <message>
         <source>The picture is too large (%1 x %2 pixels)</source>
         <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek jest za duży (%1 × %2 pikseli)</translation>
     </message>
     <message>
         <source>The file is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest obrazkiem PNG</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak pamięci</translation>
     </message>
     <message>
         <source>Unable to read image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać danych obrazka</translation>
     </message>
 </context>
 <context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać języka wybranego w %1, więc używany jest język komputera. Wybierz go ponownie na stronie dla dorosłych, aby zapisać go od nowa.</translation>
     </message>
 </context>
 <context>
@@ -2738,213 +2944,213 @@ not be added, 2 on a usage error.
     <message>
         <source>Player %1</source>
         <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz %1</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Renumbering the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana numeracji odpowiedzi poziomów</translation>
     </message>
     <message>
         <source>Reading the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt odpowiedzi poziomów</translation>
     </message>
     <message>
         <source>Reading the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt planu ćwiczeń</translation>
     </message>
     <message>
         <source>Removing a deleted level from the practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie skasowanego poziomu z ćwiczeń</translation>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie planu ćwiczeń</translation>
     </message>
     <message>
         <source>Connecting to the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z serwerem klasy</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurowanie serwera klasy</translation>
     </message>
     <message>
         <source>the random number source could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić źródła liczb losowych</translation>
     </message>
     <message>
         <source>a classroom&apos;s server is a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer klasy to serwer PostgreSQL</translation>
     </message>
     <message>
         <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
-        <translation type="unfinished"></translation>
+        <translation>przedrostek nazw ról może zawierać tylko a–z, 0–9 i _</translation>
     </message>
     <message>
         <source>Recording the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis wersji schematu</translation>
     </message>
     <message>
         <source>Reading the answers to migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt odpowiedzi do migracji</translation>
     </message>
     <message>
         <source>Migrating the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Migracja odpowiedzi</translation>
     </message>
     <message>
         <source>Creating the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie tabel</translation>
     </message>
     <message>
         <source>Giving the answers this seat&apos;s identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadawanie odpowiedziom identyfikatora tego stanowiska</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd bazy danych</translation>
     </message>
     <message>
         <source>Starting a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczynanie transakcji</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie</translation>
     </message>
     <message>
         <source>Opening the answers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie bazy odpowiedzi</translation>
     </message>
     <message>
         <source>Reading the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt wersji schematu</translation>
     </message>
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>utworzyła ją nowsza wersja gry (schemat %1)</translation>
     </message>
     <message>
         <source>Saving an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis odpowiedzi</translation>
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nazwy tego komputera</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt nazwy tego komputera</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt reguł serwera klasy</translation>
     </message>
     <message>
         <source>The CSV file could not be written (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku CSV (%1)</translation>
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt statystyk</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt poziomów do ćwiczeń</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt graczy</translation>
     </message>
     <message>
         <source>Reading the answers to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt odpowiedzi do wysłania</translation>
     </message>
     <message>
         <source>Reading the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt odpowiedzi</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zachować identyfikatora stanowiska tego komputera w %1 (%2). Jego odpowiedzi są zapisywane pod nowym identyfikatorem przy każdym uruchomieniu gry.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać identyfikatora stanowiska tego komputera w %1 (%2). Tworzony jest nowy: wcześniejsze odpowiedzi zostają w bazie odpowiedzi, ale nie są już widoczne jako odpowiedzi tego komputera.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator stanowiska tego komputera w %1 jest uszkodzony. Tworzony jest nowy: wcześniejsze odpowiedzi zostają w bazie odpowiedzi, ale nie są już widoczne jako odpowiedzi tego komputera.</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczanie odpowiedzi jako wysłanych</translation>
     </message>
     <message>
         <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać odpowiedzi (%1). Gra toczy się dalej, a odpowiedzi zostaną zapisane, gdy tylko znów będzie to możliwe.</translation>
     </message>
     <message>
         <source>the file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono pliku</translation>
     </message>
     <message>
         <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Baza odpowiedzi %1 została usunięta w trakcie gry. Utworzono nową.</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt odpowiedzi klasy</translation>
     </message>
     <message>
         <source>no classroom server is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>nie skonfigurowano serwera klasy</translation>
     </message>
     <message>
         <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
         <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do serwera klasy jako nauczyciel (%1; hasło jest tylko we własnym pliku haseł nauczyciela)</translation>
     </message>
     <message>
         <source>The password library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić biblioteki haseł</translation>
     </message>
     <message>
         <source>Reading the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt hasła nauczyciela</translation>
     </message>
     <message>
         <source>The teacher password could not be stored (out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapamiętać hasła nauczyciela (brak pamięci)</translation>
     </message>
     <message>
         <source>Storing the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętywanie hasła nauczyciela</translation>
     </message>
 </context>
 <context>
@@ -2952,296 +3158,296 @@ not be added, 2 on a usage error.
     <message>
         <source>Player:</source>
         <extracomment>Label of the list to choose a player from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gracz:</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Czekam na serwer klasy…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Stops waiting for the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Przestaje czekać na serwer klasy</translation>
     </message>
     <message>
         <source>Minutes played per day, last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty gry dziennie, ostatnie 30 dni</translation>
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Najczęściej mylone słowa</translation>
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki w tabeli</translation>
     </message>
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Export CSV</source>
         <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj CSV</translation>
     </message>
     <message>
         <source>Saves the chosen player&apos;s answers as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje odpowiedzi wybranego gracza jako plik CSV</translation>
     </message>
     <message>
         <source>Export all players</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportuj wszystkich graczy</translation>
     </message>
     <message>
         <source>Saves every player&apos;s answers as one CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje odpowiedzi wszystkich graczy w jednym pliku CSV</translation>
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten serwer klasy pozwala każdemu komputerowi czytać i zmieniać odpowiedzi wszystkich komputerów. Plik README gry opisuje, jak go skonfigurować, by każdy komputer miał dostęp tylko do swoich.</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano: serwer klasy nie odpowiedział.</translation>
     </message>
     <message>
         <source>%1 today</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dzisiaj</translation>
     </message>
     <message>
         <source>%1 yesterday</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wczoraj</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 w dniu %2</translation>
     </message>
     <message>
         <source>Played today, %1</source>
         <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra dzisiaj, %1</translation>
     </message>
     <message>
         <source>Played yesterday, %1</source>
         <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra wczoraj, %1</translation>
     </message>
     <message>
         <source>Played on %1</source>
         <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra w dniu %1</translation>
     </message>
     <message>
         <source>0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 min</translation>
     </message>
     <message>
         <source>under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>poniżej 1 min</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>%1 is a number of minutes, more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>How often a word was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 raz</translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>How often a word was missed; %1 is more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 razy</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>Teacher password</source>
         <extracomment>The title of the window that asks for the teacher password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nauczyciela</translation>
     </message>
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak gry.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; w pozostałe dni brak gry.</translation>
     </message>
     <message>
         <source>today</source>
         <comment>chart</comment>
         <extracomment>Under the chart&apos;s last bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dziś</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>missed word</comment>
         <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: none yet.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: jeszcze nic.</translation>
     </message>
     <message>
         <source>No word missed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze żadnej pomyłki.</translation>
     </message>
     <message>
         <source>The classroom&apos;s answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi klasy: %1</translation>
     </message>
     <message>
         <source>There is no player to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze żadnego gracza do pokazania.</translation>
     </message>
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tylko ten komputer</translation>
     </message>
     <message>
         <source>Whole class</source>
         <extracomment>Button: shows the players of every computer in the classroom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cała klasa</translation>
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation type="unfinished"></translation>
+        <translation>Znów pokazuje tylko graczy tego komputera</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje graczy wszystkich komputerów w klasie; wymaga hasła nauczyciela</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ustawiono jeszcze hasła nauczyciela. Wybierz hasło:</translation>
     </message>
     <message>
         <source>The teacher password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nauczyciela nie może być puste.</translation>
     </message>
     <message>
         <source>Type the same teacher password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz ponownie hasło nauczyciela:</translation>
     </message>
     <message>
         <source>The two passwords were not the same. No teacher password has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasła nie były takie same. Nie ustawiono hasła nauczyciela.</translation>
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić hasła nauczyciela: inny komputer właśnie je ustawił. Użyj tamtego hasła.</translation>
     </message>
     <message>
         <source>Teacher password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło nauczyciela:</translation>
     </message>
     <message>
         <source>That is not the teacher password.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest hasło nauczyciela.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The answers could not be read: there is no answers database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi: brak bazy odpowiedzi.</translation>
     </message>
     <message>
         <source>The answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Levels solved: %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązane poziomy: %1</translation>
     </message>
     <message>
         <source>Answers right on the first try: %1</source>
         <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze za pierwszym razem: %1</translation>
     </message>
     <message>
         <source>Levels solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozwiązane poziomy</translation>
     </message>
     <message>
         <source>Answers right on the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze za pierwszym razem</translation>
     </message>
     <message>
         <source>none yet</source>
         <extracomment>No word has been missed so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze brak</translation>
     </message>
     <message>
         <source>Missed: %1</source>
         <extracomment>%1 is a word or sentence the player missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pomyłka: %1</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
         <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku CSV w %1: %2.</translation>
     </message>
     <message>
         <source>Every player&apos;s answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi wszystkich graczy zapisano w %1.</translation>
     </message>
     <message>
         <source>The answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedzi zapisano w %1.</translation>
     </message>
 </context>
 <context>
@@ -3249,58 +3455,58 @@ not be added, 2 on a usage error.
     <message>
         <source>it cannot be decoded (%1)</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można go zdekodować (%1)</translation>
     </message>
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma %1 kanałów przy %2 Hz, czego nie da się odtworzyć</translation>
     </message>
     <message>
         <source>it holds no sound</source>
         <extracomment>Why a level&apos;s recording is not played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera dźwięku</translation>
     </message>
     <message>
         <source>it lasts longer than %1 seconds</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>trwa dłużej niż %1 s</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj nagranie</translation>
     </message>
     <message>
         <source>A&amp;dd recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj nagranie…</translation>
     </message>
     <message>
         <source>Play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwórz nagranie</translation>
     </message>
     <message>
         <source>Pla&amp;y recording</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dtwórz nagranie</translation>
     </message>
     <message>
         <source>Remove recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń nagranie</translation>
     </message>
     <message>
         <source>Remo&amp;ve recording</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń nagranie</translation>
     </message>
     <message>
         <source>Recording: %1</source>
         <extracomment>%1 is the recording&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nagranie: %1</translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nagrania: mówi głos gry</translation>
     </message>
 </context>
 <context>
@@ -3308,7 +3514,7 @@ not be added, 2 on a usage error.
     <message>
         <source>The starter levels could not be added: %1.</source>
         <extracomment>%1 says why, as a clause without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać poziomów startowych: %1.</translation>
     </message>
 </context>
 <context>
@@ -3316,137 +3522,137 @@ not be added, 2 on a usage error.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz brakujące słowo w nawiasach, np. „Kot leży [na] dywanie.”</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„]” stoi przed swoim „[”; wpisz brakujące słowo między „[” a „]”.</translation>
     </message>
     <message>
         <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„[” nie zostało zamknięte; zakończ brakujące słowo znakiem „]”.</translation>
     </message>
     <message>
         <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Może brakować tylko jednego słowa: wstaw do zdania tylko jedną parę nawiasów.</translation>
     </message>
     <message>
         <source>The brackets are empty; write the missing word between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nawiasy są puste; wpisz między nimi brakujące słowo.</translation>
     </message>
 </context>
 <context>
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zdanie, z brakującym słowem w nawiasach:</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdanie, z brakującym słowem w nawiasach</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
         <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kot leży [na] dywanie.</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Posłuchaj</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Posłuchaj</translation>
     </message>
     <message>
         <source>The seven other words</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedem innych słów</translation>
     </message>
     <message>
         <source>Other word 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 1</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Other word 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 2</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Other word 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 3</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Other word 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 4</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Other word 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 5</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>Other word 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 6</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>Other word 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne słowo 7</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz poziom</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia gry</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tapeta</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tapeta %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tapeta %1, zablokowana</translation>
     </message>
 </context>
 <context>
@@ -3454,39 +3660,39 @@ not be added, 2 on a usage error.
     <message>
         <source>Voice</source>
         <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Głos</translation>
     </message>
     <message>
         <source>The English voice that reads words and sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski głos, który czyta słowa i zdania</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa na minutę, od wolno (80) do normalnie (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normalnie</translation>
     </message>
     <message>
         <source>Try it</source>
         <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Posłuchaj</translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mówi przykładowe zdanie wybranym głosem i tempem</translation>
     </message>
 </context>
 <context>
@@ -3494,66 +3700,66 @@ not be added, 2 on a usage error.
     <message>
         <source>Invalid class string</source>
         <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy ciąg klasy</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępnego syntezatora mowy</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć dźwięku (%1). Gra toczy się dalej bez dźwięku. Sprawdź wyjście dźwięku komputera, a potem uruchom grę ponownie.</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć dźwięku (%1). Gra toczy się dalej bez dźwięku. Sprawdź wyjście dźwięku komputera.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż %1 KB; tabela poziomów jest znacznie mniejsza.</translation>
     </message>
     <message>
         <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cudzysłów otwarty w wierszu %1 nie jest zamknięty, więc reszta pliku byłaby jedną komórką; zamknij go kolejnym &quot; albo usuń.</translation>
     </message>
     <message>
         <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>W wierszu %1 po cudzysłowie zamykającym jest tekst w tej samej komórce; cudzysłów wewnątrz komórki w cudzysłowie zapisuje się podwójnie (&quot;&quot;).</translation>
     </message>
     <message>
         <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Komórka w wierszu %1 jest dłuższa niż %2 KB; żaden poziom nie potrzebuje tyle tekstu. Czy to na pewno tabela poziomów?</translation>
     </message>
     <message>
         <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1 ma więcej niż %2 kolumn; tabela poziomów potrzebuje tylko kilku.</translation>
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik ma więcej niż %1 wierszy; zaimportuj go w częściach.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
         <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest tekstem UTF-8 (wiersz %1); zapisz go w arkuszu jako „CSV UTF-8” lub „Tekst Unicode”.</translation>
     </message>
     <message>
         <source>The file has no header row; its first line must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie ma wiersza nagłówka; pierwszy wiersz musi zawierać nazwy kolumn.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to folder, a nie tabela.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać „%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -3561,22 +3767,22 @@ not be added, 2 on a usage error.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ustawień głosu w %1, więc używane są zwykły głos i tempo. Wybierz je ponownie w Ustawieniach, aby zapisać je od nowa.</translation>
     </message>
 </context>
 <context>
     <name>editor::Document</name>
     <message>
         <source>Open a game folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw otwórz folder gry.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć folderu %1.</translation>
     </message>
 </context>
 </TS>

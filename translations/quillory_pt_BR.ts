@@ -5,37 +5,39 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>versão 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feito por </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later.
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Software livre sob a GNU GPL, versão 3 ou posterior.
+Imagens: arte Noto Emoji (Apache-2.0) da fonte Noto Color Emoji (OFL-1.1).
+Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página do autor</translation>
     </message>
 </context>
 <context>
@@ -43,41 +45,41 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagens (%1)</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagens</translation>
     </message>
     <message>
         <source>Recordings (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravações (%1)</translation>
     </message>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar gravação</translation>
     </message>
     <message>
         <source>Spreadsheet exports (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tabelas exportadas de planilhas (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (%1)</translation>
     </message>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fases</translation>
     </message>
 </context>
 <context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens da fase</translation>
     </message>
 </context>
 <context>
@@ -85,313 +87,314 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name in menus; keep it as it is unless the game is known by another name in your language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogo de palavras em inglês</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Pratique palavras e frases em inglês com imagens e voz</translation>
     </message>
     <message>
         <source>English;words;vocabulary;sentences;learning;children;</source>
         <extracomment>Words a menu search finds the game by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inglês;palavras;vocabulário;frases;aprender;crianças;</translation>
     </message>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fases do Quillory</translation>
     </message>
     <message>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fases</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie e altere as fases de imagens e de frases do Quillory para uma criança</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inglês;palavras;fases;professor;pais;importar;planilha;</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fases do Quillory</translation>
     </message>
     <message>
         <source>Makes and changes the levels of a Quillory game data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria e altera as fases de uma pasta de dados do Quillory.</translation>
     </message>
     <message>
         <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de dados do jogo (padrão: a que o inicializador do jogo usa).</translation>
     </message>
 </context>
 <context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fase</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases</translation>
     </message>
     <message>
         <source>Filter by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por palavra</translation>
     </message>
     <message>
         <source>Filter by word (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por palavra (Ctrl+F)</translation>
     </message>
     <message>
         <source>Filter by problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por problema</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as fases</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Com problemas</translation>
     </message>
     <message>
         <source>Without problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem problemas</translation>
     </message>
     <message>
         <source>Close the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar o aviso</translation>
     </message>
     <message>
         <source>How the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o jogo mostra</translation>
     </message>
     <message>
         <source>&amp;Open game folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir pasta do jogo…</translation>
     </message>
     <message>
         <source>&amp;Import levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar fases…</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar fase</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>New &amp;picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase de &amp;imagens</translation>
     </message>
     <message>
         <source>New &amp;sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase de &amp;frase</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xcluir…</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Open a game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir uma pasta do jogo</translation>
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
         <extracomment>%1 is the game folder that is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editor de fases do Quillory - %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em GameData/Levels, %1.</translation>
     </message>
     <message>
         <source>This folder had no levels yet, so it now has the starter levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta ainda não tinha fases, então agora tem as fases iniciais.</translation>
     </message>
     <message>
         <source>Level %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 tem alterações não salvas.</translation>
     </message>
     <message>
         <source>The new level is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase nova não está salva.</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair e perder as alterações?</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 não pode ser editada aqui: %2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
     <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar como fase %1</translation>
     </message>
     <message>
         <source>&amp;Save level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar fase %1</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 está salva. Um jogo aberto a mostra depois de clicar no ícone de recarregar.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
         <extracomment>%1 lists the problems, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O jogo recusaria esta fase, então ela não foi salva:
+%1</translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A fase não foi salva: %1</translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 é uma cópia da fase %2.</translation>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>As fases seguintes passam para o número anterior. Desfazer traz a fase de volta.</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>The button that deletes the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a fase %1</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens não está instalada.</translation>
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi adicionado como gravação: %2.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível tocar a gravação: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer %1</translation>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase de imagens, será a fase %1</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase de frase, será a fase %1</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1, de imagens</translation>
     </message>
     <message>
         <source>Level %1, a sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1, de frase</translation>
     </message>
     <message>
         <source>Delete level %1?</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a fase %1?</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a fase %1 (%2)?</translation>
     </message>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 foi excluída.</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 (%2) foi excluída.</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fase importada a partir da fase %1. Um jogo aberto a mostra depois de clicar no ícone de recarregar.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fases importadas a partir da fase %2. Um jogo aberto as mostra depois de clicar no ícone de recarregar.</translation>
     </message>
 </context>
 <context>
@@ -399,961 +402,961 @@ Speech: eSpeak NG.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de arquivo inválido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos abertos demais</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso ao arquivo negado</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura além do fim do arquivo</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco cheio</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada numérica inválida</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erro de E/S %1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>%1, ProgID: &quot;%2&quot;</source>
         <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ProgID: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem memória</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
     <name>GameController</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem!</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais fases. Voltando ao início...</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ops! Não está certo.</translation>
     </message>
     <message>
         <source>Sorry, you dont have enugh tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que pena, você não tem moedas suficientes.</translation>
     </message>
     <message>
         <source>Hello!</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá!</translation>
     </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta %1: %2.</translation>
     </message>
     <message>
         <source>Cannot move a folder to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mover uma pasta para %1: %2.</translation>
     </message>
     <message>
         <source>Cannot put the new folder in place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível colocar a pasta nova no lugar de %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar %1 para %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2.</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy the link %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível copiar o link %1: %2.</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was a file, not a level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 era um arquivo, não uma pasta de fase</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 era o link %1 -&gt; %2, que aponta para si mesmo</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
         <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 era o link %1 -&gt; %2, que não leva a lugar nenhum (%3)</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 era o link %1 -&gt; %2, que não leva a nenhuma pasta</translation>
     </message>
     <message>
         <source>%1; level %2 takes its place, and Undo brings it back.</source>
         <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; a fase %2 toma o lugar, e Desfazer traz de volta.</translation>
     </message>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As respostas não podem acompanhar suas fases: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação %1 não é um arquivo WAV, FLAC, Ogg ou MP3.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta %1: a pasta de trabalho oculta dela continua desaparecendo.</translation>
     </message>
     <message>
         <source>Cannot make a folder in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar uma pasta em %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1: %2.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a fase %1.</translation>
     </message>
     <message>
         <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 deixaria um buraco depois da fase %2 que os jogadores não conseguem atravessar; a próxima fase é a %3.</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 já existe; diga que ela pode ser substituída ou escolha outro número.</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a fase %1: %2</translation>
     </message>
     <message>
         <source>Save level %1</source>
         <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar fase %1</translation>
     </message>
     <message>
         <source>New level %1</source>
         <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova fase %1</translation>
     </message>
     <message>
         <source>New levels can go from level 1 to level %1, not at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases novas podem ir da fase 1 à fase %1, não na %2.</translation>
     </message>
     <message>
         <source>There are no levels to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há fases para adicionar.</translation>
     </message>
     <message>
         <source>So many levels would pass the largest level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tantas fases passariam do maior número de fase.</translation>
     </message>
     <message>
         <source>The level cannot be saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a fase: %1</translation>
     </message>
     <message>
         <source>New level %1 cannot be saved: %2</source>
         <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a nova fase %1: %2</translation>
     </message>
     <message>
         <source>Add %1 levels</source>
         <extracomment>An undo step; never fewer than two levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1 fases</translation>
     </message>
     <message>
         <source>The copy can go from level 1 to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia pode ir da fase 1 à fase %1.</translation>
     </message>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar a fase %1 como fase %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a fase %1</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)</source>
         <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a fase %1 (%2)</translation>
     </message>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mover a fase %1 para %2</translation>
     </message>
 </context>
 <context>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Olá de novo!</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
-        <translation type="unfinished"></translation>
+        <translation>Que bom te ver!</translation>
     </message>
     <message>
         <source>Welcome Back, Pal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Que alegria te ver!</translation>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Saudações!</translation>
     </message>
     <message>
         <source>Hi there!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oi, tudo bem?</translation>
     </message>
 </context>
 <context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Adultos</translation>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para adultos: segure este botão por três segundos.</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure por três segundos</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure com o mouse, Espaço ou Enter por três segundos para abrir a página dos adultos</translation>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure este botão</translation>
     </message>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seções</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>Tab title: the list of players
 ----------
 The name of the list of players for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem:</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The group of pictures a player can be shown with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Cat</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Forest</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Floresta</translation>
     </message>
     <message>
         <source>Castle</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Castelo</translation>
     </message>
     <message>
         <source>Meadow</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Book</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livro</translation>
     </message>
     <message>
         <source>Coins</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moedas</translation>
     </message>
     <message>
         <source>Add player</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar jogador</translation>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar nome e imagem</translation>
     </message>
     <message>
         <source>Remove player</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover jogador</translation>
     </message>
     <message>
         <source>Yes, remove</source>
         <extracomment>Button: remove the player after all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sim, remover</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Button: keep the player (do not remove them)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Manter</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Tab title: what each player has learnt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Each player&apos;s answers will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>As respostas de cada jogador vão aparecer aqui.</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the grown-ups&apos; page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language of the game&apos;s screens while this player plays</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma das telas do jogo enquanto este jogador joga</translation>
     </message>
     <message>
         <source>The list of players could not be read, so players cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a lista de jogadores, então os jogadores não podem ser alterados agora.</translation>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o idioma do computador</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 joga no idioma do computador.</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 joga em %2.</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
         <extracomment>%1 is the most players there can be (more than one)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pode haver no máximo %1 jogadores.</translation>
     </message>
     <message>
         <source>Please type the new player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite primeiro o nome do novo jogador.</translation>
     </message>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador adicionado: %1.</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não pode ficar vazio. O jogador mantém o nome.</translation>
     </message>
     <message>
         <source>Saved.</source>
         <extracomment>The player&apos;s new name and picture were saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvo.</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O último jogador não pode ser removido.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1? As moedas e compras ficam neste computador.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1? As moedas e compras serão apagadas.</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador removido: %1.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no picture library to fill the other cells from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há biblioteca de imagens para preencher as outras células.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens não tem imagem de &quot;%1&quot;; indique um arquivo de imagem na coluna &quot;picture&quot;.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um arquivo de imagem ao lado da tabela nem uma palavra da biblioteca de imagens.</translation>
     </message>
     <message numerus="yes">
         <source>It has %n other words; a sentence level needs %1.</source>
         <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tem %n outra palavra; uma fase de frase precisa de %1.</numerusform>
+            <numerusform>Tem %n outras palavras; uma fase de frase precisa de %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
         <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A linha de cabeçalho nomeia uma coluna &quot;%1&quot; que a importação não conhece; as colunas são: %2.</translation>
     </message>
     <message>
         <source>The header row names the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha de cabeçalho nomeia a coluna &quot;%1&quot; duas vezes.</translation>
     </message>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A linha de cabeçalho não nomeia nenhuma coluna &quot;word&quot; nem &quot;sentence&quot;; as colunas são: %1.</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem uma palavra e também uma frase; coloque cada fase em uma linha própria.</translation>
     </message>
     <message>
         <source>It has neither a word nor a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem nem palavra nem frase.</translation>
     </message>
     <message>
         <source>It has a value in a column the header row does not name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem um valor em uma coluna que a linha de cabeçalho não nomeia.</translation>
     </message>
     <message>
         <source>line %1</source>
         <extracomment>Where a row to import comes from: its line in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a pasta &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta não contém imagens PNG, JPEG, WebP nem SVG.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fases</translation>
     </message>
     <message>
         <source>A table exported from a spreadsheet (CSV or tab-separated) with a header row: word, picture, theme for picture levels; sentence, other words for sentence levels. Or a folder of pictures: apple.png becomes a level for &quot;apple&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma tabela exportada de uma planilha (CSV ou separada por tabulações) com uma linha de cabeçalho: word, picture, theme para fases de imagens; sentence, other words para fases de frase. Ou uma pasta de imagens: apple.png vira uma fase para &quot;apple&quot;.</translation>
     </message>
     <message>
         <source>Choose a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma tabela</translation>
     </message>
     <message>
         <source>Choose a &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma &amp;tabela…</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma pasta de imagens</translation>
     </message>
     <message>
         <source>Choose a &amp;folder of pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma &amp;pasta de imagens…</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas a importar</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
     <message>
         <source>Where the new levels go</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam as novas fases</translation>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir da fase &amp;número</translation>
     </message>
     <message>
         <source>First level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro número de fase</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>A folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta de imagens</translation>
     </message>
     <message>
         <source>&amp;After the last level (from level %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Depois da última fase (a partir da fase %1)</translation>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum: será importada</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível importar o arquivo: %1</translation>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 linha com problemas será deixada de fora.</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 linhas com problemas serão deixadas de fora.</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fase será importada.</translation>
     </message>
     <message>
         <source>%1 levels will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fases serão importadas.</translation>
     </message>
     <message>
         <source>&amp;Import 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar 1 fase</translation>
     </message>
     <message>
         <source>&amp;Import %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar %1 fases</translation>
     </message>
 </context>
 <context>
     <name>IncomingPicture</name>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é uma pasta, não uma imagem.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um arquivo de imagem.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; tem mais de %2 MB; nenhuma imagem de fase precisa de tanto.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma imagem PNG, JPEG, WebP ou SVG, apesar do nome.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é uma imagem PNG, JPEG, WebP ou SVG, apesar do nome (contém uma imagem %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é grande demais (%2 x %3 pixels); o jogo aceita imagens de até %4 pixels de lado.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler &quot;%1&quot;: não há memória suficiente.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
         <extracomment>%2 is what the picture reader says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler &quot;%1&quot; como imagem: %2.</translation>
     </message>
     <message>
         <source>The picture cannot be stored in %1: %2.</source>
         <extracomment>%1 is a folder, %2 what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar a imagem em %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de exercício desconhecido &quot;%1&quot;; o problema é o espaço depois dele</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de exercício desconhecido &quot;%1&quot;; o problema são os espaços depois dele</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
         <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tipo de exercício desconhecido &quot;%1&quot;; &quot;%2&quot; começa na coluna %3 da linha 1, mas o jogo lê o tipo a partir da coluna %4</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de exercício desconhecido &quot;%1&quot;; o tipo diferencia maiúsculas de minúsculas: escreva &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
         <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tipo de exercício desconhecido &quot;%1&quot;; deve ser &quot;%2&quot; ou &quot;%3&quot;</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta &quot;%1&quot; não é um número (linha %2, lida das colunas %3-%4); deve ser um número de 1 a %5</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta &quot;%1&quot; não é um número (linha %2, lida a partir da coluna %3); deve ser um número de 1 a %4</translation>
     </message>
     <message>
         <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta %1 está fora do intervalo; deve ser um número de 1 a %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: %2</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a imagem %1 não pode ser mostrada: %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>a imagem %1 não pode ser mostrada: não há memória suficiente</translation>
     </message>
     <message>
         <source>missing picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta a imagem %1</translation>
     </message>
     <message>
         <source>missing pictures %1</source>
         <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>faltam as imagens %1</translation>
     </message>
     <message>
         <source>recording %1 is not played, the voice speaks instead: %2</source>
         <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a gravação %1 não é tocada, a voz fala no lugar dela: %2</translation>
     </message>
     <message>
         <source>missing description: its folder has no datelevel.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>falta a descrição: a pasta não tem datelevel.txt</translation>
     </message>
     <message>
         <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>datelevel.txt mistura texto UTF-8 e Windows-1252; o jogo lê tudo como Windows-1252, então os caracteres UTF-8 aparecem embaralhados; salve-o em uma só codificação</translation>
     </message>
     <message>
         <source>its description cannot be read: %1</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a descrição: %1</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os jogadores nunca conseguem chegar a ela: o seletor de fases para na página %1 (fases %2-%3), pois avança uma página para cada uma das fases 11, 21, 31, ... que existe, e também não é possível chegar à fase %4 antes dela</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os jogadores nunca conseguem chegar a ela: o seletor de fases para na página %1 (fases %2-%3), pois avança uma página para cada uma das fases 11, 21, 31, ... que existe, e não há fase %4 que leve a ela com &quot;Próxima fase&quot;</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os jogadores nunca conseguem chegar a ela: o seletor de fases só mostra as fases 1-%1, e também não é possível chegar à fase %2 antes dela</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>os jogadores nunca conseguem chegar a ela: o seletor de fases só mostra as fases 1-%1, e não há fase %2 que leve a ela com &quot;Próxima fase&quot;</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, então não há fase ali; remova o link</translation>
     </message>
     <message>
         <source>%1, so the game does not see this level</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, então o jogo não vê esta fase</translation>
     </message>
     <message>
         <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, então esta fase muda sempre que aquela pasta muda e fica para trás quando a pasta do jogo é copiada; coloque aqui a própria pasta da fase</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; leva de volta a uma pasta que o contém</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; aponta para si mesmo</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; não leva a lugar nenhum (%3)</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; leva a um arquivo, não a uma pasta</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; leva para fora de GameData/Levels</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o link &apos;%1&apos; -&gt; &apos;%2&apos; leva a outra pasta em GameData/Levels</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a pasta &apos;%1&apos; nunca é encontrada; as fases são numeradas a partir de 1</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a pasta &apos;%1&apos; nunca é encontrada; renomeie-a para &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the number is too large for the game; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o número é grande demais para o jogo; as fases vão até %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma pasta, então o jogo não vê esta fase</translation>
     </message>
 </context>
 <context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra está vazia.</translation>
     </message>
     <message>
         <source>The word is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra não é texto UTF-8.</translation>
     </message>
     <message>
         <source>The word holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra contém uma quebra de linha; ela deve ficar em uma linha só.</translation>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra tem %1 caracteres; uma fase aceita no máximo %2.</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frase a ser falada está vazia.</translation>
     </message>
     <message>
         <source>The sentence to say is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frase a ser falada não é texto UTF-8.</translation>
     </message>
     <message>
         <source>The sentence to say holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frase a ser falada contém uma quebra de linha; ela deve ficar em uma linha só.</translation>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A frase a ser falada tem %1 caracteres; uma fase aceita no máximo %2.</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto antes do espaço não é texto UTF-8.</translation>
     </message>
     <message>
         <source>The text before the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto antes do espaço contém uma quebra de linha; ele deve ficar em uma linha só.</translation>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto antes do espaço tem %1 caracteres; uma fase aceita no máximo %2.</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto depois do espaço não é texto UTF-8.</translation>
     </message>
     <message>
         <source>The text after the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto depois do espaço contém uma quebra de linha; ele deve ficar em uma linha só.</translation>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto depois do espaço tem %1 caracteres; uma fase aceita no máximo %2.</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra %1 está vazia.</translation>
     </message>
     <message>
         <source>Word %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra %1 não é texto UTF-8.</translation>
     </message>
     <message>
         <source>Word %1 holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra %1 contém uma quebra de linha; ela deve ficar em uma linha só.</translation>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra %1 tem %2 caracteres; uma fase aceita no máximo %3.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a imagem da célula %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar a imagem da célula %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar a imagem da célula %1: não há memória suficiente.</translation>
     </message>
     <message>
         <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem da célula %1 é grande demais (%2 x %3 pixels).</translation>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem da célula %1 não é uma imagem que este computador consiga ler.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível tocar a gravação: %1.</translation>
     </message>
     <message>
         <source>No picture is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem está marcada como a certa.</translation>
     </message>
     <message>
         <source>Cell %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>A célula %1 não tem imagem.</translation>
     </message>
     <message>
         <source>Cells %1 have no picture.</source>
         <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As células %1 não têm imagem.</translation>
     </message>
     <message>
         <source>No word is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra está marcada como a certa.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a fase %1.</translation>
     </message>
     <message>
         <source>Level %1 cannot be read: %2</source>
         <extracomment>%2 is the reason, a whole sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a fase %1: %2</translation>
     </message>
     <message>
         <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
         <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A fase %1 é de um tipo que o jogo não conhece (&quot;%2&quot;), então o editor não consegue abri-la.</translation>
     </message>
     <message>
         <source>there is no file %1</source>
         <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não existe o arquivo %1</translation>
     </message>
     <message>
         <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
         <extracomment>Why a recording cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo WAV, FLAC, Ogg ou MP3</translation>
     </message>
 </context>
 <context>
@@ -1361,38 +1364,38 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Right picture</source>
         <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem certa</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem imagem</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>The level has no problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>The list&apos;s column of level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The list&apos;s column of the right pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagem</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Word or sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra ou frase</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas</translation>
     </message>
 </context>
 <context>
@@ -1400,27 +1403,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The levels cannot be listed: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível listar as fases: %1</translation>
     </message>
     <message>
         <source>The levels cannot be listed: %1.</source>
         <extracomment>%1 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível listar as fases: %1.</translation>
     </message>
 </context>
 <context>
     <name>LevelPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévia</translation>
     </message>
     <message>
         <source>The level as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>A fase como o jogo vai mostrá-la</translation>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma fase ou crie uma nova</translation>
     </message>
 </context>
 <context>
@@ -1428,30 +1431,30 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi dado duas vezes</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>falta %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; não é uma pasta</translation>
     </message>
     <message>
         <source>cannot enter &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível entrar em &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
@@ -1482,69 +1485,100 @@ progress.ini in that computer&apos;s GameData/Data.
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+Configura o servidor PostgreSQL de uma turma para que cada computador acesse só
+as próprias respostas. Execute uma vez, como dono do banco de dados (OWNER, cuja
+senha vem do próprio arquivo de senhas de OWNER, ~/.pgpass ou PGPASSFILE); OWNER
+precisa ter permissão para criar papéis. Todas as respostas que já estão no
+servidor são mantidas, e os computadores que ainda entram como OWNER continuam
+funcionando até serem passados para o próprio login.
+
+Cria:
+  - N logins para computadores (3 se não for indicado), PREFIX_seat_01, PREFIX_seat_02, ...
+    numerados depois dos criados antes, então executar de novo adiciona computadores;
+  - o login do professor PREFIX_teacher, só na primeira vez; a visão
+    &quot;Turma toda&quot; entra com ele;
+  - as regras, que o servidor faz cumprir: o login de um computador lê e grava
+    só as próprias respostas, o do professor lê as de todos os computadores, e
+    nenhum login de computador lê ou altera a senha do professor.
+
+PREFIX é formado pelo nome do banco de dados se não for indicado. Para cada login
+mostra a linha do arquivo de senhas do PostgreSQL e, para um computador, o
+progress.ini dele. As senhas são mostradas só desta vez e não ficam guardadas em
+nenhum outro lugar: coloque cada linha no arquivo de senhas da conta que joga
+naquele computador (legível só por essa conta, modo 0600), a do professor no
+arquivo do próprio professor, e cada progress.ini em GameData/Data daquele computador.
+
+Status de saída: 0 quando o servidor foi configurado, 1 quando ele recusou (nada
+é alterado então), 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser um número de %2 a %3, não &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 must not hold control characters</source>
         <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não deve conter caracteres de controle</translation>
     </message>
     <message>
         <source>classroom-setup takes no arguments besides its options</source>
-        <translation type="unfinished"></translation>
+        <translation>classroom-setup não aceita argumentos além das opções</translation>
     </message>
     <message>
         <source>--sslmode must be one of %1</source>
         <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--sslmode deve ser um destes: %1</translation>
     </message>
     <message>
         <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
-        <translation type="unfinished"></translation>
+        <translation>--prefix só pode conter a-z, 0-9 e _, e não deve começar com _</translation>
     </message>
     <message numerus="yes">
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O servidor da turma %1:%2/%3 está configurado: %n login de computador criado agora.</numerusform>
+            <numerusform>O servidor da turma %1:%2/%3 está configurado: %n logins de computador criados agora.</numerusform>
         </translation>
     </message>
     <message>
         <source>The passwords below are shown only this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>As senhas abaixo são mostradas só desta vez.</translation>
     </message>
     <message>
         <source>The teacher&apos;s password file (%1):</source>
         <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de senhas do professor (%1):</translation>
     </message>
     <message>
         <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
         <extracomment>%1 is the teacher&apos;s login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O login do professor %1 já tinha sido criado; a senha dele não mudou.</translation>
     </message>
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O computador do login %1:</translation>
     </message>
     <message>
         <source>password file:</source>
         <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>arquivo de senhas:</translation>
     </message>
     <message>
         <source>When every computer uses its own login, remove the owner&apos;s line from their
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quando cada computador usar o próprio login, remova a linha do dono dos
+arquivos de senhas deles (ou mude a senha do dono): o login do dono acessa
+as respostas de todos os computadores.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels COMMAND [ARGUMENTS]
@@ -1566,7 +1600,25 @@ DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
 the arguments of a command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels COMMAND [ARGUMENTS]
+
+Ajuda quem cria fases a escrever fases do Quillory sem contar colunas à mão.
+
+Comandos:
+  check [DIR]          lista cada fase que um jogador não conseguiria abrir ou nunca resolveria
+  new-picture N ...    grava a fase de imagens N: uma palavra falada e quinze imagens
+  new-sentence N ...   grava a fase de frase N: uma frase com um espaço e oito palavras
+  library search WORD  lista as imagens de uma palavra na biblioteca de imagens
+  make-picture N ...   grava a fase de imagens N a partir da biblioteca de imagens
+  make-pack ...        grava uma série de fases de imagens de um tema a partir da biblioteca
+  add-pack [DIR]       acrescenta o pacote inicial depois da última fase em DIR
+  seed DIR             dá o pacote inicial a uma pasta de dados nova DIR
+  classroom-setup ...  configura o servidor de uma turma: um login para cada computador
+
+DIR é a pasta que contém GameData, a pasta em que o jogo é iniciado; se não for
+indicada, é a pasta atual. Execute &apos;quillory-levels COMMAND --help&apos; para ver os
+argumentos de um comando.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels check [DIR]
@@ -1588,7 +1640,25 @@ from the level just before.
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels check [DIR]
+
+Lê cada fase em DIR/GameData/Levels do mesmo jeito que o jogo (DIR é a pasta
+atual se não for indicada) e mostra uma linha para cada problema que impede um
+jogador de abrir ou resolver uma fase:
+
+  level &lt;n&gt;: &lt;o que está errado&gt;
+
+Encontra descrições que faltam, tipos de exercício desconhecidos (inclusive por
+um espaço no final), respostas que não são números ou estão fora do intervalo,
+imagens que faltam ou não podem ser lidas, pastas que o jogo nunca encontra
+(como &apos;07&apos; para a fase 7), links em GameData/Levels que apontam para si mesmos,
+para lugar nenhum ou para fora da pasta, e fases que os jogadores não conseguem
+alcançar: o seletor de fases só passa de página enquanto existem as fases
+11, 21, 31, ..., e &quot;Próxima fase&quot; só leva a partir da fase logo antes.
+
+Status de saída: 0 quando todas as fases parecem corretas, 1 quando foram
+encontrados problemas, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
@@ -1613,7 +1683,27 @@ when a level is refused.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+Grava a fase de imagens N em DIR/GameData/Levels/N: o botão de som fala WORD e
+o jogador a encontra entre as quinze imagens. A imagem K é a certa.
+
+  --word WORD   o que o botão de som fala, no máximo 60 caracteres
+  --answer K    o número da imagem certa, de 1 a 15
+  --dir DIR     a pasta que contém GameData (padrão: a pasta atual);
+                GameData/Levels é criada se não existir
+
+IMAGE1 ... IMAGE15 são as quinze imagens em ordem, em qualquer formato que o
+sistema consiga ler (PNG, JPEG, BMP, GIF, ...); cada uma é guardada como PNG.
+
+N é escrito como o jogo nomeia as pastas de fase: 7, não 07. Uma fase que já
+existe nunca é sobrescrita. Os textos ficam em uma linha só; o arquivo da fase
+é gravado em Windows-1252 quando cabem nessa codificação e em UTF-8 caso
+contrário. Nada fica para trás quando uma fase é recusada.
+
+Status de saída: 0 quando a fase foi gravada, 1 quando foi recusada ou não pôde
+ser gravada, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
@@ -1637,99 +1727,119 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+Grava a fase de frase N em DIR/GameData/Levels/N: a frase mostra o texto antes
+do espaço, o espaço e o texto depois dele; o jogador arrasta para o espaço a
+palavra certa entre oito.
+
+  --say TEXT     o que o botão de som fala, geralmente a frase inteira
+  --before TEXT  a frase antes do espaço (pode ser vazia: &quot;&quot;)
+  --after TEXT   a frase depois do espaço (pode ser vazia: &quot;&quot;)
+  --answer K     o número da palavra certa, de 1 a 8
+  --dir DIR      a pasta que contém GameData (padrão: a pasta atual);
+                 GameData/Levels é criada se não existir
+
+Cada texto e cada palavra tem no máximo 60 caracteres em uma linha só; o arquivo
+da fase é gravado em Windows-1252 quando cabem nessa codificação e em UTF-8 caso
+contrário. N é escrito como o jogo nomeia as pastas de fase: 7, não 07. Uma fase
+que já existe nunca é sobrescrita.
+
+Status de saída: 0 quando a fase foi gravada, 1 quando foi recusada ou não pôde
+ser gravada, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is a number, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--answer deve ser um número de 1 a %1, não &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o número da fase deve ser um número inteiro de 1 a 2147483647 sem zeros à esquerda, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>check takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>check aceita no máximo uma pasta</translation>
     </message>
     <message>
         <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não há pasta GameData/Levels em &apos;%1&apos;; indique a pasta que contém GameData</translation>
     </message>
     <message>
         <source>level %1: %2</source>
         <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fase %1: %2</translation>
     </message>
     <message>
         <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
         <extracomment>%1 is a name in the levels folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nota: &apos;%1&apos; em GameData/Levels não é um número de fase; o jogo o ignora</translation>
     </message>
     <message>
         <source>%1 problem in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problema em %2 fase.</translation>
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemas em %2 fase.</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 problemas em %2 fases.</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há fases em GameData/Levels.</translation>
     </message>
     <message>
         <source>The one level looks fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>A única fase parece correta.</translation>
     </message>
     <message>
         <source>All %1 levels look fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as %1 fases parecem corretas.</translation>
     </message>
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-picture precisa do número da fase e de %1 imagens; recebeu %2 argumentos</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de imagens %1 gravada em GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de imagens %1 gravada em %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-sentence precisa do número da fase e de %1 palavras; recebeu %2 argumentos</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de frase %1 gravada em GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de frase %1 gravada em %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
@@ -1747,7 +1857,23 @@ words are listed too; they are indexed the first time they are needed.
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+Lista as imagens da biblioteca de imagens para WORD, uma por linha:
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+A biblioteca é tirada do Noto Color Emoji quando o Quillory é compilado. Quando
+o tuxpaint-stamps-default do Debian está instalado, os carimbos dele para as
+palavras da biblioteca também são listados; eles são indexados na primeira vez
+em que são necessários.
+
+  --library DIR  a biblioteca de imagens (padrão: a instalada com a ferramenta)
+  --stamps DIR   a pasta de carimbos (padrão: /usr/share/tuxpaint/stamps)
+
+Status de saída: 0 quando foram encontradas imagens, 1 quando não, 2 em caso de
+erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1772,7 +1898,28 @@ that sound alike (pear, pair) or two words a child could take for each other
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Grava a fase de imagens N a partir da biblioteca de imagens: o botão de som fala
+WORD, uma célula mostra a imagem dela e as outras catorze mostram outras
+palavras, do mesmo tema de WORD (same), de temas relacionados (near) ou de temas
+distantes (far, o padrão). Uma fase nunca mostra duas imagens da mesma palavra,
+duas palavras que soam igual (pear, pair) nem duas palavras que uma criança
+poderia confundir (cat, kitten).
+
+  --seed S       o mesmo S dá sempre a mesma fase (padrão: o relógio)
+  --dir DIR      a pasta que contém GameData (padrão: a pasta atual)
+  --library DIR  a biblioteca de imagens (padrão: a instalada com a ferramenta)
+  --source emoji|any   imagens só dos emoji (padrão) ou também dos carimbos
+  --pictures copy|link copia as imagens da biblioteca para a fase (padrão),
+                 ou cria links físicos onde o sistema de arquivos permite: só
+                 para um pacote em construção, cujos arquivos ninguém abre; a fase
+                 de um jogador não deve compartilhar uma imagem que um editor de
+                 imagens poderia alterar na biblioteca e em todas as fases de uma vez
+
+Status de saída: 0 quando a fase foi gravada, 1 quando foi recusada ou não pôde
+ser gravada, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1798,7 +1945,29 @@ numbers, feelings, family, places.
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Grava as fases de imagens N, N+1, ... N+K-1, uma para cada uma de K palavras de
+THEME que nenhuma fase de imagens em DIR pede ainda; as palavras que as crianças
+pequenas aprendem primeiro vêm primeiro. Sem --distractors, as outras imagens
+seguem o nível da palavra: temas distantes para as primeiras palavras, temas
+próximos para as comuns, o mesmo tema para as mais raras.
+
+  --seed S       o mesmo S dá sempre as mesmas fases (padrão: o relógio)
+  --dir DIR      a pasta que contém GameData (padrão: a pasta atual)
+  --library DIR  a biblioteca de imagens (padrão: a instalada com a ferramenta)
+  --source emoji|any   imagens só dos emoji (padrão) ou também dos carimbos
+  --pictures copy|link copia as imagens da biblioteca para as fases (padrão),
+                 ou cria links físicos onde o sistema de arquivos permite: só
+                 para um pacote em construção, cujos arquivos ninguém abre
+
+Temas: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Status de saída: 0 quando todas as fases foram gravadas, 1 quando uma fase foi
+recusada ou não pôde ser gravada, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
@@ -1816,7 +1985,21 @@ player&apos;s tokens, purchases and answers) is replaced.
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels seed DIR [--pack PACKDIR]
+
+Dá o pacote inicial à pasta de dados DIR de um jogador novo (criada se não
+existir), como o inicializador faz na primeira vez e o editor de fases faz ao
+abrir uma pasta vazia. Nada acontece quando DIR/GameData/Levels existe. O pacote
+é copiado primeiro ao lado da árvore e depois movido para dentro, então uma
+preparação interrompida nunca parece uma pasta já preparada, e nada do que DIR
+já tem (as moedas, compras e respostas do jogador) é substituído.
+
+  --pack PACKDIR  a pasta que contém o GameData do pacote (padrão: a instalada
+                  com a ferramenta)
+
+Status de saída: 0 quando DIR foi preparada ou já tinha fases, 1 quando não há
+pacote inicial ou DIR não pôde ser preparada, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -1836,585 +2019,602 @@ again; when the whole pack is there, nothing is added.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Acrescenta as fases do pacote inicial depois da última fase em
+DIR/GameData/Levels (DIR é a pasta atual se não for indicada), numeradas a
+partir dali. As fases, moedas, compras e o papel de parede que já existem ficam
+como estão. As fases que DIR já tem com o mesmo número, de um pacote inicial
+mais antigo, não são adicionadas de novo; quando o pacote inteiro já está lá,
+nada é adicionado.
+
+  --pack PACKDIR  a pasta que contém o GameData do pacote (padrão: a instalada
+                  com a ferramenta)
+  --pictures copy|link  copia os arquivos do pacote (padrão), ou cria links
+                  físicos onde o sistema de arquivos permite: só para uma árvore
+                  de dados do jogo em construção, cujos arquivos ninguém abre
+
+Status de saída: 0 quando o pacote foi adicionado ou já estava lá, 1 quando não
+pôde ser adicionado, 2 em caso de erro de uso.
+</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser um número inteiro de 1 a %2 sem zeros à esquerda, não &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--distractors deve ser same, near ou far, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--pictures must be copy or link, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--pictures deve ser copy ou link, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--source must be emoji or any, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--source deve ser emoji ou any, não &apos;%1&apos;</translation>
     </message>
     <message>
         <source>level %1 cannot be written: %2; remove the link first</source>
         <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar a fase %1: %2; remova o link antes</translation>
     </message>
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar a fase %1: um arquivo GameData/Levels/%1 está no caminho</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a fase %1 já existe</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de imagens não tem imagem de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
         <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de imagens não tem imagem de &quot;%1&quot;; ela tem %2</translation>
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation type="unfinished"></translation>
+        <translation>library search precisa de uma palavra</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
         <extracomment>%1 is the word searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem de &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem de &quot;%1&quot;. Palavras que a contêm: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>make-picture precisa do número da fase</translation>
     </message>
     <message>
         <source>the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>o número da fase</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de imagens %1 (&quot;%2&quot;) gravada em GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase de imagens %1 (&quot;%2&quot;) gravada em %3/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>make-pack takes no level numbers; use --from and --count</source>
-        <translation type="unfinished"></translation>
+        <translation>make-pack não aceita números de fase; use --from e --count</translation>
     </message>
     <message>
         <source>the last level would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a última fase passaria de %1</translation>
     </message>
     <message>
         <source>the picture library has no theme &quot;%1&quot;</source>
         <extracomment>%1 is a theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de imagens não tem o tema &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o tema &quot;%1&quot; tem %2 palavras que nenhuma fase desta pasta pede ainda, não %3</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; o pacote precisaria das fases %2 a %3</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fases de imagens %1 a %2 (%3) gravadas em GameData/Levels.</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fases de imagens %1 a %2 (%3) gravadas em %4/GameData/Levels.</translation>
     </message>
     <message>
         <source>cannot make a folder in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar uma pasta em %1</translation>
     </message>
     <message>
         <source>cannot copy %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível copiar %1</translation>
     </message>
     <message>
         <source>cannot move level %1 into place: %2</source>
         <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível mover a fase %1 para o lugar: %2</translation>
     </message>
     <message>
         <source>add-pack takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>add-pack aceita no máximo uma pasta</translation>
     </message>
     <message>
         <source>there is no starter pack in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não há pacote inicial em %1</translation>
     </message>
     <message>
         <source>The starter pack is there already; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote inicial já está lá; nada foi adicionado.</translation>
     </message>
     <message>
         <source>the pack would end past level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o pacote terminaria depois da fase %1</translation>
     </message>
     <message>
         <source>%1; the pack would go in as levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; o pacote entraria como fases %2 a %3</translation>
     </message>
     <message>
         <source>Added the starter pack as levels %1 to %2.</source>
         <extracomment>%1 and %2 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacote inicial adicionado como fases %1 a %2.</translation>
     </message>
     <message>
         <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
         <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nota: o seletor de fases mostra as fases 1-%1; as fases seguintes são alcançadas com &quot;Próxima fase&quot;.</translation>
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>seed precisa da pasta de dados</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacote inicial adicionado a %1.</translation>
     </message>
     <message>
         <source>%1 has its levels already; nothing was changed.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 já tem suas fases; nada foi alterado.</translation>
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation type="unfinished"></translation>
+        <translation>library precisa de um subcomando: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>subcomando de library desconhecido &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s index %1: %2</source>
         <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o índice da biblioteca de imagens %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not an index line</source>
         <extracomment>%1 is the index file, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: a linha %2 não é uma linha de índice</translation>
     </message>
     <message>
         <source>the picture library in %1 is empty</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca de imagens em %1 está vazia</translation>
     </message>
     <message>
         <source>cannot make the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar o cache de carimbos %1</translation>
     </message>
     <message>
         <source>cannot write the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar o cache de carimbos %1</translation>
     </message>
     <message>
         <source>the library has too few pictures to go with &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a biblioteca tem poucas imagens que combinem com &quot;%1&quot;</translation>
     </message>
     <message>
         <source>an unexpected error stopped the command</source>
-        <translation type="unfinished"></translation>
+        <translation>um erro inesperado interrompeu o comando</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
         <extracomment>%1 and %2 are files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível copiar %1 para %2</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar uma pasta em %1: %2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível mover %1 para %2: %3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quillory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory!</translation>
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory - divirta-se com as palavras</translation>
     </message>
     <message>
         <source>Says the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê o título</translation>
     </message>
     <message>
         <source>Token Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Loja de moedas</translation>
     </message>
     <message>
         <source>Level Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher fase</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do jogo</translation>
     </message>
     <message>
         <source>Token Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Loja</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima página</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página anterior</translation>
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinar meus erros</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Joga de novo as fases em que a primeira resposta estava errada</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir</translation>
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala de novo a palavra ou a frase (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>De novo!</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima fase</translation>
     </message>
     <message>
         <source>Return Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir ao início</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens</translation>
     </message>
     <message>
         <source>Picture 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 1</translation>
     </message>
     <message>
         <source>Picture 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 2</translation>
     </message>
     <message>
         <source>Picture 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 3</translation>
     </message>
     <message>
         <source>Picture 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 4</translation>
     </message>
     <message>
         <source>Picture 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 5</translation>
     </message>
     <message>
         <source>Picture 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 6</translation>
     </message>
     <message>
         <source>Picture 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 7</translation>
     </message>
     <message>
         <source>Picture 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 8</translation>
     </message>
     <message>
         <source>Picture 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 9</translation>
     </message>
     <message>
         <source>Picture 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 10</translation>
     </message>
     <message>
         <source>Picture 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 11</translation>
     </message>
     <message>
         <source>Picture 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 12</translation>
     </message>
     <message>
         <source>Picture 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 13</translation>
     </message>
     <message>
         <source>Picture 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 14</translation>
     </message>
     <message>
         <source>Picture 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem 15</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Moedas</translation>
     </message>
     <message>
         <source>Says how many tokens you have</source>
-        <translation type="unfinished"></translation>
+        <translation>Diz quantas moedas você tem</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundos</translation>
     </message>
     <message>
         <source>Cute Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato fofo</translation>
     </message>
     <message>
         <source>5 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>5 moedas</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar</translation>
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Bosque mágico</translation>
     </message>
     <message>
         <source>10 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>10 moedas</translation>
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Castelo</translation>
     </message>
     <message>
         <source>15 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>15 moedas</translation>
     </message>
     <message>
         <source>Coming Soon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Em breve!</translation>
     </message>
     <message>
         <source>25 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>25 moedas</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alugar</translation>
     </message>
     <message>
         <source>35 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>35 moedas</translation>
     </message>
     <message>
         <source>40 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>40 moedas</translation>
     </message>
     <message>
         <source>50 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>50 moedas</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Opens or closes the menu (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre ou fecha o menu (F10)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Reload levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar fases</translation>
     </message>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Adultos</translation>
     </message>
     <message>
         <source>Opens the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a página dos adultos</translation>
     </message>
     <message>
         <source>Change player</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar de jogador</translation>
     </message>
     <message>
         <source>Goes back to &quot;Who is playing?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta para &quot;Quem está jogando?&quot;</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas!</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem está jogando?</translation>
     </message>
     <message>
         <source>Select a Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma fase!</translation>
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a imagem certa!</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete a frase</translation>
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando as imagens...</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço vazio</translation>
     </message>
     <message>
         <source>In the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>No espaço</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Som ligado</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Som desligado</translation>
     </message>
     <message>
         <source>No sound: the sound output cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som: não foi possível abrir a saída de áudio</translation>
     </message>
     <message>
         <source>Turns the sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desliga o som</translation>
     </message>
     <message>
         <source>Turns the sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga o som</translation>
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenta tocar o som de novo</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 moedas</translation>
     </message>
     <message>
         <source>Blank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço: %1</translation>
     </message>
     <message>
         <source>You have %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tem %1</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>Shown where the sound is off, before the word the picture level asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palavra: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A shop item&apos;s name and its price in tokens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, bought</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, comprado</translation>
     </message>
 </context>
 <context>
@@ -2422,117 +2622,117 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is longer than %2 characters</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de %2 caracteres</translation>
     </message>
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém uma quebra de linha</translation>
     </message>
     <message>
         <source>the type</source>
-        <translation type="unfinished"></translation>
+        <translation>o tipo</translation>
     </message>
     <message>
         <source>the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta</translation>
     </message>
     <message>
         <source>the word</source>
-        <translation type="unfinished"></translation>
+        <translation>a palavra</translation>
     </message>
     <message>
         <source>the sound text</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto falado</translation>
     </message>
     <message>
         <source>the text before the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto antes do espaço</translation>
     </message>
     <message>
         <source>the text after the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>o texto depois do espaço</translation>
     </message>
     <message>
         <source>a word option</source>
-        <translation type="unfinished"></translation>
+        <translation>uma opção de palavra</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
-        <translation type="unfinished"></translation>
+        <translation>o número da fase deve ser um número inteiro a partir de 1, escrito sem zeros à esquerda (o jogo só encontra pastas com nomes assim)</translation>
     </message>
     <message>
         <source>the level number is too large; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o número da fase é grande demais; as fases vão até %1</translation>
     </message>
     <message>
         <source>the answer must be a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta deve ser um número de 1 a %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em branco</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
         <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a fase %1 já existe (%2); escolha outro número ou tire a fase antiga dali antes</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir a imagem %1 (&apos;%2&apos;): %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a imagem %1 (&apos;%2&apos;) como imagem: %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível guardar a imagem %1 (&apos;%2&apos;) como %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a imagem %1 (&apos;%2&apos;) não é uma que o jogo consiga mostrar: %3</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar uma pasta em %1: %2</translation>
     </message>
     <message>
         <source>cannot move the new level into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível mover a nova fase para %1: %2</translation>
     </message>
     <message>
         <source>cannot write datelevel.txt: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar datelevel.txt: %1</translation>
     </message>
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém uma quebra de linha; cada valor deve ficar em uma linha só</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é texto UTF-8</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem %2 caracteres; um arquivo de fase aceita no máximo %3</translation>
     </message>
     <message>
         <source>word %1</source>
         <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a palavra %1</translation>
     </message>
 </context>
 <context>
@@ -2540,168 +2740,168 @@ not be added, 2 on a usage error.
     <message>
         <source>Level %1</source>
         <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1</translation>
     </message>
     <message>
         <source>&lt;&lt; %1 &gt;&gt;</source>
         <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; %1 &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte uma imagem aqui ou escolha uma da biblioteca</translation>
     </message>
     <message>
         <source>Cell %1, empty, the right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula %1, vazia, a imagem certa</translation>
     </message>
     <message>
         <source>Cell %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula %1, vazia</translation>
     </message>
     <message>
         <source>Cell %1, %2, the right picture</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Célula %1, %2, a imagem certa</translation>
     </message>
     <message>
         <source>Cell %1, %2</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Célula %1, %2</translation>
     </message>
 </context>
 <context>
     <name>PictureLibrary</name>
     <message>
         <source>Type the word first: the other pictures are chosen to go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite primeiro a palavra: as outras imagens são escolhidas para combinar com ela.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens não tem imagem de &quot;%1&quot;; escolha um tema para as outras imagens.</translation>
     </message>
     <message>
         <source>The picture library has no theme &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens não tem o tema &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens tem poucas imagens que combinem com &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>PicturePage</name>
     <message>
         <source>&amp;Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palavra:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra</translation>
     </message>
     <message>
         <source>the word the game says</source>
-        <translation type="unfinished"></translation>
+        <translation>a palavra que o jogo fala</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvir</translation>
     </message>
     <message>
         <source>Drop pictures on the cells or drag one cell onto another. Keys: arrows move, Ctrl+arrow carries the picture, Space marks the right picture, Delete empties a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte imagens nas células ou arraste uma célula para outra. Teclas: as setas movem, Ctrl+seta leva a imagem, Espaço marca a imagem certa, Delete esvazia uma célula.</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagens</translation>
     </message>
     <message>
         <source>&amp;Open pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir imagens…</translation>
     </message>
     <message>
         <source>Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como certa</translation>
     </message>
     <message>
         <source>&amp;Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marcar como certa</translation>
     </message>
     <message>
         <source>Empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar célula</translation>
     </message>
     <message>
         <source>Empty &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar &amp;célula</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar fase</translation>
     </message>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de imagens</translation>
     </message>
     <message>
         <source>Search the picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar na biblioteca de imagens</translation>
     </message>
     <message>
         <source>Search by word, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquise por palavra e tecle Enter</translation>
     </message>
     <message>
         <source>Pictures found</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens encontradas</translation>
     </message>
     <message>
         <source>Enter puts the picture into the chosen cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter coloca a imagem na célula escolhida</translation>
     </message>
     <message>
         <source>Fill the rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher o resto pela biblioteca</translation>
     </message>
     <message>
         <source>Fill the &amp;rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher o &amp;resto pela biblioteca</translation>
     </message>
     <message>
         <source>%1 was left out: there is no empty cell for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ficou de fora: não há célula vazia para ela.</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca de imagens não está instalada.</translation>
     </message>
     <message>
         <source>Type a word to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma palavra para pesquisar.</translation>
     </message>
     <message>
         <source>No picture of &quot;%1&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem de &quot;%1&quot; na biblioteca.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 imagem: Enter ou arrastar a coloca em uma célula.</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imagens: Enter ou arrastar coloca uma em uma célula.</translation>
     </message>
 </context>
 <context>
@@ -2709,26 +2909,26 @@ not be added, 2 on a usage error.
     <message>
         <source>The picture is too large (%1 x %2 pixels)</source>
         <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A imagem é grande demais (%1 x %2 pixels)</translation>
     </message>
     <message>
         <source>The file is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é uma imagem PNG</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória suficiente</translation>
     </message>
     <message>
         <source>Unable to read image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler os dados da imagem</translation>
     </message>
 </context>
 <context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o idioma escolhido em %1, então é usado o idioma do computador. Escolher de novo na página dos adultos salva outra vez.</translation>
     </message>
 </context>
 <context>
@@ -2736,213 +2936,213 @@ not be added, 2 on a usage error.
     <message>
         <source>Player %1</source>
         <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador %1</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Renumbering the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Renumerando as respostas das fases</translation>
     </message>
     <message>
         <source>Reading the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as respostas das fases</translation>
     </message>
     <message>
         <source>Reading the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o plano de treino</translation>
     </message>
     <message>
         <source>Removing a deleted level from the practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Removendo do treino uma fase apagada</translation>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando o plano de treino</translation>
     </message>
     <message>
         <source>Connecting to the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando ao servidor da turma</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o jogo estava fechando</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando o servidor da turma</translation>
     </message>
     <message>
         <source>the random number source could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar a fonte de números aleatórios</translation>
     </message>
     <message>
         <source>a classroom&apos;s server is a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor da turma é um servidor PostgreSQL</translation>
     </message>
     <message>
         <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
-        <translation type="unfinished"></translation>
+        <translation>o prefixo dos nomes de papel só pode conter a-z, 0-9 e _</translation>
     </message>
     <message>
         <source>Recording the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando a versão do esquema</translation>
     </message>
     <message>
         <source>Reading the answers to migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as respostas a migrar</translation>
     </message>
     <message>
         <source>Migrating the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrando as respostas</translation>
     </message>
     <message>
         <source>Creating the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando as tabelas</translation>
     </message>
     <message>
         <source>Giving the answers this seat&apos;s identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuindo às respostas o identificador deste posto</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido do banco de dados</translation>
     </message>
     <message>
         <source>Starting a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando uma transação</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando</translation>
     </message>
     <message>
         <source>Opening the answers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o banco de dados de respostas</translation>
     </message>
     <message>
         <source>Reading the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a versão do esquema</translation>
     </message>
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>foi criado por uma versão mais nova do jogo (esquema %1)</translation>
     </message>
     <message>
         <source>Saving an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando uma resposta</translation>
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando o nome deste computador</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o nome deste computador</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as regras do servidor da turma</translation>
     </message>
     <message>
         <source>The CSV file could not be written (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo CSV (%1)</translation>
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os números</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as fases de treino</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo os jogadores</translation>
     </message>
     <message>
         <source>Reading the answers to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as respostas a enviar</translation>
     </message>
     <message>
         <source>Reading the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as respostas</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o identificador de posto deste computador em %1 (%2). As respostas dele são registradas com um identificador novo cada vez que o jogo inicia.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o identificador de posto deste computador em %1 (%2). Um novo é criado: as respostas registradas antes continuam no banco de dados de respostas, mas não aparecem mais como deste computador.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O identificador de posto deste computador em %1 está danificado. Um novo é criado: as respostas registradas antes continuam no banco de dados de respostas, mas não aparecem mais como deste computador.</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcando as respostas como enviadas</translation>
     </message>
     <message>
         <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as respostas (%1). O jogo continua, e as respostas serão salvas assim que isso voltar a funcionar.</translation>
     </message>
     <message>
         <source>the file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não foi encontrado</translation>
     </message>
     <message>
         <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados de respostas %1 foi removido com o jogo aberto. Um novo foi criado.</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo as respostas da turma</translation>
     </message>
     <message>
         <source>no classroom server is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum servidor da turma está configurado</translation>
     </message>
     <message>
         <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
         <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrando no servidor da turma como professor (%1; a senha está só no arquivo de senhas do próprio professor)</translation>
     </message>
     <message>
         <source>The password library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a biblioteca de senhas</translation>
     </message>
     <message>
         <source>Reading the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo a senha do professor</translation>
     </message>
     <message>
         <source>The teacher password could not be stored (out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a senha do professor (sem memória)</translation>
     </message>
     <message>
         <source>Storing the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando a senha do professor</translation>
     </message>
 </context>
 <context>
@@ -2950,296 +3150,296 @@ not be added, 2 on a usage error.
     <message>
         <source>Player:</source>
         <extracomment>Label of the list to choose a player from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogador:</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o servidor da turma…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stops waiting for the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Para de aguardar o servidor da turma</translation>
     </message>
     <message>
         <source>Minutes played per day, last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos jogados por dia, últimos 30 dias</translation>
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras mais erradas</translation>
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Números em tabela</translation>
     </message>
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dado</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Export CSV</source>
         <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV</translation>
     </message>
     <message>
         <source>Saves the chosen player&apos;s answers as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as respostas do jogador escolhido em um arquivo CSV</translation>
     </message>
     <message>
         <source>Export all players</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todos os jogadores</translation>
     </message>
     <message>
         <source>Saves every player&apos;s answers as one CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva as respostas de todos os jogadores em um único arquivo CSV</translation>
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor da turma permite que qualquer computador leia e altere as respostas de todos os computadores. O README do jogo explica como configurá-lo para que cada computador acesse só as suas.</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: o servidor da turma não respondeu.</translation>
     </message>
     <message>
         <source>%1 today</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoje</translation>
     </message>
     <message>
         <source>%1 yesterday</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ontem</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2</translation>
     </message>
     <message>
         <source>Played today, %1</source>
         <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogou hoje, %1</translation>
     </message>
     <message>
         <source>Played yesterday, %1</source>
         <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogou ontem, %1</translation>
     </message>
     <message>
         <source>Played on %1</source>
         <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogou em %1</translation>
     </message>
     <message>
         <source>0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 minutos</translation>
     </message>
     <message>
         <source>under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de 1 minuto</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuto</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>%1 is a number of minutes, more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>How often a word was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 vez</translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>How often a word was missed; %1 is more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 vezes</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Teacher password</source>
         <extracomment>The title of the window that asks for the teacher password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senha do professor</translation>
     </message>
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhum jogo.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nenhum jogo nos outros dias.</translation>
     </message>
     <message>
         <source>today</source>
         <comment>chart</comment>
         <extracomment>Under the chart&apos;s last bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hoje</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>missed word</comment>
         <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: none yet.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: nada ainda.</translation>
     </message>
     <message>
         <source>No word missed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma palavra errada ainda.</translation>
     </message>
     <message>
         <source>The classroom&apos;s answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as respostas da turma: %1</translation>
     </message>
     <message>
         <source>There is no player to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há nenhum jogador para mostrar.</translation>
     </message>
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Só este computador</translation>
     </message>
     <message>
         <source>Whole class</source>
         <extracomment>Button: shows the players of every computer in the classroom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Turma toda</translation>
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra de novo só os jogadores deste computador</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra os jogadores de todos os computadores da turma; pede a senha do professor</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há senha do professor. Escolha uma:</translation>
     </message>
     <message>
         <source>The teacher password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha do professor não pode ficar vazia.</translation>
     </message>
     <message>
         <source>Type the same teacher password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite de novo a mesma senha do professor:</translation>
     </message>
     <message>
         <source>The two passwords were not the same. No teacher password has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>As duas senhas não são iguais. Nenhuma senha do professor foi definida.</translation>
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível definir a senha do professor: outro computador acabou de definir uma. Use essa.</translation>
     </message>
     <message>
         <source>Teacher password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do professor:</translation>
     </message>
     <message>
         <source>That is not the teacher password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa não é a senha do professor.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The answers could not be read: there is no answers database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as respostas: não há banco de dados de respostas.</translation>
     </message>
     <message>
         <source>The answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as respostas: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Levels solved: %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fases concluídas: %1</translation>
     </message>
     <message>
         <source>Answers right on the first try: %1</source>
         <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respostas certas na primeira tentativa: %1</translation>
     </message>
     <message>
         <source>Levels solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Fases concluídas</translation>
     </message>
     <message>
         <source>Answers right on the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas certas na primeira tentativa</translation>
     </message>
     <message>
         <source>none yet</source>
         <extracomment>No word has been missed so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nada ainda</translation>
     </message>
     <message>
         <source>Missed: %1</source>
         <extracomment>%1 is a word or sentence the player missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errou: %1</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
         <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo CSV em %1: %2.</translation>
     </message>
     <message>
         <source>Every player&apos;s answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As respostas de todos os jogadores foram salvas em %1.</translation>
     </message>
     <message>
         <source>The answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As respostas foram salvas em %1.</translation>
     </message>
 </context>
 <context>
@@ -3247,58 +3447,58 @@ not be added, 2 on a usage error.
     <message>
         <source>it cannot be decoded (%1)</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser decodificada (%1)</translation>
     </message>
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tem %1 canais a %2 Hz, o que não pode ser tocado</translation>
     </message>
     <message>
         <source>it holds no sound</source>
         <extracomment>Why a level&apos;s recording is not played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não contém som</translation>
     </message>
     <message>
         <source>it lasts longer than %1 seconds</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dura mais de %1 segundos</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar gravação</translation>
     </message>
     <message>
         <source>A&amp;dd recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dicionar gravação…</translation>
     </message>
     <message>
         <source>Play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar gravação</translation>
     </message>
     <message>
         <source>Pla&amp;y recording</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tocar gravação</translation>
     </message>
     <message>
         <source>Remove recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover gravação</translation>
     </message>
     <message>
         <source>Remo&amp;ve recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Remo&amp;ver gravação</translation>
     </message>
     <message>
         <source>Recording: %1</source>
         <extracomment>%1 is the recording&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gravação: %1</translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem gravação: a voz do jogo fala</translation>
     </message>
 </context>
 <context>
@@ -3306,7 +3506,7 @@ not be added, 2 on a usage error.
     <message>
         <source>The starter levels could not be added: %1.</source>
         <extracomment>%1 says why, as a clause without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar as fases iniciais: %1.</translation>
     </message>
 </context>
 <context>
@@ -3314,137 +3514,137 @@ not be added, 2 on a usage error.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coloque a palavra que falta entre colchetes, como em &quot;O gato está [no] tapete.&quot;</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há um &quot;]&quot; antes do seu &quot;[&quot;; coloque a palavra que falta entre &quot;[&quot; e &quot;]&quot;.</translation>
     </message>
     <message>
         <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O &quot;[&quot; nunca é fechado; termine a palavra que falta com &quot;]&quot;.</translation>
     </message>
     <message>
         <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só pode faltar uma palavra: coloque só um par de colchetes na frase.</translation>
     </message>
     <message>
         <source>The brackets are empty; write the missing word between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os colchetes estão vazios; escreva entre eles a palavra que falta.</translation>
     </message>
 </context>
 <context>
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;rase, com a palavra que falta entre colchetes:</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Frase, com a palavra que falta entre colchetes</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
         <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O gato está [no] tapete.</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvir</translation>
     </message>
     <message>
         <source>The seven other words</source>
-        <translation type="unfinished"></translation>
+        <translation>As outras sete palavras</translation>
     </message>
     <message>
         <source>Other word 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 1</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Other word 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 2</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Other word 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 3</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Other word 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 4</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Other word 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 5</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>Other word 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 6</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>Other word 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra palavra 7</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar fase</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes do jogo</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Papel de parede</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Papel de parede %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Papel de parede %1, bloqueado</translation>
     </message>
 </context>
 <context>
@@ -3452,39 +3652,39 @@ not be added, 2 on a usage error.
     <message>
         <source>Voice</source>
         <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voz</translation>
     </message>
     <message>
         <source>The English voice that reads words and sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>A voz em inglês que lê as palavras e as frases</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras por minuto, de lenta (80) a normal (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Try it</source>
         <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testar</translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fala uma frase de exemplo com a voz e a velocidade escolhidas</translation>
     </message>
 </context>
 <context>
@@ -3492,66 +3692,66 @@ not be added, 2 on a usage error.
     <message>
         <source>Invalid class string</source>
         <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cadeia de classe inválida</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum mecanismo de voz disponível</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tocar o som (%1). O jogo continua sem som. Verifique a saída de som do computador e inicie o jogo de novo.</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tocar o som (%1). O jogo continua sem som. Verifique a saída de som do computador.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem mais de %1 KB; uma tabela de fases é bem menor.</translation>
     </message>
     <message>
         <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umas aspas abertas na linha %1 nunca são fechadas, então o resto do arquivo seria uma só célula; feche-as com outras &quot; ou remova-as.</translation>
     </message>
     <message>
         <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Na linha %1 há texto depois das aspas de fechamento na mesma célula; aspas dentro de uma célula entre aspas são escritas duas vezes (&quot;&quot;).</translation>
     </message>
     <message>
         <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma célula da linha %1 tem mais de %2 KB; nenhuma fase precisa de tanto texto. O arquivo é uma tabela de fases?</translation>
     </message>
     <message>
         <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 tem mais de %2 colunas; uma tabela de fases precisa de poucas.</translation>
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo tem mais de %1 linhas; importe-o em partes.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
         <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é texto UTF-8 (linha %1); salve-o pela planilha como &quot;CSV UTF-8&quot; ou &quot;Texto Unicode&quot;.</translation>
     </message>
     <message>
         <source>The file has no header row; its first line must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não tem linha de cabeçalho; a primeira linha deve nomear as colunas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é uma pasta, não uma tabela.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -3559,22 +3759,22 @@ not be added, 2 on a usage error.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as configurações de voz em %1, então são usadas a voz e a velocidade padrão. Escolher de novo em Ajustes salva outra vez.</translation>
     </message>
 </context>
 <context>
     <name>editor::Document</name>
     <message>
         <source>Open a game folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abra primeiro uma pasta do jogo.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a pasta %1.</translation>
     </message>
 </context>
 </TS>

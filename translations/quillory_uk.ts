@@ -5,37 +5,39 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про гру</translation>
     </message>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>версія 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Автор: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later.
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вільна програма за ліцензією GNU GPL версії 3 або новішої.
+Картинки: Noto Emoji (Apache-2.0) зі шрифту Noto Color Emoji (OFL-1.1).
+Голос: eSpeak NG.</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває сайт автора</translation>
     </message>
 </context>
 <context>
@@ -43,41 +45,41 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Картинки (%1)</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити картинки</translation>
     </message>
     <message>
         <source>Recordings (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Записи (%1)</translation>
     </message>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати запис</translation>
     </message>
     <message>
         <source>Spreadsheet exports (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Експорт з електронних таблиць (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (%1)</translation>
     </message>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт рівнів</translation>
     </message>
 </context>
 <context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки рівня</translation>
     </message>
 </context>
 <context>
@@ -85,313 +87,314 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name in menus; keep it as it is unless the game is known by another name in your language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гра з англійськими словами</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
-        <translation type="unfinished"></translation>
+        <translation>Вчимо англійські слова й речення з картинками та озвученням</translation>
     </message>
     <message>
         <source>English;words;vocabulary;sentences;learning;children;</source>
         <extracomment>Words a menu search finds the game by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>англійська;слова;словниковий запас;речення;навчання;діти;English;</translation>
     </message>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор рівнів Quillory</translation>
     </message>
     <message>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор рівнів</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення та зміна рівнів Quillory з картинками й реченнями для дитини</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>англійська;слова;рівні;вчитель;батьки;імпорт;таблиця;English;</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор рівнів Quillory</translation>
     </message>
     <message>
         <source>Makes and changes the levels of a Quillory game data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Створює та змінює рівні в теці даних гри Quillory.</translation>
     </message>
     <message>
         <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека даних гри (типово та, яку використовує ярлик гри).</translation>
     </message>
 </context>
 <context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Рівень</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівні</translation>
     </message>
     <message>
         <source>Filter by word</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр за словом</translation>
     </message>
     <message>
         <source>Filter by word (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр за словом (Ctrl+F)</translation>
     </message>
     <message>
         <source>Filter by problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр за проблемами</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рівні</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation type="unfinished"></translation>
+        <translation>З проблемами</translation>
     </message>
     <message>
         <source>Without problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проблем</translation>
     </message>
     <message>
         <source>Close the note</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити примітку</translation>
     </message>
     <message>
         <source>How the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>Як це покаже гра</translation>
     </message>
     <message>
         <source>&amp;Open game folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити теку гри…</translation>
     </message>
     <message>
         <source>&amp;Import levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати рівні…</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти рівень</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>New &amp;picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень із &amp;картинками</translation>
     </message>
     <message>
         <source>New &amp;sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень із &amp;реченням</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Дублювати</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Видалити…</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересунути в&amp;гору</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересунути в&amp;низ</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>Open a game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку гри</translation>
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
         <extracomment>%1 is the game folder that is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор рівнів Quillory — %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідомо</translation>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У GameData/Levels, %1.</translation>
     </message>
     <message>
         <source>This folder had no levels yet, so it now has the starter levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій теці ще не було рівнів, тому до неї додано початкові рівні.</translation>
     </message>
     <message>
         <source>Level %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>У рівні %1 є незбережені зміни.</translation>
     </message>
     <message>
         <source>The new level is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень не збережено.</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Піти й утратити їх?</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Піти без збереження</translation>
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 не можна редагувати тут: %2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1</translation>
     </message>
     <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти як рівень %1</translation>
     </message>
     <message>
         <source>&amp;Save level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти рівень %1</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 збережено. Запущена гра покаже його після натискання на значок оновлення.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
         <extracomment>%1 lists the problems, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гра не прийняла б цей рівень, тому його не збережено:
+%1</translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень не збережено: %1</translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 — копія рівня %2.</translation>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступні рівні зсунуться на одне місце. Скасування поверне його.</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>The button that deletes the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рівень %1</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеку картинок не встановлено.</translation>
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не додано як запис: %2.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запис не можна відтворити: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити: %1</translation>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень із картинками, стане рівнем %1</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень із реченням, стане рівнем %1</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1, з картинками</translation>
     </message>
     <message>
         <source>Level %1, a sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1, з реченням</translation>
     </message>
     <message>
         <source>Delete level %1?</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рівень %1?</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити рівень %1 (%2)?</translation>
     </message>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 видалено.</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 (%2) видалено.</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано 1 рівень, починаючи з рівня %1. Запущена гра покаже їх після натискання на значок оновлення.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпортовано рівнів: %1, починаючи з рівня %2. Запущена гра покаже їх після натискання на значок оновлення.</translation>
     </message>
 </context>
 <context>
@@ -399,962 +402,962 @@ Speech: eSpeak NG.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — неприпустиме ціле число</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустима назва файлу</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато відкритих файлів</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до файлу заборонено</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання за кінцем файлу</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустиме числове значення</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка введення-виведення %1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
     <message>
         <source>%1, ProgID: &quot;%2&quot;</source>
         <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ProgID: «%2»</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Бракує пам&apos;яті</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
 </context>
 <context>
     <name>GameController</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Молодець!</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше рівнів немає. Ідемо додому…</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ой, це неправильно.</translation>
     </message>
     <message>
         <source>Sorry, you dont have enugh tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ой, не вистачає монеток.</translation>
     </message>
     <message>
         <source>Hello!</source>
-        <translation type="unfinished"></translation>
+        <translation>Привіт!</translation>
     </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати теку %1: %2.</translation>
     </message>
     <message>
         <source>Cannot move a folder to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається перемістити теку до %1: %2.</translation>
     </message>
     <message>
         <source>Cannot put the new folder in place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається поставити нову теку на місце %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається скопіювати %1 до %2.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати %1: %2.</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку %1: %2.</translation>
     </message>
     <message>
         <source>Cannot copy the link %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається скопіювати посилання %1: %2.</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was a file, not a level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 був файлом, а не текою рівня</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 був посиланням %1 -&gt; %2, яке веде саме на себе</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
         <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 був посиланням %1 -&gt; %2, яке нікуди не веде (%3)</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 був посиланням %1 -&gt; %2, яке веде не на теку</translation>
     </message>
     <message>
         <source>%1; level %2 takes its place, and Undo brings it back.</source>
         <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; його місце займає рівень %2, а скасування все поверне.</translation>
     </message>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді не можуть піти за своїми рівнями: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис %1 — не файл WAV, FLAC, Ogg чи MP3.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати в теку %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати в теку %1: її прихована робоча тека весь час зникає.</translation>
     </message>
     <message>
         <source>Cannot make a folder in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку в %1: %2.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку %1: %2.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівня %1 немає.</translation>
     </message>
     <message>
         <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 залишив би після рівня %2 прогалину, яку гравці не пройдуть; наступний рівень — %3.</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 уже існує; дозвольте його замінити або виберіть інший номер.</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти рівень %1: %2</translation>
     </message>
     <message>
         <source>Save level %1</source>
         <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збереження рівня %1</translation>
     </message>
     <message>
         <source>New level %1</source>
         <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новий рівень %1</translation>
     </message>
     <message>
         <source>New levels can go from level 1 to level %1, not at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові рівні можна ставити з рівня 1 до рівня %1, але не на %2.</translation>
     </message>
     <message>
         <source>There are no levels to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає рівнів для додавання.</translation>
     </message>
     <message>
         <source>So many levels would pass the largest level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стільки рівнів перевищило б найбільший номер рівня.</translation>
     </message>
     <message>
         <source>The level cannot be saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти рівень: %1</translation>
     </message>
     <message>
         <source>New level %1 cannot be saved: %2</source>
         <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти новий рівень %1: %2</translation>
     </message>
     <message>
         <source>Add %1 levels</source>
         <extracomment>An undo step; never fewer than two levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Додавання рівнів: %1</translation>
     </message>
     <message>
         <source>The copy can go from level 1 to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Копію можна поставити з рівня 1 до рівня %1.</translation>
     </message>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Копія рівня %1 як рівня %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видалення рівня %1</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)</source>
         <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Видалення рівня %1 (%2)</translation>
     </message>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переміщення рівня %1 на місце %2</translation>
     </message>
 </context>
 <context>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Знову привіт!</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
-        <translation type="unfinished"></translation>
+        <translation>З поверненням!</translation>
     </message>
     <message>
         <source>Welcome Back, Pal!</source>
-        <translation type="unfinished"></translation>
+        <translation>Привіт, друже!</translation>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітаю!</translation>
     </message>
     <message>
         <source>Hi there!</source>
-        <translation type="unfinished"></translation>
+        <translation>Привітик!</translation>
     </message>
 </context>
 <context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Для дорослих</translation>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для дорослих: утримуйте цю кнопку три секунди.</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримайте три секунди</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте кнопку мишею, пробілом або Enter три секунди, щоб відкрити сторінку для дорослих</translation>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте кнопку</translation>
     </message>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Розділи</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>Tab title: the list of players
 ----------
 The name of the list of players for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравці</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка:</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The group of pictures a player can be shown with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Картинка</translation>
     </message>
     <message>
         <source>Cat</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кіт</translation>
     </message>
     <message>
         <source>Forest</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ліс</translation>
     </message>
     <message>
         <source>Castle</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Замок</translation>
     </message>
     <message>
         <source>Meadow</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Луг</translation>
     </message>
     <message>
         <source>Book</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Книжка</translation>
     </message>
     <message>
         <source>Coins</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Монети</translation>
     </message>
     <message>
         <source>Add player</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати гравця</translation>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти ім&apos;я та картинку</translation>
     </message>
     <message>
         <source>Remove player</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити гравця</translation>
     </message>
     <message>
         <source>Yes, remove</source>
         <extracomment>Button: remove the player after all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Так, вилучити</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Button: keep the player (do not remove them)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Tab title: what each player has learnt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Успіхи</translation>
     </message>
     <message>
         <source>Each player&apos;s answers will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з&apos;являться відповіді кожного гравця.</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the grown-ups&apos; page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>The language of the game&apos;s screens while this player plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова екранів гри, поки грає цей гравець</translation>
     </message>
     <message>
         <source>The list of players could not be read, so players cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати список гравців, тому зараз їх не можна змінити.</translation>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова комп&apos;ютера</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 грає мовою комп&apos;ютера.</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 грає мовою: %2.</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
         <extracomment>%1 is the most players there can be (more than one)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравців може бути не більше %1.</translation>
     </message>
     <message>
         <source>Please type the new player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть ім&apos;я нового гравця.</translation>
     </message>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравця %1 додано.</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я не може бути порожнім. Гравцеві залишено попереднє ім&apos;я.</translation>
     </message>
     <message>
         <source>Saved.</source>
         <extracomment>The player&apos;s new name and picture were saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережено.</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнього гравця вилучити не можна.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити гравця %1? Його монетки й покупки залишаться на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити гравця %1? Його монетки й покупки буде видалено.</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравця %1 вилучено.</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no picture library to fill the other cells from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає бібліотеки картинок, щоб заповнити решту клітинок.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У бібліотеці немає картинки для «%1»; вкажіть файл картинки в стовпці picture.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл картинки поруч із таблицею і не слово з бібліотеки картинок.</translation>
     </message>
     <message numerus="yes">
         <source>It has %n other words; a sentence level needs %1.</source>
         <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У рядку %n інше слово, а рівню з реченням потрібно %1.</numerusform>
+            <numerusform>У рядку %n інші слова, а рівню з реченням потрібно %1.</numerusform>
+            <numerusform>У рядку %n інших слів, а рівню з реченням потрібно %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
         <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У рядку заголовків є стовпець «%1», невідомий імпорту; можливі стовпці: %2.</translation>
     </message>
     <message>
         <source>The header row names the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>У рядку заголовків стовпець «%1» вказано двічі.</translation>
     </message>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У рядку заголовків немає ні стовпця «word», ні стовпця «sentence»; можливі стовпці: %1.</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>У ньому є і слово, і речення; розмістіть кожен рівень в окремому рядку.</translation>
     </message>
     <message>
         <source>It has neither a word nor a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>У ньому немає ні слова, ні речення.</translation>
     </message>
     <message>
         <source>It has a value in a column the header row does not name.</source>
-        <translation type="unfinished"></translation>
+        <translation>У ньому є значення в стовпці без заголовка.</translation>
     </message>
     <message>
         <source>line %1</source>
         <extracomment>Where a row to import comes from: its line in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рядок %1</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати теку «%1».</translation>
     </message>
     <message>
         <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>У теці немає картинок PNG, JPEG, WebP чи SVG.</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт рівнів</translation>
     </message>
     <message>
         <source>A table exported from a spreadsheet (CSV or tab-separated) with a header row: word, picture, theme for picture levels; sentence, other words for sentence levels. Or a folder of pictures: apple.png becomes a level for &quot;apple&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблиця, експортована з електронної таблиці (CSV або з табуляцією як роздільником), з рядком заголовків: word, picture, theme для рівнів із картинками; sentence, other words для рівнів із реченнями. Або тека з картинками: з apple.png вийде рівень для «apple».</translation>
     </message>
     <message>
         <source>Choose a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати таблицю</translation>
     </message>
     <message>
         <source>Choose a &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати &amp;таблицю…</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати теку з картинками</translation>
     </message>
     <message>
         <source>Choose a &amp;folder of pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати т&amp;еку з картинками…</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядки для імпорту</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблеми</translation>
     </message>
     <message>
         <source>Where the new levels go</source>
-        <translation type="unfinished"></translation>
+        <translation>Куди поставити нові рівні</translation>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation type="unfinished"></translation>
+        <translation>З рівня &amp;номер</translation>
     </message>
     <message>
         <source>First level number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер першого рівня</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати</translation>
     </message>
     <message>
         <source>A folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Тека з картинками</translation>
     </message>
     <message>
         <source>&amp;After the last level (from level %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Після останнього рівня (з рівня %1)</translation>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає: буде імпортовано</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається імпортувати файл: %1</translation>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 рядок із проблемами буде пропущено.</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядків із проблемами буде пропущено: %1.</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде імпортовано 1 рівень.</translation>
     </message>
     <message>
         <source>%1 levels will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Буде імпортовано рівнів: %1.</translation>
     </message>
     <message>
         <source>&amp;Import 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати 1 рівень</translation>
     </message>
     <message>
         <source>&amp;Import %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Імпортувати рівні: %1</translation>
     </message>
 </context>
 <context>
     <name>IncomingPicture</name>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — тека, а не картинка.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити «%1»: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не файл картинки.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» більший за %2 МБ; жодній картинці рівня стільки не потрібно.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не картинка PNG, JPEG, WebP чи SVG, хоч би що казала назва файлу.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не картинка PNG, JPEG, WebP чи SVG, хоч би що казала назва файлу (усередині картинка %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» завелика (%2 x %3 пікселів); гра приймає картинки не більше %4 пікселів по стороні.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати «%1»: бракує пам&apos;яті.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
         <extracomment>%2 is what the picture reader says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати «%1» як картинку: %2.</translation>
     </message>
     <message>
         <source>The picture cannot be stored in %1: %2.</source>
         <extracomment>%1 is a folder, %2 what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зберегти картинку в %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий тип вправи «%1»; проблема в пробілі після нього</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий тип вправи «%1»; проблема в пробілах після нього</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
         <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий тип вправи «%1»; «%2» починається в стовпці %3 рядка 1, а гра читає тип зі стовпця %4</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомий тип вправи «%1»; регістр літер важливий: пишіть «%2»</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
         <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий тип вправи «%1»; має бути «%2» або «%3»</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь «%1» — не число (рядок %2, прочитано зі стовпців %3-%4); потрібне число від 1 до %5</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь «%1» — не число (рядок %2, прочитано від стовпця %3); потрібне число від 1 до %4</translation>
     </message>
     <message>
         <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь %1 поза допустимим діапазоном; потрібне число від 1 до %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: %2</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>картинку %1 не можна показати: %2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>картинку %1 не можна показати: бракує пам&apos;яті</translation>
     </message>
     <message>
         <source>missing picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>немає картинки %1</translation>
     </message>
     <message>
         <source>missing pictures %1</source>
         <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>немає картинок %1</translation>
     </message>
     <message>
         <source>recording %1 is not played, the voice speaks instead: %2</source>
         <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>запис %1 не відтворюється, замість нього говорить голос: %2</translation>
     </message>
     <message>
         <source>missing description: its folder has no datelevel.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>немає опису: у теці немає datelevel.txt</translation>
     </message>
     <message>
         <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>у datelevel.txt змішано текст UTF-8 і Windows-1252; гра читає все як Windows-1252, тому символи UTF-8 спотворюються; збережіть файл в одному кодуванні</translation>
     </message>
     <message>
         <source>its description cannot be read: %1</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати опис: %1</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>гравці ніколи до нього не дійдуть: вибір рівня закінчується на сторінці %1 (рівні %2-%3), бо переходить на наступну сторінку лише за наявності рівнів 11, 21, 31, ..., а до рівня %4 перед ним теж не дійти</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>гравці ніколи до нього не дійдуть: вибір рівня закінчується на сторінці %1 (рівні %2-%3), бо переходить на наступну сторінку лише за наявності рівнів 11, 21, 31, ..., а рівня %4, з якого до нього вела б кнопка «Далі», немає</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>гравці ніколи до нього не дійдуть: вибір рівня показує лише рівні 1-%1, а до рівня %2 перед ним теж не дійти</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>гравці ніколи до нього не дійдуть: вибір рівня показує лише рівні 1-%1, а рівня %2, з якого до нього вела б кнопка «Далі», немає</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, тому рівня там немає; видаліть посилання</translation>
     </message>
     <message>
         <source>%1, so the game does not see this level</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, тому гра не бачить цього рівня</translation>
     </message>
     <message>
         <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, тому цей рівень змінюється разом із тією текою і губиться під час копіювання теки гри; розмістіть тут власну теку рівня</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; веде назад до теки, яка його містить</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; веде саме на себе</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; нікуди не веде (%3)</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; веде на файл, а не на теку</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; веде за межі GameData/Levels</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>посилання &apos;%1&apos; -&gt; &apos;%2&apos; веде на іншу теку в GameData/Levels</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теку &apos;%1&apos; гра ніколи не знайде; рівні нумеруються з 1</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>теку &apos;%1&apos; гра ніколи не знайде; назвіть її &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the number is too large for the game; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>номер завеликий для гри; рівні йдуть до %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — не тека, тому гра не бачить цього рівня</translation>
     </message>
 </context>
 <context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово порожнє.</translation>
     </message>
     <message>
         <source>The word is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово — не текст UTF-8.</translation>
     </message>
     <message>
         <source>The word holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>У слові є розрив рядка; воно має бути в одному рядку.</translation>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У слові символів: %1; рівень вміщує не більше %2.</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення для озвучення порожнє.</translation>
     </message>
     <message>
         <source>The sentence to say is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення для озвучення — не текст UTF-8.</translation>
     </message>
     <message>
         <source>The sentence to say holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>У реченні для озвучення є розрив рядка; воно має бути в одному рядку.</translation>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У реченні для озвучення символів: %1; рівень вміщує не більше %2.</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст перед пропуском — не текст UTF-8.</translation>
     </message>
     <message>
         <source>The text before the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>У тексті перед пропуском є розрив рядка; він має бути в одному рядку.</translation>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У тексті перед пропуском символів: %1; рівень вміщує не більше %2.</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст після пропуску — не текст UTF-8.</translation>
     </message>
     <message>
         <source>The text after the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>У тексті після пропуску є розрив рядка; він має бути в одному рядку.</translation>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У тексті після пропуску символів: %1; рівень вміщує не більше %2.</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово %1 порожнє.</translation>
     </message>
     <message>
         <source>Word %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово %1 — не текст UTF-8.</translation>
     </message>
     <message>
         <source>Word %1 holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>У слові %1 є розрив рядка; воно має бути в одному рядку.</translation>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>У слові %1 символів: %2; рівень вміщує не більше %3.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити картинку в клітинці %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається показати картинку в клітинці %1: %2.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається показати картинку в клітинці %1: бракує пам&apos;яті.</translation>
     </message>
     <message>
         <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка в клітинці %1 завелика (%2 x %3 пікселів).</translation>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп&apos;ютер не може прочитати картинку в клітинці %1.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запис не можна відтворити: %1.</translation>
     </message>
     <message>
         <source>No picture is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодну картинку не позначено як правильну.</translation>
     </message>
     <message>
         <source>Cell %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>У клітинці %1 немає картинки.</translation>
     </message>
     <message>
         <source>Cells %1 have no picture.</source>
         <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У клітинках %1 немає картинок.</translation>
     </message>
     <message>
         <source>No word is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодне слово не позначено як правильне.</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівня %1 немає.</translation>
     </message>
     <message>
         <source>Level %1 cannot be read: %2</source>
         <extracomment>%2 is the reason, a whole sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати рівень %1: %2</translation>
     </message>
     <message>
         <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
         <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1 має невідомий грі тип («%2»), тому редактор не може його відкрити.</translation>
     </message>
     <message>
         <source>there is no file %1</source>
         <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>немає файлу %1</translation>
     </message>
     <message>
         <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
         <extracomment>Why a recording cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>це не файл WAV, FLAC, Ogg чи MP3</translation>
     </message>
 </context>
 <context>
@@ -1362,38 +1365,38 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Right picture</source>
         <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правильна картинка</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає картинки</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>The level has no problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>The list&apos;s column of level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The list&apos;s column of the right pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Картинка</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Word or sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово чи речення</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблеми</translation>
     </message>
 </context>
 <context>
@@ -1401,27 +1404,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The levels cannot be listed: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається показати список рівнів: %1</translation>
     </message>
     <message>
         <source>The levels cannot be listed: %1.</source>
         <extracomment>%1 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається показати список рівнів: %1.</translation>
     </message>
 </context>
 <context>
     <name>LevelPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>The level as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень так, як його покаже гра</translation>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть рівень або створіть новий</translation>
     </message>
 </context>
 <context>
@@ -1429,30 +1432,30 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>невідомий параметр &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 вказано двічі</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 потребує значення</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вказано %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; — не тека</translation>
     </message>
     <message>
         <source>cannot enter &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається увійти до &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
@@ -1483,70 +1486,102 @@ progress.ini in that computer&apos;s GameData/Data.
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+Налаштовує сервер PostgreSQL класу так, щоб кожен комп&apos;ютер бачив лише свої
+відповіді. Запустіть один раз від імені власника бази даних (OWNER; його
+пароль береться з особистого файлу паролів OWNER, ~/.pgpass або PGPASSFILE);
+OWNER повинен мати право створювати ролі. Усі відповіді, що вже є на сервері,
+зберігаються, а комп&apos;ютери, які ще входять як OWNER, працюють далі, доки їх
+не переведуть на нові входи.
+
+Створюються:
+  - N входів для комп&apos;ютерів (3, якщо не вказано), PREFIX_seat_01, PREFIX_seat_02, ...
+    з нумерацією після вже створених, тож повторний запуск додає комп&apos;ютери;
+  - вхід учителя PREFIX_teacher, лише першого разу; через нього входить режим
+    «Увесь клас»;
+  - правила, яких дотримується сам сервер: вхід комп&apos;ютера читає й записує
+    лише свої відповіді, вхід учителя читає відповіді всіх комп&apos;ютерів, і жоден
+    вхід комп&apos;ютера не може прочитати чи змінити пароль учителя.
+
+Якщо PREFIX не вказано, його складено з назви бази даних. Для кожного входу
+виводиться рядок для файлу паролів PostgreSQL, а для комп&apos;ютера ще й його
+progress.ini. Паролі показано лише один раз, більше ніде вони не зберігаються:
+покладіть кожен рядок у файл паролів облікового запису, з якого грають на тому
+комп&apos;ютері (доступний лише цьому обліковому запису, режим 0600), рядок учителя —
+в особистий файл учителя, а кожен progress.ini — у GameData/Data відповідного
+комп&apos;ютера.
+
+Код виходу: 0 — сервер налаштовано, 1 — сервер відмовив (тоді нічого не
+змінено), 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 має бути числом від %2 до %3, а не &apos;%4&apos;</translation>
     </message>
     <message>
         <source>%1 must not hold control characters</source>
         <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не повинен містити керівних символів</translation>
     </message>
     <message>
         <source>classroom-setup takes no arguments besides its options</source>
-        <translation type="unfinished"></translation>
+        <translation>classroom-setup не приймає аргументів, окрім своїх параметрів</translation>
     </message>
     <message>
         <source>--sslmode must be one of %1</source>
         <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--sslmode має бути одним із: %1</translation>
     </message>
     <message>
         <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
-        <translation type="unfinished"></translation>
+        <translation>--prefix може містити лише a-z, 0-9 і _ та не повинен починатися з _</translation>
     </message>
     <message numerus="yes">
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Сервер класу %1:%2/%3 налаштовано: створено %n вхід для комп&apos;ютерів.</numerusform>
+            <numerusform>Сервер класу %1:%2/%3 налаштовано: створено %n входи для комп&apos;ютерів.</numerusform>
+            <numerusform>Сервер класу %1:%2/%3 налаштовано: створено %n входів для комп&apos;ютерів.</numerusform>
         </translation>
     </message>
     <message>
         <source>The passwords below are shown only this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролі нижче показано лише один раз.</translation>
     </message>
     <message>
         <source>The teacher&apos;s password file (%1):</source>
         <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл паролів учителя (%1):</translation>
     </message>
     <message>
         <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
         <extracomment>%1 is the teacher&apos;s login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вхід учителя %1 створено раніше; його пароль не змінено.</translation>
     </message>
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Комп&apos;ютер із входом %1:</translation>
     </message>
     <message>
         <source>password file:</source>
         <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл паролів:</translation>
     </message>
     <message>
         <source>When every computer uses its own login, remove the owner&apos;s line from their
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Коли кожен комп&apos;ютер використовуватиме свій вхід, видаліть рядок власника з
+їхніх файлів паролів (або змініть пароль власника): вхід власника дає доступ
+до відповідей усіх комп&apos;ютерів.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels COMMAND [ARGUMENTS]
@@ -1568,7 +1603,25 @@ DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
 the arguments of a command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels COMMAND [ARGUMENTS]
+
+Допомагає авторам рівнів писати рівні Quillory, не рахуючи стовпці вручну.
+
+Команди:
+  check [DIR]          перелічити всі рівні, які гравець не зможе відкрити чи пройти
+  new-picture N ...    записати рівень із картинками N: озвучене слово і п&apos;ятнадцять картинок
+  new-sentence N ...   записати рівень із реченням N: речення з пропуском і вісім слів
+  library search WORD  перелічити картинки слова в бібліотеці картинок
+  make-picture N ...   записати рівень із картинками N з бібліотеки картинок
+  make-pack ...        записати серію рівнів із картинками однієї теми з бібліотеки
+  add-pack [DIR]       додати початковий набір після останнього рівня в DIR
+  seed DIR             дати новій теці даних DIR початковий набір
+  classroom-setup ...  налаштувати сервер класу: окремий вхід для кожного комп&apos;ютера
+
+DIR — тека, у якій лежить GameData, тобто тека, з якої запускають гру; якщо
+її не вказано, береться поточна тека. Аргументи команди покаже
+&apos;quillory-levels COMMAND --help&apos;.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels check [DIR]
@@ -1590,7 +1643,24 @@ from the level just before.
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels check [DIR]
+
+Читає всі рівні в DIR/GameData/Levels так само, як гра (DIR — поточна тека,
+якщо не вказано), і виводить по рядку на кожну проблему, через яку гравець
+не зможе відкрити чи пройти рівень:
+
+  рівень &lt;n&gt;: &lt;що не так&gt;
+
+Знаходить відсутні описи, невідомі типи вправ (зокрема з пробілом у кінці),
+відповіді, що не є числами або виходять за межі, відсутні чи нечитабельні
+картинки, теки, яких гра ніколи не знайде (наприклад, &apos;07&apos; для рівня 7),
+посилання в GameData/Levels, що ведуть самі на себе, нікуди або за межі теки,
+і рівні, до яких гравці не можуть дійти: вибір рівня гортається далі, лише
+поки є рівні 11, 21, 31, ..., а кнопка «Далі» веде лише з попереднього рівня.
+
+Код виходу: 0 — усі рівні в порядку, 1 — знайдено проблеми,
+2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
@@ -1615,7 +1685,28 @@ when a level is refused.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+Записує рівень із картинками N у DIR/GameData/Levels/N: кнопка звуку
+промовляє WORD, і гравець шукає його серед п&apos;ятнадцяти картинок. Картинка K —
+правильна.
+
+  --word WORD   що промовляє кнопка звуку, не більше 60 символів
+  --answer K    номер правильної картинки, від 1 до 15
+  --dir DIR     тека, у якій лежить GameData (типово поточна);
+                GameData/Levels створюється, якщо її немає
+
+IMAGE1 ... IMAGE15 — п&apos;ятнадцять картинок по порядку, у будь-якому форматі,
+який читає система (PNG, JPEG, BMP, GIF, ...); кожну збережено як PNG.
+
+N пишуть так, як гра називає теки рівнів: 7, а не 07. Наявний рівень ніколи
+не перезаписується. Тексти мають бути в одному рядку; файл рівня записується
+у Windows-1252, якщо вони в неї вміщуються, інакше в UTF-8. Якщо рівень
+відхилено, після нього нічого не залишається.
+
+Код виходу: 0 — рівень записано, 1 — рівень відхилено або його не вдалося
+записати, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
@@ -1639,99 +1730,119 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+Записує рівень із реченням N у DIR/GameData/Levels/N: речення показує текст
+перед пропуском, пропуск і текст після нього; гравець перетягує в пропуск
+правильне слово з восьми.
+
+  --say TEXT     що промовляє кнопка звуку, зазвичай усе речення
+  --before TEXT  частина речення перед пропуском (може бути порожньою: &quot;&quot;)
+  --after TEXT   частина речення після пропуску (може бути порожньою: &quot;&quot;)
+  --answer K     номер правильного слова, від 1 до 8
+  --dir DIR      тека, у якій лежить GameData (типово поточна);
+                 GameData/Levels створюється, якщо її немає
+
+Кожен текст і кожне слово — не більше 60 символів в одному рядку; файл рівня
+записується у Windows-1252, якщо вони в неї вміщуються, інакше в UTF-8.
+N пишуть так, як гра називає теки рівнів: 7, а не 07. Наявний рівень ніколи
+не перезаписується.
+
+Код виходу: 0 — рівень записано, 1 — рівень відхилено або його не вдалося
+записати, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is a number, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--answer має бути числом від 1 до %1, а не &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>номер рівня має бути цілим числом від 1 до 2147483647 без ведучих нулів, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>check takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>check приймає не більше однієї теки</translation>
     </message>
     <message>
         <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у &apos;%1&apos; немає теки GameData/Levels; вкажіть теку, у якій лежить GameData</translation>
     </message>
     <message>
         <source>level %1: %2</source>
         <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рівень %1: %2</translation>
     </message>
     <message>
         <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
         <extracomment>%1 is a name in the levels folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>примітка: &apos;%1&apos; у GameData/Levels — не номер рівня; гра його пропускає</translation>
     </message>
     <message>
         <source>%1 problem in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 проблема в %2 рівні.</translation>
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблем у %2 рівні: %1.</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблем: %1, рівнів із проблемами: %2.</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>У GameData/Levels поки немає рівнів.</translation>
     </message>
     <message>
         <source>The one level looks fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Єдиний рівень у порядку.</translation>
     </message>
     <message>
         <source>All %1 levels look fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рівні (%1) у порядку.</translation>
     </message>
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-picture потрібні номер рівня і %1 картинок, отримано аргументів: %2</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із картинками %1 записано в GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із картинками %1 записано в %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-sentence потрібні номер рівня і %1 слів, отримано аргументів: %2</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із реченням %1 записано в GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із реченням %1 записано в %2/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
@@ -1749,7 +1860,21 @@ words are listed too; they are indexed the first time they are needed.
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+Перелічує картинки бібліотеки картинок для WORD, по одній у рядку:
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+Бібліотеку складено з Noto Color Emoji під час збирання Quillory. Якщо в Debian
+встановлено пакунок tuxpaint-stamps-default, його штампи для слів бібліотеки
+теж перелічуються; їх індексують, коли вони знадобляться вперше.
+
+  --library DIR  бібліотека картинок (типово встановлена разом із програмою)
+  --stamps DIR   тека штампів (типово /usr/share/tuxpaint/stamps)
+
+Код виходу: 0 — картинки знайдено, 1 — не знайдено, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1774,7 +1899,27 @@ that sound alike (pear, pair) or two words a child could take for each other
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Записує рівень із картинками N з бібліотеки картинок: кнопка звуку промовляє
+WORD, одна клітинка показує його картинку, а решта чотирнадцять — інші слова:
+з теми самого WORD (same), з близьких тем (near) або з далеких тем (far,
+типово). Рівень ніколи не показує дві картинки одного слова, два співзвучні
+слова (pear, pair) або два слова, які дитина може сплутати (cat, kitten).
+
+  --seed S       те саме S щоразу дає той самий рівень (типово — годинник)
+  --dir DIR      тека, у якій лежить GameData (типово поточна)
+  --library DIR  бібліотека картинок (типово встановлена разом із програмою)
+  --source emoji|any   картинки лише з емодзі (типово) або ще й штампи
+  --pictures copy|link копіювати картинки бібліотеки в рівень (типово)
+                 або робити на них жорсткі посилання, де файлова система дозволяє:
+                 лише для набору, що збирається і файли якого ніхто не відкриває;
+                 рівень гравця не повинен ділити картинку, яку графічний редактор
+                 міг би змінити одразу в бібліотеці та в усіх рівнях
+
+Код виходу: 0 — рівень записано, 1 — рівень відхилено або його не вдалося
+записати, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1800,7 +1945,29 @@ numbers, feelings, family, places.
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+Записує рівні з картинками N, N+1, ... N+K-1, по одному на кожне з K слів теми
+THEME, яких ще не запитує жоден рівень із картинками в DIR; першими йдуть
+слова, які юні учні зустрічають найраніше. Без --distractors решта картинок
+залежить від складності слова: далекі теми для перших слів, близькі теми для
+поширених, та сама тема для рідкісніших.
+
+  --seed S       те саме S щоразу дає ті самі рівні (типово — годинник)
+  --dir DIR      тека, у якій лежить GameData (типово поточна)
+  --library DIR  бібліотека картинок (типово встановлена разом із програмою)
+  --source emoji|any   картинки лише з емодзі (типово) або ще й штампи
+  --pictures copy|link копіювати картинки бібліотеки в рівні (типово)
+                 або робити на них жорсткі посилання, де файлова система дозволяє:
+                 лише для набору, що збирається і файли якого ніхто не відкриває
+
+Теми (пишуть англійською): animals, food, fruit and vegetables, clothes, home,
+school, transport, weather and nature, body, jobs, sport and play, music,
+colours and shapes, numbers, feelings, family, places.
+
+Код виходу: 0 — усі рівні записано, 1 — якийсь рівень відхилено або його
+не вдалося записати, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
@@ -1818,7 +1985,21 @@ player&apos;s tokens, purchases and answers) is replaced.
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels seed DIR [--pack PACKDIR]
+
+Дає новій теці даних гравця DIR (створюється, якщо її немає) початковий набір,
+як це робить ярлик гри під час першого запуску і редактор рівнів, коли
+відкриває порожню теку. Якщо DIR/GameData/Levels існує, нічого не відбувається.
+Набір спершу копіюється поруч із деревом, а потім переміщується на місце, тож
+перерване заповнення ніколи не виглядає як заповнена тека, і ніщо з того, що
+вже є в DIR (монетки, покупки й відповіді гравця), не замінюється.
+
+  --pack PACKDIR  тека, у якій лежить GameData набору (типово встановлена
+                  разом із програмою)
+
+Код виходу: 0 — DIR заповнено або вона вже мала рівні, 1 — початкового набору
+немає або DIR не вдалося заповнити, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -1838,585 +2019,601 @@ again; when the whole pack is there, nothing is added.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Додає рівні початкового набору після останнього рівня в DIR/GameData/Levels
+(DIR — поточна тека, якщо не вказано), з нумерацією далі. Наявні рівні,
+монетки, покупки й шпалери залишаються як є. Рівні, які вже є в DIR під тим
+самим номером зі старішого початкового набору, повторно не додаються; якщо
+весь набір уже на місці, нічого не додається.
+
+  --pack PACKDIR  тека, у якій лежить GameData набору (типово встановлена
+                  разом із програмою)
+  --pictures copy|link  копіювати файли набору (типово) або робити на них
+                  жорсткі посилання, де файлова система дозволяє: лише для
+                  дерева даних гри, що збирається і файли якого ніхто не відкриває
+
+Код виходу: 0 — набір додано або він уже був на місці, 1 — його не вдалося
+додати, 2 — помилка у використанні.
+</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 має бути цілим числом від 1 до %2 без ведучих нулів, а не &apos;%3&apos;</translation>
     </message>
     <message>
         <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--distractors має бути same, near або far, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--pictures must be copy or link, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--pictures має бути copy або link, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--source must be emoji or any, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--source має бути emoji або any, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>level %1 cannot be written: %2; remove the link first</source>
         <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати рівень %1: %2; спершу видаліть посилання</translation>
     </message>
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати рівень %1: заважає файл GameData/Levels/%1</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рівень %1 уже існує</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у бібліотеці картинок немає картинки для «%1»</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
         <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у бібліотеці картинок немає картинки для «%1»; є %2</translation>
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation type="unfinished"></translation>
+        <translation>library search потрібне одне слово</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
         <extracomment>%1 is the word searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає картинок для «%1».</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає картинок для «%1». Слова з ним: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>make-picture потрібен номер рівня</translation>
     </message>
     <message>
         <source>the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>номер рівня</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із картинками %1 («%2») записано в GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень із картинками %1 («%2») записано в %3/GameData/Levels/%1.</translation>
     </message>
     <message>
         <source>make-pack takes no level numbers; use --from and --count</source>
-        <translation type="unfinished"></translation>
+        <translation>make-pack не приймає номерів рівнів; використовуйте --from і --count</translation>
     </message>
     <message>
         <source>the last level would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>останній рівень вийшов би за %1</translation>
     </message>
     <message>
         <source>the picture library has no theme &quot;%1&quot;</source>
         <extracomment>%1 is a theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у бібліотеці картинок немає теми «%1»</translation>
     </message>
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у темі «%1» слів, яких ще не запитує жоден рівень у цій теці: %2, а не %3</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; набору потрібні рівні з %2 до %3</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівні з картинками з %1 до %2 (%3) записано в GameData/Levels.</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівні з картинками з %1 до %2 (%3) записано в %4/GameData/Levels.</translation>
     </message>
     <message>
         <source>cannot make a folder in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку в %1</translation>
     </message>
     <message>
         <source>cannot copy %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається скопіювати %1</translation>
     </message>
     <message>
         <source>cannot move level %1 into place: %2</source>
         <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається поставити рівень %1 на місце: %2</translation>
     </message>
     <message>
         <source>add-pack takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>add-pack приймає не більше однієї теки</translation>
     </message>
     <message>
         <source>there is no starter pack in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у %1 немає початкового набору</translation>
     </message>
     <message>
         <source>The starter pack is there already; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Початковий набір уже є; нічого не додано.</translation>
     </message>
     <message>
         <source>the pack would end past level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>набір закінчився б після рівня %1</translation>
     </message>
     <message>
         <source>%1; the pack would go in as levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; набір став би на рівні з %2 до %3</translation>
     </message>
     <message>
         <source>Added the starter pack as levels %1 to %2.</source>
         <extracomment>%1 and %2 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Початковий набір додано як рівні з %1 до %2.</translation>
     </message>
     <message>
         <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
         <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>примітка: вибір рівня показує рівні 1-%1; до наступних рівнів веде кнопка «Далі».</translation>
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>seed потрібна тека даних</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Початковий набір додано до %1.</translation>
     </message>
     <message>
         <source>%1 has its levels already; nothing was changed.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У %1 уже є рівні; нічого не змінено.</translation>
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation type="unfinished"></translation>
+        <translation>library потрібна підкоманда: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома підкоманда library &apos;%1&apos;</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s index %1: %2</source>
         <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати індекс бібліотеки картинок %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not an index line</source>
         <extracomment>%1 is the index file, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: рядок %2 — не рядок індексу</translation>
     </message>
     <message>
         <source>the picture library in %1 is empty</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>бібліотека картинок у %1 порожня</translation>
     </message>
     <message>
         <source>cannot make the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити кеш штампів %1</translation>
     </message>
     <message>
         <source>cannot write the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати кеш штампів %1</translation>
     </message>
     <message>
         <source>the library has too few pictures to go with &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у бібліотеці замало картинок для «%1»</translation>
     </message>
     <message>
         <source>an unexpected error stopped the command</source>
-        <translation type="unfinished"></translation>
+        <translation>команду зупинено через неочікувану помилку</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку %1</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
         <extracomment>%1 and %2 are files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається скопіювати %1 до %2</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку в %1: %2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається перемістити %1 до %2: %3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quillory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory!</translation>
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory — граємо зі словами</translation>
     </message>
     <message>
         <source>Says the title</source>
-        <translation type="unfinished"></translation>
+        <translation>Промовляє заголовок</translation>
     </message>
     <message>
         <source>Token Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Крамниця</translation>
     </message>
     <message>
         <source>Level Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір рівня</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Token Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Крамниця</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Мої помилки</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторює рівні, де перша відповідь була неправильна</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Слухати</translation>
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще раз промовляє слово чи речення (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще раз!</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Return Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Додому</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки</translation>
     </message>
     <message>
         <source>Picture 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 1</translation>
     </message>
     <message>
         <source>Picture 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 2</translation>
     </message>
     <message>
         <source>Picture 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 3</translation>
     </message>
     <message>
         <source>Picture 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 4</translation>
     </message>
     <message>
         <source>Picture 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 5</translation>
     </message>
     <message>
         <source>Picture 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 6</translation>
     </message>
     <message>
         <source>Picture 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 7</translation>
     </message>
     <message>
         <source>Picture 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 8</translation>
     </message>
     <message>
         <source>Picture 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 9</translation>
     </message>
     <message>
         <source>Picture 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 10</translation>
     </message>
     <message>
         <source>Picture 11</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 11</translation>
     </message>
     <message>
         <source>Picture 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 12</translation>
     </message>
     <message>
         <source>Picture 13</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 13</translation>
     </message>
     <message>
         <source>Picture 14</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 14</translation>
     </message>
     <message>
         <source>Picture 15</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка 15</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Монетки</translation>
     </message>
     <message>
         <source>Says how many tokens you have</source>
-        <translation type="unfinished"></translation>
+        <translation>Каже, скільки в тебе монеток</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Cute Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Котик</translation>
     </message>
     <message>
         <source>5 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>5 монеток</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Купити</translation>
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>Таємний ліс</translation>
     </message>
     <message>
         <source>10 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>10 монеток</translation>
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>Диво-замок</translation>
     </message>
     <message>
         <source>15 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>15 монеток</translation>
     </message>
     <message>
         <source>Coming Soon!</source>
-        <translation type="unfinished"></translation>
+        <translation>Незабаром!</translation>
     </message>
     <message>
         <source>25 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>25 монеток</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>Напрокат</translation>
     </message>
     <message>
         <source>35 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>35 монеток</translation>
     </message>
     <message>
         <source>40 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>40 монеток</translation>
     </message>
     <message>
         <source>50 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>50 монеток</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Меню</translation>
     </message>
     <message>
         <source>Opens or closes the menu (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває або закриває меню (F10)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про гру</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Reload levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити рівні</translation>
     </message>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>Для дорослих</translation>
     </message>
     <message>
         <source>Opens the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриває сторінку для дорослих</translation>
     </message>
     <message>
         <source>Change player</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити гравця</translation>
     </message>
     <message>
         <source>Goes back to &quot;Who is playing?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Повертає до екрана «Хто грає?»</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітаємо!</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка %1</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хто грає?</translation>
     </message>
     <message>
         <source>Select a Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Обери рівень!</translation>
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайди картинку!</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Доповни речення</translation>
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажую картинки…</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно!</translation>
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск, порожньо</translation>
     </message>
     <message>
         <source>In the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>У пропуску</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук увімкнено</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук вимкнено</translation>
     </message>
     <message>
         <source>No sound: the sound output cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає звуку: не вдається відкрити звуковий вихід</translation>
     </message>
     <message>
         <source>Turns the sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикає звук</translation>
     </message>
     <message>
         <source>Turns the sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>Вмикає звук</translation>
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробує знову ввімкнути звук</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Монетки: %1</translation>
     </message>
     <message>
         <source>Blank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропуск: %1</translation>
     </message>
     <message>
         <source>You have %1</source>
-        <translation type="unfinished"></translation>
+        <translation>У тебе є: %1</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>Shown where the sound is off, before the word the picture level asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Слово: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A shop item&apos;s name and its price in tokens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, bought</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, куплено</translation>
     </message>
 </context>
 <context>
@@ -2424,117 +2621,117 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is longer than %2 characters</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 довше за %2 символів</translation>
     </message>
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить розрив рядка</translation>
     </message>
     <message>
         <source>the type</source>
-        <translation type="unfinished"></translation>
+        <translation>тип</translation>
     </message>
     <message>
         <source>the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь</translation>
     </message>
     <message>
         <source>the word</source>
-        <translation type="unfinished"></translation>
+        <translation>слово</translation>
     </message>
     <message>
         <source>the sound text</source>
-        <translation type="unfinished"></translation>
+        <translation>текст для озвучення</translation>
     </message>
     <message>
         <source>the text before the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>текст перед пропуском</translation>
     </message>
     <message>
         <source>the text after the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>текст після пропуску</translation>
     </message>
     <message>
         <source>a word option</source>
-        <translation type="unfinished"></translation>
+        <translation>варіант слова</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
-        <translation type="unfinished"></translation>
+        <translation>номер рівня має бути цілим числом від 1, без ведучих нулів (гра знаходить лише такі теки)</translation>
     </message>
     <message>
         <source>the level number is too large; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>номер рівня завеликий; рівні йдуть до %1</translation>
     </message>
     <message>
         <source>the answer must be a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>відповідь має бути числом від 1 до %1</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: порожньо</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
         <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>рівень %1 уже існує (%2); виберіть інший номер або спершу приберіть старий рівень</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається відкрити картинку %1 (&apos;%2&apos;): %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати картинку %1 (&apos;%2&apos;) як картинку: %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося зберегти картинку %1 (&apos;%2&apos;) як %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>картинку %1 (&apos;%2&apos;) гра показати не може: %3</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити теку в %1: %2</translation>
     </message>
     <message>
         <source>cannot move the new level into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається перемістити новий рівень до %1: %2</translation>
     </message>
     <message>
         <source>cannot write datelevel.txt: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати datelevel.txt: %1</translation>
     </message>
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить розрив рядка; кожне значення має бути у своєму рядку</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не текст UTF-8</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: символів %2; файл рівня вміщує не більше %3</translation>
     </message>
     <message>
         <source>word %1</source>
         <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>слово %1</translation>
     </message>
 </context>
 <context>
@@ -2542,168 +2739,168 @@ not be added, 2 on a usage error.
     <message>
         <source>Level %1</source>
         <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рівень %1</translation>
     </message>
     <message>
         <source>&lt;&lt; %1 &gt;&gt;</source>
         <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; %1 &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть сюди картинку або виберіть її в бібліотеці</translation>
     </message>
     <message>
         <source>Cell %1, empty, the right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка %1, порожня, правильна картинка</translation>
     </message>
     <message>
         <source>Cell %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка %1, порожня</translation>
     </message>
     <message>
         <source>Cell %1, %2, the right picture</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка %1, %2, правильна картинка</translation>
     </message>
     <message>
         <source>Cell %1, %2</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка %1, %2</translation>
     </message>
 </context>
 <context>
     <name>PictureLibrary</name>
     <message>
         <source>Type the word first: the other pictures are chosen to go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть слово: решту картинок підбирають до нього.</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>У бібліотеці немає картинки для «%1»; виберіть тему для решти картинок.</translation>
     </message>
     <message>
         <source>The picture library has no theme &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У бібліотеці картинок немає теми «%1».</translation>
     </message>
     <message>
         <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>У бібліотеці замало картинок для «%1».</translation>
     </message>
 </context>
 <context>
     <name>PicturePage</name>
     <message>
         <source>&amp;Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Слово:</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Слово</translation>
     </message>
     <message>
         <source>the word the game says</source>
-        <translation type="unfinished"></translation>
+        <translation>слово, яке промовляє гра</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Послухати</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Пос&amp;лухати</translation>
     </message>
     <message>
         <source>Drop pictures on the cells or drag one cell onto another. Keys: arrows move, Ctrl+arrow carries the picture, Space marks the right picture, Delete empties a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягуйте картинки на клітинки або одну клітинку на іншу. Клавіші: стрілки — перехід, Ctrl+стрілка — перенесення картинки, пробіл — позначити правильну, Delete — очистити клітинку.</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити картинки</translation>
     </message>
     <message>
         <source>&amp;Open pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити картинки…</translation>
     </message>
     <message>
         <source>Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як правильну</translation>
     </message>
     <message>
         <source>&amp;Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>По&amp;значити як правильну</translation>
     </message>
     <message>
         <source>Empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити клітинку</translation>
     </message>
     <message>
         <source>Empty &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити &amp;клітинку</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти рівень</translation>
     </message>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотека картинок</translation>
     </message>
     <message>
         <source>Search the picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у бібліотеці картинок</translation>
     </message>
     <message>
         <source>Search by word, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть слово й натисніть Enter</translation>
     </message>
     <message>
         <source>Pictures found</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдені картинки</translation>
     </message>
     <message>
         <source>Enter puts the picture into the chosen cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter вставляє картинку у вибрану клітинку</translation>
     </message>
     <message>
         <source>Fill the rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити решту з бібліотеки</translation>
     </message>
     <message>
         <source>Fill the &amp;rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>Заповнити &amp;решту з бібліотеки</translation>
     </message>
     <message>
         <source>%1 was left out: there is no empty cell for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: пропущено, для неї немає порожньої клітинки.</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бібліотеку картинок не встановлено.</translation>
     </message>
     <message>
         <source>Type a word to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть слово для пошуку.</translation>
     </message>
     <message>
         <source>No picture of &quot;%1&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>У бібліотеці немає картинки для «%1».</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 картинка: Enter або перетягування вставляє її в клітинку.</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинок: %1. Enter або перетягування вставляє картинку в клітинку.</translation>
     </message>
 </context>
 <context>
@@ -2711,26 +2908,26 @@ not be added, 2 on a usage error.
     <message>
         <source>The picture is too large (%1 x %2 pixels)</source>
         <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Картинка завелика (%1 x %2 пікселів)</translation>
     </message>
     <message>
         <source>The file is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є картинкою PNG</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Бракує пам&apos;яті</translation>
     </message>
     <message>
         <source>Unable to read image data</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати дані картинки</translation>
     </message>
 </context>
 <context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати мову, вибрану в %1, тому використовується мова комп&apos;ютера. Виберіть її знову на сторінці для дорослих, щоб зберегти заново.</translation>
     </message>
 </context>
 <context>
@@ -2738,213 +2935,213 @@ not be added, 2 on a usage error.
     <message>
         <source>Player %1</source>
         <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравець %1</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Renumbering the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенумерування відповідей рівнів</translation>
     </message>
     <message>
         <source>Reading the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відповідей рівнів</translation>
     </message>
     <message>
         <source>Reading the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання розкладу повторення</translation>
     </message>
     <message>
         <source>Removing a deleted level from the practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучення видаленого рівня з повторення</translation>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення розкладу повторення</translation>
     </message>
     <message>
         <source>Connecting to the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Під&apos;єднання до сервера класу</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>зупинено</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування сервера класу</translation>
     </message>
     <message>
         <source>the random number source could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося запустити джерело випадкових чисел</translation>
     </message>
     <message>
         <source>a classroom&apos;s server is a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер класу — це сервер PostgreSQL</translation>
     </message>
     <message>
         <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
-        <translation type="unfinished"></translation>
+        <translation>префікс назв ролей може містити лише a-z, 0-9 і _</translation>
     </message>
     <message>
         <source>Recording the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис версії схеми</translation>
     </message>
     <message>
         <source>Reading the answers to migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відповідей для перенесення</translation>
     </message>
     <message>
         <source>Migrating the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенесення відповідей</translation>
     </message>
     <message>
         <source>Creating the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення таблиць</translation>
     </message>
     <message>
         <source>Giving the answers this seat&apos;s identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Надання відповідям ідентифікатора цього місця</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома помилка бази даних</translation>
     </message>
     <message>
         <source>Starting a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок транзакції</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження</translation>
     </message>
     <message>
         <source>Opening the answers database</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкриття бази відповідей</translation>
     </message>
     <message>
         <source>Reading the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання версії схеми</translation>
     </message>
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>її створено новішою версією гри (схема %1)</translation>
     </message>
     <message>
         <source>Saving an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження відповіді</translation>
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис назви цього комп&apos;ютера</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання назви цього комп&apos;ютера</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання правил сервера класу</translation>
     </message>
     <message>
         <source>The CSV file could not be written (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл CSV (%1)</translation>
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання показників</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання рівнів для повторення</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання списку гравців</translation>
     </message>
     <message>
         <source>Reading the answers to send</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відповідей для надсилання</translation>
     </message>
     <message>
         <source>Reading the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відповідей</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти ідентифікатор місця цього комп&apos;ютера в %1 (%2). Під час кожного запуску гри його відповіді записуються під новим ідентифікатором.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати ідентифікатор місця цього комп&apos;ютера в %1 (%2). Створено новий: попередні відповіді залишаються в базі відповідей, але більше не показуються як відповіді цього комп&apos;ютера.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор місця цього комп&apos;ютера в %1 пошкоджено. Створено новий: попередні відповіді залишаються в базі відповідей, але більше не показуються як відповіді цього комп&apos;ютера.</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначення надісланих відповідей</translation>
     </message>
     <message>
         <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти відповіді (%1). Гра триває, а відповіді буде збережено, щойно це знову стане можливим.</translation>
     </message>
     <message>
         <source>the file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не знайдено</translation>
     </message>
     <message>
         <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Базу відповідей %1 було видалено під час гри. Створено нову.</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання відповідей класу</translation>
     </message>
     <message>
         <source>no classroom server is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер класу не налаштовано</translation>
     </message>
     <message>
         <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
         <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вхід на сервер класу як учитель (%1; його пароль є лише в особистому файлі паролів учителя)</translation>
     </message>
     <message>
         <source>The password library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити бібліотеку паролів</translation>
     </message>
     <message>
         <source>Reading the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання пароля вчителя</translation>
     </message>
     <message>
         <source>The teacher password could not be stored (out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти пароль учителя (бракує пам&apos;яті)</translation>
     </message>
     <message>
         <source>Storing the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження пароля вчителя</translation>
     </message>
 </context>
 <context>
@@ -2952,296 +3149,296 @@ not be added, 2 on a usage error.
     <message>
         <source>Player:</source>
         <extracomment>Label of the list to choose a player from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гравець:</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Гравець</translation>
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування сервера класу…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Stops waiting for the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>Припиняє очікування сервера класу</translation>
     </message>
     <message>
         <source>Minutes played per day, last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Хвилин гри на день за останні 30 днів</translation>
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова з найчастішими помилками</translation>
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Показники у вигляді таблиці</translation>
     </message>
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показник</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Export CSV</source>
         <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Експорт у CSV</translation>
     </message>
     <message>
         <source>Saves the chosen player&apos;s answers as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає відповіді вибраного гравця у файл CSV</translation>
     </message>
     <message>
         <source>Export all players</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт усіх гравців</translation>
     </message>
     <message>
         <source>Saves every player&apos;s answers as one CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігає відповіді всіх гравців в один файл CSV</translation>
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сервер класу дозволяє будь-якому комп&apos;ютеру читати й змінювати відповіді всіх комп&apos;ютерів. У файлі README гри описано, як налаштувати його так, щоб кожен комп&apos;ютер бачив лише свої відповіді.</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасовано: сервер класу не відповів.</translation>
     </message>
     <message>
         <source>%1 today</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 сьогодні</translation>
     </message>
     <message>
         <source>%1 yesterday</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 учора</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Played today, %1</source>
         <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гра сьогодні, %1</translation>
     </message>
     <message>
         <source>Played yesterday, %1</source>
         <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гра вчора, %1</translation>
     </message>
     <message>
         <source>Played on %1</source>
         <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Гра %1</translation>
     </message>
     <message>
         <source>0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 хвилин</translation>
     </message>
     <message>
         <source>under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>менше хвилини</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 хвилина</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>%1 is a number of minutes, more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>How often a word was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 раз</translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>How often a word was missed; %1 is more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 раз(и)</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файли CSV (*.csv)</translation>
     </message>
     <message>
         <source>Teacher password</source>
         <extracomment>The title of the window that asks for the teacher password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пароль учителя</translation>
     </message>
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: гри не було.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; в інші дні гри не було.</translation>
     </message>
     <message>
         <source>today</source>
         <comment>chart</comment>
         <extracomment>Under the chart&apos;s last bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сьогодні</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>missed word</comment>
         <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>%1: none yet.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: поки нічого.</translation>
     </message>
     <message>
         <source>No word missed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилок у словах поки немає.</translation>
     </message>
     <message>
         <source>The classroom&apos;s answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати відповіді класу: %1</translation>
     </message>
     <message>
         <source>There is no player to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки немає жодного гравця.</translation>
     </message>
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лише цей комп&apos;ютер</translation>
     </message>
     <message>
         <source>Whole class</source>
         <extracomment>Button: shows the players of every computer in the classroom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Увесь клас</translation>
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation type="unfinished"></translation>
+        <translation>Знову показує лише гравців цього комп&apos;ютера</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує гравців з усіх комп&apos;ютерів класу; запитує пароль учителя</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль учителя ще не встановлено. Придумайте його:</translation>
     </message>
     <message>
         <source>The teacher password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль учителя не може бути порожнім.</translation>
     </message>
     <message>
         <source>Type the same teacher password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть той самий пароль учителя ще раз:</translation>
     </message>
     <message>
         <source>The two passwords were not the same. No teacher password has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролі не збіглися. Пароль учителя не встановлено.</translation>
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося встановити пароль учителя: його щойно встановили на іншому комп&apos;ютері. Використовуйте той пароль.</translation>
     </message>
     <message>
         <source>Teacher password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль учителя:</translation>
     </message>
     <message>
         <source>That is not the teacher password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не пароль учителя.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>The answers could not be read: there is no answers database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати відповіді: бази відповідей немає.</translation>
     </message>
     <message>
         <source>The answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати відповіді: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>Levels solved: %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено рівнів: %1</translation>
     </message>
     <message>
         <source>Answers right on the first try: %1</source>
         <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Правильно з першої спроби: %1</translation>
     </message>
     <message>
         <source>Levels solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройдено рівнів</translation>
     </message>
     <message>
         <source>Answers right on the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>Правильно з першої спроби</translation>
     </message>
     <message>
         <source>none yet</source>
         <extracomment>No word has been missed so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>поки немає</translation>
     </message>
     <message>
         <source>Missed: %1</source>
         <extracomment>%1 is a word or sentence the player missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка: %1</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
         <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати файл CSV у %1: %2.</translation>
     </message>
     <message>
         <source>Every player&apos;s answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді всіх гравців збережено в %1.</translation>
     </message>
     <message>
         <source>The answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відповіді збережено в %1.</translation>
     </message>
 </context>
 <context>
@@ -3249,58 +3446,58 @@ not be added, 2 on a usage error.
     <message>
         <source>it cannot be decoded (%1)</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>його не вдається декодувати (%1)</translation>
     </message>
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у ньому каналів: %1 при %2 Гц, таке відтворити не можна</translation>
     </message>
     <message>
         <source>it holds no sound</source>
         <extracomment>Why a level&apos;s recording is not played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>у ньому немає звуку</translation>
     </message>
     <message>
         <source>it lasts longer than %1 seconds</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>він довший за %1 с</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати запис</translation>
     </message>
     <message>
         <source>A&amp;dd recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додати запис…</translation>
     </message>
     <message>
         <source>Play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити запис</translation>
     </message>
     <message>
         <source>Pla&amp;y recording</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ідтворити запис</translation>
     </message>
     <message>
         <source>Remove recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати запис</translation>
     </message>
     <message>
         <source>Remo&amp;ve recording</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прибрати запис</translation>
     </message>
     <message>
         <source>Recording: %1</source>
         <extracomment>%1 is the recording&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запис: %1</translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає запису: слово промовляє голос гри</translation>
     </message>
 </context>
 <context>
@@ -3308,7 +3505,7 @@ not be added, 2 on a usage error.
     <message>
         <source>The starter levels could not be added: %1.</source>
         <extracomment>%1 says why, as a clause without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося додати початкові рівні: %1.</translation>
     </message>
 </context>
 <context>
@@ -3316,137 +3513,137 @@ not be added, 2 on a usage error.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Візьміть пропущене слово в дужки, наприклад: «The cat is [on] the mat.»</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«]» стоїть раніше за свою «[»; поставте пропущене слово між «[» і «]».</translation>
     </message>
     <message>
         <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«[» не закрито; завершіть пропущене слово знаком «]».</translation>
     </message>
     <message>
         <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущеним може бути лише одне слово: поставте в реченні лише одну пару дужок.</translation>
     </message>
     <message>
         <source>The brackets are empty; write the missing word between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дужки порожні; напишіть між ними пропущене слово.</translation>
     </message>
 </context>
 <context>
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;ечення з пропущеним словом у дужках:</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Речення з пропущеним словом у дужках</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
         <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The cat is [on] the mat.</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Послухати</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>Пос&amp;лухати</translation>
     </message>
     <message>
         <source>The seven other words</source>
-        <translation type="unfinished"></translation>
+        <translation>Сім інших слів</translation>
     </message>
     <message>
         <source>Other word 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 1</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Other word 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 2</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Other word 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 3</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Other word 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 4</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Other word 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 5</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>Other word 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 6</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>Other word 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше слово 7</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти рівень</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шпалери %1, ще не куплені</translation>
     </message>
 </context>
 <context>
@@ -3454,39 +3651,39 @@ not be added, 2 on a usage error.
     <message>
         <source>Voice</source>
         <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
     <message>
         <source>The English voice that reads words and sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійський голос, який читає слова й речення</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Темп</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation type="unfinished"></translation>
+        <translation>Слів за хвилину: від повільно (80) до звичайно (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повільно</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Звичайно</translation>
     </message>
     <message>
         <source>Try it</source>
         <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Послухати</translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Промовляє зразкове речення вибраним голосом і з вибраною швидкістю</translation>
     </message>
 </context>
 <context>
@@ -3494,66 +3691,66 @@ not be added, 2 on a usage error.
     <message>
         <source>Invalid class string</source>
         <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неприпустимий рядок класу</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступного синтезатора мовлення</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відтворити звук (%1). Гра триває без звуку. Перевірте звуковий вихід комп&apos;ютера й запустіть гру знову.</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відтворити звук (%1). Гра триває без звуку. Перевірте звуковий вихід комп&apos;ютера.</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл більший за %1 КБ; таблиця рівнів набагато менша.</translation>
     </message>
     <message>
         <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лапки, відкриті в рядку %1, не закрито, і вся решта файлу стала б однією клітинкою; закрийте їх іншими &quot; або видаліть.</translation>
     </message>
     <message>
         <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>У рядку %1 після закривних лапок у тій самій клітинці йде текст; лапки всередині клітинки в лапках пишуть двічі (&quot;&quot;).</translation>
     </message>
     <message>
         <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Клітинка в рядку %1 довша за %2 КБ; жодному рівню не потрібно стільки тексту. Це точно таблиця рівнів?</translation>
     </message>
     <message>
         <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
-        <translation type="unfinished"></translation>
+        <translation>У рядку %1 більше %2 стовпців; таблиці рівнів потрібно лише кілька.</translation>
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі більше %1 рядків; імпортуйте його частинами.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
         <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл — не текст UTF-8 (рядок %1); збережіть його з електронної таблиці як «CSV UTF-8» або «Unicode text».</translation>
     </message>
     <message>
         <source>The file has no header row; its first line must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>У файлі немає рядка заголовків; перший рядок має називати стовпці.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — тека, а не таблиця.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати «%1»: %2.</translation>
     </message>
 </context>
 <context>
@@ -3561,22 +3758,22 @@ not be added, 2 on a usage error.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати налаштування голосу в %1, тому використовуються звичайні голос і швидкість. Виберіть їх знову в «Налаштуваннях», щоб зберегти заново.</translation>
     </message>
 </context>
 <context>
     <name>editor::Document</name>
     <message>
         <source>Open a game folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу відкрийте теку гри.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити теку %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити теку %1.</translation>
     </message>
 </context>
 </TS>

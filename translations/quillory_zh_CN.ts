@@ -5,37 +5,39 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>version 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作者：</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL, version 3 or later.
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自由软件，采用 GNU GPL 第 3 版或更高版本授权。
+图片：Noto Emoji 图案（Apache-2.0），来自 Noto Color Emoji 字体（OFL-1.1）。
+语音：eSpeak NG。</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开作者的网页</translation>
     </message>
 </context>
 <context>
@@ -43,41 +45,41 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Pictures (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片 (%1)</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图片</translation>
     </message>
     <message>
         <source>Recordings (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>录音 (%1)</translation>
     </message>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>添加录音</translation>
     </message>
     <message>
         <source>Spreadsheet exports (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the list of file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电子表格导出文件 (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file dialog&apos;s filter; %1 is the pattern that every file matches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有文件 (%1)</translation>
     </message>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>导入关卡</translation>
     </message>
 </context>
 <context>
     <name>CellGrid</name>
     <message>
         <source>Pictures of the level</source>
-        <translation type="unfinished"></translation>
+        <translation>本关的图片</translation>
     </message>
 </context>
 <context>
@@ -85,313 +87,314 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Quillory</source>
         <extracomment>The game&apos;s name in menus; keep it as it is unless the game is known by another name in your language</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory</translation>
     </message>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英语单词游戏</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
-        <translation type="unfinished"></translation>
+        <translation>借助图片和语音练习英语单词和句子</translation>
     </message>
     <message>
         <source>English;words;vocabulary;sentences;learning;children;</source>
         <extracomment>Words a menu search finds the game by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英语;单词;词汇;句子;学习;儿童;</translation>
     </message>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory 关卡编辑器</translation>
     </message>
     <message>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡编辑器</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation type="unfinished"></translation>
+        <translation>为孩子制作和修改 Quillory 的图片关卡和句子关卡</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
         <extracomment>Words a menu search finds the editor by, each followed by &quot;;&quot;; translate them and keep the &quot;;&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>英语;单词;关卡;教师;家长;导入;电子表格;</translation>
     </message>
 </context>
 <context>
     <name>EditorMain</name>
     <message>
         <source>Quillory Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory 关卡编辑器</translation>
     </message>
     <message>
         <source>Makes and changes the levels of a Quillory game data folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>制作和修改 Quillory 游戏数据文件夹中的关卡。</translation>
     </message>
     <message>
         <source>The game data folder (default: the one the game&apos;s launcher uses).</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏数据文件夹（默认：游戏启动器使用的文件夹）。</translation>
     </message>
 </context>
 <context>
     <name>EditorWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡(&amp;L)</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡</translation>
     </message>
     <message>
         <source>Filter by word</source>
-        <translation type="unfinished"></translation>
+        <translation>按单词筛选</translation>
     </message>
     <message>
         <source>Filter by word (Ctrl+F)</source>
-        <translation type="unfinished"></translation>
+        <translation>按单词筛选 (Ctrl+F)</translation>
     </message>
     <message>
         <source>Filter by problem</source>
-        <translation type="unfinished"></translation>
+        <translation>按问题筛选</translation>
     </message>
     <message>
         <source>All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>所有关卡</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation type="unfinished"></translation>
+        <translation>有问题的</translation>
     </message>
     <message>
         <source>Without problems</source>
-        <translation type="unfinished"></translation>
+        <translation>没有问题的</translation>
     </message>
     <message>
         <source>Close the note</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭提示</translation>
     </message>
     <message>
         <source>How the game shows it</source>
-        <translation type="unfinished"></translation>
+        <translation>在游戏中的样子</translation>
     </message>
     <message>
         <source>&amp;Open game folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开游戏文件夹(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Import levels…</source>
-        <translation type="unfinished"></translation>
+        <translation>导入关卡(&amp;I)…</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>保存关卡(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;Q)</translation>
     </message>
     <message>
         <source>New &amp;picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>新建图片关卡(&amp;P)</translation>
     </message>
     <message>
         <source>New &amp;sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>新建句子关卡(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;D)</translation>
     </message>
     <message>
         <source>De&amp;lete…</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;L)…</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移(&amp;U)</translation>
     </message>
     <message>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>下移(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
         <extracomment>%1 is the step that Undo takes back, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>%1 is the step that Redo does again, such as &quot;Save level 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Open a game folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开游戏文件夹</translation>
     </message>
     <message>
         <source>Quillory Level Editor - %1</source>
         <extracomment>%1 is the game folder that is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillory 关卡编辑器 - %1</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>句子</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>In GameData/Levels, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 GameData/Levels 中，%1。</translation>
     </message>
     <message>
         <source>This folder had no levels yet, so it now has the starter levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件夹原先没有关卡，现已加入入门关卡。</translation>
     </message>
     <message>
         <source>Level %1 has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 有未保存的更改。</translation>
     </message>
     <message>
         <source>The new level is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>新关卡尚未保存。</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存就离开，放弃这些更改吗？</translation>
     </message>
     <message>
         <source>Leave without saving</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存并离开</translation>
     </message>
     <message>
         <source>Level %1 cannot be edited here: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在此编辑关卡 %1：%2</translation>
     </message>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1</translation>
     </message>
     <message>
         <source>&amp;Save as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为关卡 %1(&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Save level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存关卡 %1(&amp;S)</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 已保存。正在运行的游戏点击重新载入图标后即可看到。</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
 %1</source>
         <extracomment>%1 lists the problems, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏不会接受这个关卡，因此未保存：
+%1</translation>
     </message>
     <message>
         <source>The level was not saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡未保存：%1</translation>
     </message>
     <message>
         <source>Level %1 is a copy of level %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 是关卡 %2 的副本。</translation>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>后面的关卡会各上移一位。撤销可以恢复。</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>The button that deletes the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除关卡 %1</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装图片库。</translation>
     </message>
     <message>
         <source>%1 was not added as the recording: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未将 %1 添加为录音：%2。</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法播放录音：%1。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A toolbar button&apos;s tip: %1 is what the button does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销“%1”(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做“%1”(&amp;R)</translation>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新图片关卡，将成为关卡 %1</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新句子关卡，将成为关卡 %1</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1，图片关卡</translation>
     </message>
     <message>
         <source>Level %1, a sentence level</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1，句子关卡</translation>
     </message>
     <message>
         <source>Delete level %1?</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除关卡 %1？</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除关卡 %1（%2）？</translation>
     </message>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 已删除。</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1（%2）已删除。</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从关卡 %1 起导入 1 个关卡。正在运行的游戏点击重新载入图标后即可看到。</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>已从关卡 %2 起导入 %1 个关卡。正在运行的游戏点击重新载入图标后即可看到。</translation>
     </message>
 </context>
 <context>
@@ -399,960 +402,960 @@ Speech: eSpeak NG.</source>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text as written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名无效</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>打开的文件过多</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝访问文件</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>读取超出文件末尾</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>数字输入无效</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I/O 错误 %1</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason (a sentence).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件“%1”。%2</translation>
     </message>
     <message>
         <source>%1, ProgID: &quot;%2&quot;</source>
         <extracomment>%1 is the speech engine&apos;s reason, %2 the voice&apos;s programmatic identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，ProgID：“%2”</translation>
     </message>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
 </context>
 <context>
     <name>GameController</name>
     <message>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 关</translation>
     </message>
     <message>
         <source>Great Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>太棒了！</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation type="unfinished"></translation>
+        <translation>没有下一关了，回到首页……</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>哎呀，不对哦。</translation>
     </message>
     <message>
         <source>Sorry, you dont have enugh tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>哎呀，你的金币不够。</translation>
     </message>
     <message>
         <source>Hello!</source>
-        <translation type="unfinished"></translation>
+        <translation>你好！</translation>
     </message>
 </context>
 <context>
     <name>GameFolder</name>
     <message>
         <source>The folder %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot move a folder to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件夹移动到 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot put the new folder in place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法用新文件夹替换 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 复制到 %2。</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>Cannot copy the link %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制链接 %1：%2。</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was a file, not a level folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 是一个文件，而不是关卡文件夹</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads back to itself</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 是链接 %1 -&gt; %2，它指回自身</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads nowhere (%3)</source>
         <extracomment>%3 is what the system says about the link&apos;s target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 是链接 %1 -&gt; %2，其目标不存在（%3）</translation>
     </message>
     <message>
         <source>GameData/Levels/%1 was the link %1 -&gt; %2, which leads to no folder</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels/%1 是链接 %1 -&gt; %2，其目标不是文件夹</translation>
     </message>
     <message>
         <source>%1; level %2 takes its place, and Undo brings it back.</source>
         <extracomment>%1 says what the name was (&quot;GameData/Levels/3 was a file, not a level folder&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；关卡 %2 取而代之，撤销可以恢复。</translation>
     </message>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答题记录无法随关卡一起调整：%1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>录音 %1 不是 WAV、FLAC、Ogg 或 MP3 文件。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be written: its hidden work folder keeps disappearing.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件夹 %1：其隐藏的工作文件夹不断消失。</translation>
     </message>
     <message>
         <source>Cannot make a folder in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建文件夹：%2。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有关卡 %1。</translation>
     </message>
     <message>
         <source>Level %1 would leave a gap after level %2 that players cannot cross; the next level is %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 会在关卡 %2 之后留下玩家无法越过的空缺；下一个关卡应为 %3。</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 已存在；请确认可以替换它，或选择其他编号。</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
         <extracomment>%2 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存关卡 %1：%2</translation>
     </message>
     <message>
         <source>Save level %1</source>
         <extracomment>An undo step: Edit &gt; Undo Save level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保存关卡 %1</translation>
     </message>
     <message>
         <source>New level %1</source>
         <extracomment>An undo step: Edit &gt; Undo New level 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新建关卡 %1</translation>
     </message>
     <message>
         <source>New levels can go from level 1 to level %1, not at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>新关卡只能放在关卡 1 到关卡 %1 之间，不能放在 %2。</translation>
     </message>
     <message>
         <source>There are no levels to add.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有要添加的关卡。</translation>
     </message>
     <message>
         <source>So many levels would pass the largest level number.</source>
-        <translation type="unfinished"></translation>
+        <translation>这么多关卡会超过最大关卡编号。</translation>
     </message>
     <message>
         <source>The level cannot be saved: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存关卡：%1</translation>
     </message>
     <message>
         <source>New level %1 cannot be saved: %2</source>
         <extracomment>%1 is the level&apos;s place among those being added; %2 says why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存第 %1 个新关卡：%2</translation>
     </message>
     <message>
         <source>Add %1 levels</source>
         <extracomment>An undo step; never fewer than two levels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加 %1 个关卡</translation>
     </message>
     <message>
         <source>The copy can go from level 1 to level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>副本可以放在关卡 1 到关卡 %1 之间。</translation>
     </message>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将关卡 %1 复制为关卡 %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除关卡 %1</translation>
     </message>
     <message>
         <source>Delete level %1 (%2)</source>
         <extracomment>An undo step; %2 is the level&apos;s word or sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除关卡 %1（%2）</translation>
     </message>
     <message>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>将关卡 %1 移到 %2</translation>
     </message>
 </context>
 <context>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>又见面啦！</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎回来！</translation>
     </message>
     <message>
         <source>Welcome Back, Pal!</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎回来，朋友！</translation>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation type="unfinished"></translation>
+        <translation>你好呀！</translation>
     </message>
     <message>
         <source>Hi there!</source>
-        <translation type="unfinished"></translation>
+        <translation>嗨！</translation>
     </message>
 </context>
 <context>
     <name>GrownUpsDialog</name>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>家长</translation>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>家长请按住这个按钮三秒钟。</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>按住三秒钟</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>用鼠标、空格键或回车键按住三秒钟，即可打开家长页面</translation>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation type="unfinished"></translation>
+        <translation>按住这个按钮</translation>
     </message>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>分区</translation>
     </message>
     <message>
         <source>Players</source>
         <extracomment>Tab title: the list of players
 ----------
 The name of the list of players for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>图片：</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The group of pictures a player can be shown with</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Cat</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>猫</translation>
     </message>
     <message>
         <source>Forest</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>森林</translation>
     </message>
     <message>
         <source>Castle</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>城堡</translation>
     </message>
     <message>
         <source>Meadow</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>草地</translation>
     </message>
     <message>
         <source>Book</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>书</translation>
     </message>
     <message>
         <source>Coins</source>
         <extracomment>A picture a player can be shown with, named for a screen reader</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>金币</translation>
     </message>
     <message>
         <source>Add player</source>
-        <translation type="unfinished"></translation>
+        <translation>添加玩家</translation>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation type="unfinished"></translation>
+        <translation>保存名字和图片</translation>
     </message>
     <message>
         <source>Remove player</source>
-        <translation type="unfinished"></translation>
+        <translation>删除玩家</translation>
     </message>
     <message>
         <source>Yes, remove</source>
         <extracomment>Button: remove the player after all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>是，删除</translation>
     </message>
     <message>
         <source>Keep</source>
         <extracomment>Button: keep the player (do not remove them)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>Tab title: what each player has learnt</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>学习进度</translation>
     </message>
     <message>
         <source>Each player&apos;s answers will show here.</source>
-        <translation type="unfinished"></translation>
+        <translation>每位玩家的答题情况会显示在这里。</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button: closes the grown-ups&apos; page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Language:</source>
         <extracomment>Above the list of languages a player&apos;s screens can be in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>The language of the game&apos;s screens while this player plays</source>
-        <translation type="unfinished"></translation>
+        <translation>这位玩家游戏时界面所用的语言</translation>
     </message>
     <message>
         <source>The list of players could not be read, so players cannot be changed now.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取玩家列表，现在不能修改玩家。</translation>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>使用电脑的语言</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 使用电脑的语言游戏。</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 使用 %2 游戏。</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
         <extracomment>%1 is the most players there can be (more than one)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最多只能有 %1 位玩家。</translation>
     </message>
     <message>
         <source>Please type the new player&apos;s name first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先输入新玩家的名字。</translation>
     </message>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已添加 %1。</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
-        <translation type="unfinished"></translation>
+        <translation>名字不能为空，玩家保留原来的名字。</translation>
     </message>
     <message>
         <source>Saved.</source>
         <extracomment>The player&apos;s new name and picture were saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已保存。</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能删除最后一位玩家。</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1？其金币和购买的物品会留在这台电脑上。</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1？其金币和购买的物品也会被删除。</translation>
     </message>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已删除 %1。</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>There is no picture library to fill the other cells from.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用来填充其他格子的图片库。</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有“%1”的图片；请在 picture 列中给出图片文件。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”既不是表格旁边的图片文件，也不是图片库中的单词。</translation>
     </message>
     <message numerus="yes">
         <source>It has %n other words; a sentence level needs %1.</source>
         <extracomment>A row of the table; %1 is how many other words a sentence level needs.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>这一行有 %n 个其他单词；句子关卡需要 %1 个。</numerusform>
         </translation>
     </message>
     <message>
         <source>The header row names a column &quot;%1&quot; that the import does not know; the columns are: %2.</source>
         <extracomment>%2 lists the columns&apos; names as a table must write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标题行中的列名“%1”无法识别；可用的列有：%2。</translation>
     </message>
     <message>
         <source>The header row names the column &quot;%1&quot; twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>标题行中列名“%1”出现了两次。</translation>
     </message>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标题行中既没有“word”列也没有“sentence”列；可用的列有：%1。</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>这一行既有单词又有句子；请每个关卡各占一行。</translation>
     </message>
     <message>
         <source>It has neither a word nor a sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>这一行既没有单词也没有句子。</translation>
     </message>
     <message>
         <source>It has a value in a column the header row does not name.</source>
-        <translation type="unfinished"></translation>
+        <translation>这一行在标题行未命名的列中有内容。</translation>
     </message>
     <message>
         <source>line %1</source>
         <extracomment>Where a row to import comes from: its line in the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取文件夹“%1”。</translation>
     </message>
     <message>
         <source>The folder holds no PNG, JPEG, WebP or SVG pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件夹中没有 PNG、JPEG、WebP 或 SVG 图片。</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import levels</source>
-        <translation type="unfinished"></translation>
+        <translation>导入关卡</translation>
     </message>
     <message>
         <source>A table exported from a spreadsheet (CSV or tab-separated) with a header row: word, picture, theme for picture levels; sentence, other words for sentence levels. Or a folder of pictures: apple.png becomes a level for &quot;apple&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>从电子表格导出的表格（CSV 或制表符分隔），带标题行：图片关卡用 word、picture、theme；句子关卡用 sentence、other words。也可以是一个图片文件夹：apple.png 会成为“apple”的关卡。</translation>
     </message>
     <message>
         <source>Choose a table</source>
-        <translation type="unfinished"></translation>
+        <translation>选择表格</translation>
     </message>
     <message>
         <source>Choose a &amp;table…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择表格(&amp;T)…</translation>
     </message>
     <message>
         <source>Choose a folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片文件夹</translation>
     </message>
     <message>
         <source>Choose a &amp;folder of pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片文件夹(&amp;F)…</translation>
     </message>
     <message>
         <source>Rows to import</source>
-        <translation type="unfinished"></translation>
+        <translation>要导入的行</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>Where the new levels go</source>
-        <translation type="unfinished"></translation>
+        <translation>新关卡的位置</translation>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation type="unfinished"></translation>
+        <translation>从关卡编号(&amp;N)</translation>
     </message>
     <message>
         <source>First level number</source>
-        <translation type="unfinished"></translation>
+        <translation>起始关卡编号</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入(&amp;I)</translation>
     </message>
     <message>
         <source>A folder of pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件夹</translation>
     </message>
     <message>
         <source>&amp;After the last level (from level %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>放在最后一关之后（从关卡 %1 起）(&amp;A)</translation>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation type="unfinished"></translation>
+        <translation>无：将被导入</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法导入该文件：%1</translation>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 1 行存在问题，将被跳过。</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 行存在问题，将被跳过。</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>将导入 1 个关卡。</translation>
     </message>
     <message>
         <source>%1 levels will be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>将导入 %1 个关卡。</translation>
     </message>
     <message>
         <source>&amp;Import 1 level</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 1 个关卡(&amp;I)</translation>
     </message>
     <message>
         <source>&amp;Import %1 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 %1 个关卡(&amp;I)</translation>
     </message>
 </context>
 <context>
     <name>IncomingPicture</name>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是文件夹，不是图片。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be opened: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开“%1”：%2。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是图片文件。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than %2 MB; no picture in a level needs so much.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”大于 %2 MB；关卡中的图片不需要这么大。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation type="unfinished"></translation>
+        <translation>不管文件名如何，“%1”都不是 PNG、JPEG、WebP 或 SVG 图片。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不管文件名如何，“%1”都不是 PNG、JPEG、WebP 或 SVG 图片（它是 %2 图片）。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”太大（%2 x %3 像素）；游戏只接受每边不超过 %4 像素的图片。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”：内存不足。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read as a picture: %2.</source>
         <extracomment>%2 is what the picture reader says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将“%1”作为图片读取：%2。</translation>
     </message>
     <message>
         <source>The picture cannot be stored in %1: %2.</source>
         <extracomment>%1 is a folder, %2 what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片存放到 %1：%2。</translation>
     </message>
 </context>
 <context>
     <name>LevelCheck</name>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing space after it is the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的练习类型“%1”；问题出在它后面多余的空格</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the trailing spaces after it are the problem</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的练习类型“%1”；问题出在它后面多余的空格</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; &quot;%2&quot; starts at column %3 of line 1, but the game reads the type from column %4</source>
         <extracomment>%2 is an exercise type as the level file writes it, %3 and %4 column numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知的练习类型“%1”；“%2”从第 1 行第 %3 列开始，但游戏从第 %4 列读取类型</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; the type is case-sensitive: write &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的练习类型“%1”；类型区分大小写：请写作“%2”</translation>
     </message>
     <message>
         <source>unknown exercise type &quot;%1&quot;; it must be &quot;%2&quot; or &quot;%3&quot;</source>
         <extracomment>%2 and %3 are the two exercise types as level files write them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知的练习类型“%1”；必须是“%2”或“%3”</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from columns %3-%4); it must be a number from 1 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>答案“%1”不是数字（第 %2 行，从第 %3-%4 列读取）；必须是 1 到 %5 之间的数字</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is not a number (line %2, read from column %3 on); it must be a number from 1 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>答案“%1”不是数字（第 %2 行，从第 %3 列起读取）；必须是 1 到 %4 之间的数字</translation>
     </message>
     <message>
         <source>the answer %1 is out of range; it must be a number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>答案 %1 超出范围；必须是 1 到 %2 之间的数字</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: %2</source>
         <extracomment>%1 is a picture&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法显示图片 %1：%2</translation>
     </message>
     <message>
         <source>picture %1 cannot be shown: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示图片 %1：内存不足</translation>
     </message>
     <message>
         <source>missing picture %1</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少图片 %1</translation>
     </message>
     <message>
         <source>missing pictures %1</source>
         <extracomment>%1 is a list of file names joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺少图片 %1</translation>
     </message>
     <message>
         <source>recording %1 is not played, the voice speaks instead: %2</source>
         <extracomment>%1 is the recording&apos;s file name, %2 why it cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不播放录音 %1，改由语音朗读：%2</translation>
     </message>
     <message>
         <source>missing description: its folder has no datelevel.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少关卡描述：其文件夹中没有 datelevel.txt</translation>
     </message>
     <message>
         <source>datelevel.txt mixes UTF-8 and Windows-1252 text; the game reads it all as Windows-1252, so its UTF-8 characters show garbled; save it in one encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>datelevel.txt 混用了 UTF-8 和 Windows-1252 文本；游戏会全部按 Windows-1252 读取，因此其中的 UTF-8 字符会显示为乱码；请用同一种编码保存</translation>
     </message>
     <message>
         <source>its description cannot be read: %1</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取其描述：%1</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and level %4 before it cannot be reached either</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家永远到不了这一关：关卡选择停在第 %1 页（关卡 %2-%3），因为每存在一个关卡 11、21、31……才会多一页，而它前面的关卡 %4 也到不了</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家永远到不了这一关：关卡选择停在第 %1 页（关卡 %2-%3），因为每存在一个关卡 11、21、31……才会多一页，而且没有关卡 %4 可以通过“下一关”通向它</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家永远到不了这一关：关卡选择只显示关卡 1-%1，而它前面的关卡 %2 也到不了</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家永远到不了这一关：关卡选择只显示关卡 1-%1，而且没有关卡 %2 可以通过“下一关”通向它</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;8&apos; leads back to itself&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此那里没有关卡；请删除该链接</translation>
     </message>
     <message>
         <source>%1, so the game does not see this level</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此游戏看不到这个关卡</translation>
     </message>
     <message>
         <source>%1, so this level changes whenever that folder does and is left behind when the game folder is copied; put the level&apos;s own folder here</source>
         <extracomment>%1 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;/srv/8&apos; leads outside GameData/Levels&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，因此那个文件夹一变，这个关卡就会跟着变，而且复制游戏文件夹时它不会被带上；请在这里放入该关卡自己的文件夹</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to a folder that holds it</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”指回包含它的文件夹</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads back to itself</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”指向自身</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads nowhere (%3)</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”的目标不存在（%3）</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to a file, not a folder</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”指向文件，而不是文件夹</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads outside GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”指向 GameData/Levels 之外</translation>
     </message>
     <message>
         <source>the link &apos;%1&apos; -&gt; &apos;%2&apos; leads to another folder in GameData/Levels</source>
         <extracomment>%1 is a link&apos;s name in the levels folder, %2 where it points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>链接“%1”-&gt;“%2”指向 GameData/Levels 中的另一个文件夹</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; levels are numbered from 1</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>永远找不到文件夹“%1”；关卡从 1 开始编号</translation>
     </message>
     <message>
         <source>folder &apos;%1&apos; is never found; name it &apos;%2&apos;</source>
         <extracomment>%1 is a folder&apos;s name such as &quot;07&quot;, %2 the name it should have, such as &quot;7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>永远找不到文件夹“%1”；请将其命名为“%2”</translation>
     </message>
     <message>
         <source>the number is too large for the game; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编号对游戏来说太大；关卡最多到 %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是文件夹，因此游戏看不到这个关卡</translation>
     </message>
 </context>
 <context>
     <name>LevelDraft</name>
     <message>
         <source>The word is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词为空。</translation>
     </message>
     <message>
         <source>The word is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>The word holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词中有换行；它必须写在一行内。</translation>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词长 %1 个字符；关卡最多只能有 %2 个。</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>要朗读的句子为空。</translation>
     </message>
     <message>
         <source>The sentence to say is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>要朗读的句子不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>The sentence to say holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>要朗读的句子中有换行；它必须写在一行内。</translation>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>要朗读的句子长 %1 个字符；关卡最多只能有 %2 个。</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格前的文字不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>The text before the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格前的文字中有换行；它必须写在一行内。</translation>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格前的文字长 %1 个字符；关卡最多只能有 %2 个。</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格后的文字不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>The text after the blank holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格后的文字中有换行；它必须写在一行内。</translation>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>空格后的文字长 %1 个字符；关卡最多只能有 %2 个。</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词 %1 为空。</translation>
     </message>
     <message>
         <source>Word %1 is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词 %1 不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>Word %1 holds a line break; it must stay on one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词 %1 中有换行；它必须写在一行内。</translation>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>单词 %1 长 %2 个字符；关卡最多只能有 %3 个。</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开格子 %1 中的图片：%2。</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示格子 %1 中的图片：%2。</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be shown: not enough memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示格子 %1 中的图片：内存不足。</translation>
     </message>
     <message>
         <source>The picture in cell %1 is too large (%2 x %3 pixels).</source>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1 中的图片太大（%2 x %3 像素）。</translation>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑无法读取格子 %1 中的图片。</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
         <extracomment>%1 says why, as a clause (&quot;there is no file /home/me/a.wav&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法播放录音：%1。</translation>
     </message>
     <message>
         <source>No picture is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有标出正确的图片。</translation>
     </message>
     <message>
         <source>Cell %1 has no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1 没有图片。</translation>
     </message>
     <message>
         <source>Cells %1 have no picture.</source>
         <extracomment>%1 lists the cells&apos; numbers: &quot;2, 5, 11&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1 没有图片。</translation>
     </message>
     <message>
         <source>No word is marked as the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有标出正确的单词。</translation>
     </message>
     <message>
         <source>There is no level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有关卡 %1。</translation>
     </message>
     <message>
         <source>Level %1 cannot be read: %2</source>
         <extracomment>%2 is the reason, a whole sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取关卡 %1：%2</translation>
     </message>
     <message>
         <source>Level %1 is of a type the game does not know (&quot;%2&quot;), so the editor cannot open it.</source>
         <extracomment>%2 is the type as the level&apos;s file writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 的类型（“%2”）游戏无法识别，因此编辑器无法打开它。</translation>
     </message>
     <message>
         <source>there is no file %1</source>
         <extracomment>Why a recording cannot be played; %1 is the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在</translation>
     </message>
     <message>
         <source>it is not a WAV, FLAC, Ogg or MP3 file</source>
         <extracomment>Why a recording cannot be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它不是 WAV、FLAC、Ogg 或 MP3 文件</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1363,38 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Right picture</source>
         <extracomment>What a screen reader says for the list&apos;s thumbnail.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正确的图片</translation>
     </message>
     <message>
         <source>No picture</source>
-        <translation type="unfinished"></translation>
+        <translation>没有图片</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>The level has no problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Level</source>
         <extracomment>The list&apos;s column of level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡</translation>
     </message>
     <message>
         <source>Picture</source>
         <extracomment>The list&apos;s column of the right pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Word or sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>单词或句子</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
 </context>
 <context>
@@ -1399,27 +1402,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The levels cannot be listed: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法列出关卡：%1</translation>
     </message>
     <message>
         <source>The levels cannot be listed: %1.</source>
         <extracomment>%1 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法列出关卡：%1。</translation>
     </message>
 </context>
 <context>
     <name>LevelPreview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>The level as the game will show it</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡在游戏中的样子</translation>
     </message>
     <message>
         <source>Choose a level, or make a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个关卡，或新建一个</translation>
     </message>
 </context>
 <context>
@@ -1427,30 +1430,30 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”</translation>
     </message>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 指定了两次</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 需要一个值</translation>
     </message>
     <message>
         <source>%1 is missing</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是文件夹</translation>
     </message>
     <message>
         <source>cannot enter &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>无法进入“%1”</translation>
     </message>
     <message>
         <source>Usage: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
@@ -1481,68 +1484,95 @@ progress.ini in that computer&apos;s GameData/Data.
 Exit status: 0 when the server was set up, 1 when it refused (nothing is
 changed then), 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels classroom-setup --host HOST --database NAME --user OWNER
+         [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
+
+设置课堂的 PostgreSQL 服务器，使每台电脑只能访问自己的答题记录。
+以数据库所有者（OWNER）的身份运行一次即可；OWNER 的密码来自 OWNER
+自己的密码文件（~/.pgpass 或 PGPASSFILE），且 OWNER 必须有创建角色的权限。
+服务器上已有的答题记录全部保留；仍以 OWNER 身份登录的电脑在迁移之前
+照常工作。
+
+它会创建：
+  - N 个电脑登录名（未指定时为 3 个）：PREFIX_seat_01、PREFIX_seat_02……
+    编号接着之前创建的继续，因此再次运行会增加电脑；
+  - 教师登录名 PREFIX_teacher（仅第一次创建）；“全班”视图用它登录；
+  - 由服务器强制执行的规则：电脑的登录名只能读写自己的答题记录，
+    教师的登录名可以读取所有电脑的记录，任何电脑的登录名都不能读取
+    或修改教师密码。
+
+未指定时，PREFIX 由数据库名生成。对每个登录名，它会输出 PostgreSQL
+密码文件中的一行；对电脑，还会输出其 progress.ini。
+密码只显示这一次，不保存在其他任何地方：请把每一行放进在那台电脑上
+玩游戏的账户的密码文件中（仅该账户可读，权限 0600），教师的那一行放进
+教师自己的密码文件，每个 progress.ini 放进那台电脑的 GameData/Data。
+
+退出状态：服务器设置成功为 0，被拒绝时为 1（此时不做任何更改），
+用法错误为 2。
+</translation>
     </message>
     <message>
         <source>%1 must be a number from %2 to %3, not &apos;%4&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--port&quot;, %2 and %3 numbers, %4 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 必须是 %2 到 %3 之间的数字，而不是“%4”</translation>
     </message>
     <message>
         <source>%1 must not hold control characters</source>
         <extracomment>%1 is a command-line option such as &quot;--host&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不能包含控制字符</translation>
     </message>
     <message>
         <source>classroom-setup takes no arguments besides its options</source>
-        <translation type="unfinished"></translation>
+        <translation>classroom-setup 除了选项之外不接受参数</translation>
     </message>
     <message>
         <source>--sslmode must be one of %1</source>
         <extracomment>%1 is a list of the modes, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--sslmode 必须是以下之一：%1</translation>
     </message>
     <message>
         <source>--prefix may hold only a-z, 0-9 and _, and must not start with _</source>
-        <translation type="unfinished"></translation>
+        <translation>--prefix 只能包含 a-z、0-9 和 _，且不能以 _ 开头</translation>
     </message>
     <message numerus="yes">
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>课堂服务器 %1:%2/%3 已设置完成：本次创建了 %n 个电脑登录名。</numerusform>
         </translation>
     </message>
     <message>
         <source>The passwords below are shown only this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>下面的密码只显示这一次。</translation>
     </message>
     <message>
         <source>The teacher&apos;s password file (%1):</source>
         <extracomment>%1 is the teacher&apos;s login; the line of the password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>教师的密码文件（%1）：</translation>
     </message>
     <message>
         <source>The teacher&apos;s login %1 was made before; its password is unchanged.</source>
         <extracomment>%1 is the teacher&apos;s login.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>教师登录名 %1 之前已创建；其密码保持不变。</translation>
     </message>
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>登录名 %1 对应的电脑：</translation>
     </message>
     <message>
         <source>password file:</source>
         <extracomment>A heading: the line of PostgreSQL&apos;s password file follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>密码文件：</translation>
     </message>
     <message>
         <source>When every computer uses its own login, remove the owner&apos;s line from their
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>当每台电脑都使用自己的登录名后，请从它们的密码文件中删除所有者的那一行
+（或修改所有者的密码）：所有者的登录名能访问所有电脑的答题记录。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels COMMAND [ARGUMENTS]
@@ -1564,7 +1594,24 @@ DIR is the folder that holds GameData, the folder the game is started in; it
 is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
 the arguments of a command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels COMMAND [ARGUMENTS]
+
+帮助关卡作者编写 Quillory 关卡，无需手动数列。
+
+命令：
+  check [DIR]          列出玩家打不开或永远无法完成的每个关卡
+  new-picture N ...    写入图片关卡 N：一个朗读的单词和十五张图片
+  new-sentence N ...   写入句子关卡 N：一个带空格的句子和八个单词
+  library search WORD  列出图片库中某个单词的图片
+  make-picture N ...   用图片库写入图片关卡 N
+  make-pack ...        用图片库写入同一主题的一组图片关卡
+  add-pack [DIR]       在 DIR 的最后一关之后追加入门关卡包
+  seed DIR             为新的数据文件夹 DIR 加入入门关卡包
+  classroom-setup ...  设置课堂服务器：为每台电脑创建一个登录名
+
+DIR 是包含 GameData 的文件夹，也就是启动游戏的文件夹；未指定时为当前
+文件夹。运行“quillory-levels COMMAND --help”可查看某个命令的参数。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels check [DIR]
@@ -1586,7 +1633,21 @@ from the level just before.
 Exit status: 0 when every level looks fine, 1 when problems were found,
 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels check [DIR]
+
+按游戏的方式读取 DIR/GameData/Levels 中的每个关卡（未指定 DIR 时为当前
+文件夹），对每个会让玩家打不开或无法完成关卡的问题输出一行：
+
+  关卡 &lt;n&gt;：&lt;问题所在&gt;
+
+它能发现：缺少的描述、未知的练习类型（包括末尾多余的空格）、不是数字或
+超出范围的答案、缺少或无法读取的图片、游戏永远找不到的文件夹（例如关卡 7
+的“07”）、GameData/Levels 中指向自身、指向不存在的目标或指向文件夹之外的
+链接，以及玩家到不了的关卡：只有存在关卡 11、21、31……时关卡选择才会
+继续翻页，而“下一关”只能从紧挨着的前一关进入。
+
+退出状态：所有关卡都正常为 0，发现问题为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
@@ -1611,7 +1672,25 @@ when a level is refused.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
+
+将图片关卡 N 写入 DIR/GameData/Levels/N：声音按钮朗读 WORD，玩家要在
+十五张图片中找到它。第 K 张图片是正确的。
+
+  --word WORD   声音按钮朗读的内容，最多 60 个字符
+  --answer K    正确图片的编号，1 到 15
+  --dir DIR     包含 GameData 的文件夹（默认：当前文件夹）；
+                缺少 GameData/Levels 时会自动创建
+
+IMAGE1 ... IMAGE15 是按顺序排列的十五张图片，可以是系统能读取的任何格式
+（PNG、JPEG、BMP、GIF……）；每张都会存为 PNG。
+
+N 按游戏命名关卡文件夹的方式书写：写 7，不写 07。已有的关卡永远不会被
+覆盖。文字必须在一行内；能用 Windows-1252 表示时，关卡文件以 Windows-1252
+写入，否则以 UTF-8 写入。关卡被拒绝时不会留下任何文件。
+
+退出状态：关卡已写入为 0，被拒绝或无法写入为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
@@ -1635,99 +1714,116 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
+
+将句子关卡 N 写入 DIR/GameData/Levels/N：句子显示空格前的文字、空格和
+空格后的文字；玩家要从八个单词中把正确的那个拖进空格。
+
+  --say TEXT     声音按钮朗读的内容，通常是整个句子
+  --before TEXT  空格前的句子部分（可以为空：&quot;&quot;）
+  --after TEXT   空格后的句子部分（可以为空：&quot;&quot;）
+  --answer K     正确单词的编号，1 到 8
+  --dir DIR      包含 GameData 的文件夹（默认：当前文件夹）；
+                 缺少 GameData/Levels 时会自动创建
+
+每段文字和每个单词最多 60 个字符，且必须在一行内；能用 Windows-1252 表示
+时，关卡文件以 Windows-1252 写入，否则以 UTF-8 写入。N 按游戏命名关卡
+文件夹的方式书写：写 7，不写 07。已有的关卡永远不会被覆盖。
+
+退出状态：关卡已写入为 0，被拒绝或无法写入为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>--answer must be a number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>%1 is a number, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--answer 必须是 1 到 %1 之间的数字，而不是“%2”</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 to 2147483647 without leading zeros, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡编号必须是 1 到 2147483647 之间、前面不带 0 的整数，而不是“%1”</translation>
     </message>
     <message>
         <source>check takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>check 最多接受一个文件夹</translation>
     </message>
     <message>
         <source>there is no GameData/Levels folder in &apos;%1&apos;; name the folder that holds GameData</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”中没有 GameData/Levels 文件夹；请指定包含 GameData 的文件夹</translation>
     </message>
     <message>
         <source>level %1: %2</source>
         <extracomment>One line of the check&apos;s report: %1 is a level&apos;s number, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1：%2</translation>
     </message>
     <message>
         <source>note: &apos;%1&apos; in GameData/Levels is not a level number; the game ignores it</source>
         <extracomment>%1 is a name in the levels folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>注意：GameData/Levels 中的“%1”不是关卡编号；游戏会忽略它</translation>
     </message>
     <message>
         <source>%1 problem in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 个关卡中有 %1 个问题。</translation>
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 个关卡中有 %1 个问题。</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 个关卡中有 %1 个问题。</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>GameData/Levels 中还没有关卡。</translation>
     </message>
     <message>
         <source>The one level looks fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>唯一的关卡看起来没有问题。</translation>
     </message>
     <message>
         <source>All %1 levels look fine.</source>
-        <translation type="unfinished"></translation>
+        <translation>全部 %1 个关卡看起来都没有问题。</translation>
     </message>
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-picture 需要关卡编号和 %1 张图片，但收到了 %2 个参数</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1 写入 GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1 写入 %2/GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>new-sentence 需要关卡编号和 %1 个单词，但收到了 %2 个参数</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将句子关卡 %1 写入 GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in %2/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将句子关卡 %1 写入 %2/GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知命令“%1”</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>%1 is a command line to run, such as &quot;quillory-levels check --help&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请试试“%1”。</translation>
     </message>
     <message>
         <source>Usage: quillory-levels library search WORD [--library DIR] [--stamps DIR]
@@ -1745,7 +1841,21 @@ words are listed too; they are indexed the first time they are needed.
 
 Exit status: 0 when pictures were found, 1 when none were, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels library search WORD [--library DIR] [--stamps DIR]
+
+列出图片库中 WORD 的图片，每行一张：
+
+  word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
+
+图片库在构建 Quillory 时取自 Noto Color Emoji。如果安装了 Debian 的
+tuxpaint-stamps-default，其中与图片库单词对应的图章也会列出；它们在第一次
+需要时建立索引。
+
+  --library DIR  图片库（默认：随本工具安装的图片库）
+  --stamps DIR   图章文件夹（默认：/usr/share/tuxpaint/stamps）
+
+退出状态：找到图片为 0，没有找到为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1770,7 +1880,25 @@ that sound alike (pear, pair) or two words a child could take for each other
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
+
+用图片库写入图片关卡 N：声音按钮朗读 WORD，一个格子显示它的图片，其他
+十四个格子显示别的单词，它们来自 WORD 自己的主题（same）、相关的主题
+（near）或相距很远的主题（far，默认）。一个关卡里永远不会出现同一个单词
+的两张图片、发音相同的两个单词（pear、pair），或孩子可能混淆的两个单词
+（cat、kitten）。
+
+  --seed S       相同的 S 每次生成相同的关卡（默认：取自时钟）
+  --dir DIR      包含 GameData 的文件夹（默认：当前文件夹）
+  --library DIR  图片库（默认：随本工具安装的图片库）
+  --source emoji|any   只用 emoji 图片（默认），或者也用图章
+  --pictures copy|link 把图片库的图片复制到关卡中（默认），或在文件系统
+                 允许时建立硬链接：仅用于正在构建、没人会打开其文件的
+                 关卡包；玩家的关卡不能与图片库共用图片，否则用图像编辑器
+                 修改一次，图片库和所有关卡中的图片会同时改变
+
+退出状态：关卡已写入为 0，被拒绝或无法写入为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
@@ -1796,7 +1924,27 @@ numbers, feelings, family, places.
 Exit status: 0 when every level was written, 1 when a level was refused or
 could not be written, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+
+写入图片关卡 N、N+1……N+K-1，每关对应 THEME 中一个 DIR 里还没有图片关卡
+考过的单词，小学习者最先接触的单词排在最前。不加 --distractors 时，其他
+图片按单词的难度选取：最初的单词用相距很远的主题，常用单词用相关的主题，
+较少见的单词用同一主题。
+
+  --seed S       相同的 S 每次生成相同的关卡（默认：取自时钟）
+  --dir DIR      包含 GameData 的文件夹（默认：当前文件夹）
+  --library DIR  图片库（默认：随本工具安装的图片库）
+  --source emoji|any   只用 emoji 图片（默认），或者也用图章
+  --pictures copy|link 把图片库的图片复制到关卡中（默认），或在文件系统
+                 允许时建立硬链接：仅用于正在构建、没人会打开其文件的
+                 关卡包
+
+主题：animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+退出状态：所有关卡都已写入为 0，有关卡被拒绝或无法写入为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels seed DIR [--pack PACKDIR]
@@ -1814,7 +1962,20 @@ player&apos;s tokens, purchases and answers) is replaced.
 Exit status: 0 when DIR was seeded or had levels already, 1 when there is no
 starter pack or DIR could not be seeded, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels seed DIR [--pack PACKDIR]
+
+为新玩家的数据文件夹 DIR（不存在时会创建）加入入门关卡包，就像启动器在
+第一次启动时、关卡编辑器打开空文件夹时所做的那样。如果 DIR/GameData/Levels
+已存在，则什么也不做。关卡包会先复制到目录树旁边再移进去，因此中断的操作
+永远不会看起来像已完成的文件夹，DIR 中已有的内容（玩家的金币、购买的物品
+和答题记录）也不会被替换。
+
+  --pack PACKDIR  包含关卡包 GameData 的文件夹（默认：随本工具安装的
+                  关卡包）
+
+退出状态：DIR 已加入关卡包或原本就有关卡为 0，没有入门关卡包或无法为 DIR
+加入关卡包为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -1834,585 +1995,598 @@ again; when the whole pack is there, nothing is added.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+把入门关卡包的关卡追加到 DIR/GameData/Levels 的最后一关之后（未指定 DIR
+时为当前文件夹），编号接着往后排。已有的关卡、金币、购买的物品和壁纸保持
+不变。DIR 中已经以相同编号存在的、来自旧版入门关卡包的关卡不会再次添加；
+如果整个关卡包都已存在，则什么也不添加。
+
+  --pack PACKDIR  包含关卡包 GameData 的文件夹（默认：随本工具安装的
+                  关卡包）
+  --pictures copy|link  复制关卡包的文件（默认），或在文件系统允许时建立
+                  硬链接：仅用于正在构建、没人会打开其文件的游戏数据目录树
+
+退出状态：关卡包已添加或原本就有为 0，无法添加为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 必须是 1 到 %2 之间、前面不带 0 的整数，而不是“%3”</translation>
     </message>
     <message>
         <source>--distractors must be same, near or far, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; same, near and far are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--distractors 必须是 same、near 或 far，而不是“%1”</translation>
     </message>
     <message>
         <source>--pictures must be copy or link, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; copy and link are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--pictures 必须是 copy 或 link，而不是“%1”</translation>
     </message>
     <message>
         <source>--source must be emoji or any, not &apos;%1&apos;</source>
         <extracomment>%1 is the value given; emoji and any are the values to write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--source 必须是 emoji 或 any，而不是“%1”</translation>
     </message>
     <message>
         <source>level %1 cannot be written: %2; remove the link first</source>
         <extracomment>%1 is a level&apos;s number, %2 says where a link leads, such as &quot;the link &apos;8&apos; -&gt; &apos;x&apos; leads nowhere (...)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入关卡 %1：%2；请先删除该链接</translation>
     </message>
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入关卡 %1：已有文件 GameData/Levels/%1 挡在那里</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 已存在</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有“%1”的图片</translation>
     </message>
     <message>
         <source>the picture library has no picture of &quot;%1&quot;; it has %2</source>
         <extracomment>%1 is a word, %2 a list of quoted words like it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有“%1”的图片；有的是：%2</translation>
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation type="unfinished"></translation>
+        <translation>library search 需要一个单词</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
         <extracomment>%1 is the word searched for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有“%1”的图片。</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有“%1”的图片。包含它的单词：%2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>make-picture 需要关卡编号</translation>
     </message>
     <message>
         <source>the level number</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡编号</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1（“%2”）写入 GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>Wrote picture level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
         <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1（“%2”）写入 %3/GameData/Levels/%1。</translation>
     </message>
     <message>
         <source>make-pack takes no level numbers; use --from and --count</source>
-        <translation type="unfinished"></translation>
+        <translation>make-pack 不接受关卡编号；请使用 --from 和 --count</translation>
     </message>
     <message>
         <source>the last level would be past %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最后一关会超过 %1</translation>
     </message>
     <message>
         <source>the picture library has no theme &quot;%1&quot;</source>
         <extracomment>%1 is a theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有主题“%1”</translation>
     </message>
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>主题“%1”中还没有被此文件夹的关卡考过的单词只有 %2 个，而不是 %3 个</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；关卡包需要关卡 %2 到 %3</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1 到 %2（%3）写入 GameData/Levels。</translation>
     </message>
     <message>
         <source>Wrote picture levels %1 to %2 (%3) in %4/GameData/Levels.</source>
         <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将图片关卡 %1 到 %2（%3）写入 %4/GameData/Levels。</translation>
     </message>
     <message>
         <source>cannot make a folder in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建文件夹</translation>
     </message>
     <message>
         <source>cannot copy %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法复制 %1</translation>
     </message>
     <message>
         <source>cannot move level %1 into place: %2</source>
         <extracomment>%1 is a level&apos;s number, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将关卡 %1 移到位：%2</translation>
     </message>
     <message>
         <source>add-pack takes one folder at most</source>
-        <translation type="unfinished"></translation>
+        <translation>add-pack 最多接受一个文件夹</translation>
     </message>
     <message>
         <source>there is no starter pack in %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中没有入门关卡包</translation>
     </message>
     <message>
         <source>The starter pack is there already; nothing was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>入门关卡包已经存在；没有添加任何内容。</translation>
     </message>
     <message>
         <source>the pack would end past level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡包的结尾会超过关卡 %1</translation>
     </message>
     <message>
         <source>%1; the pack would go in as levels %2 to %3</source>
         <extracomment>%1 says what is in the way, such as &quot;level 8 exists already&quot;; %2 and %3 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；关卡包会作为关卡 %2 到 %3 加入</translation>
     </message>
     <message>
         <source>Added the starter pack as levels %1 to %2.</source>
         <extracomment>%1 and %2 are level numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将入门关卡包添加为关卡 %1 到 %2。</translation>
     </message>
     <message>
         <source>note: the level selector shows levels 1-%1; the levels after it are reached with &quot;Next Level&quot;.</source>
         <extracomment>%1 is a level number. &quot;Next Level&quot; is the game&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>注意：关卡选择显示关卡 1-%1；之后的关卡要通过“下一关”进入。</translation>
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>seed 需要数据文件夹</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已将入门关卡包添加到 %1。</translation>
     </message>
     <message>
         <source>%1 has its levels already; nothing was changed.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已经有关卡；没有做任何更改。</translation>
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation type="unfinished"></translation>
+        <translation>library 需要一个子命令：search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的 library 子命令“%1”</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s index %1: %2</source>
         <extracomment>%1 is the index file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片库索引 %1：%2</translation>
     </message>
     <message>
         <source>%1: line %2 is not an index line</source>
         <extracomment>%1 is the index file, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行不是索引行</translation>
     </message>
     <message>
         <source>the picture library in %1 is empty</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的图片库是空的</translation>
     </message>
     <message>
         <source>cannot make the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建图章缓存 %1</translation>
     </message>
     <message>
         <source>cannot write the stamp cache %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入图章缓存 %1</translation>
     </message>
     <message>
         <source>the library has too few pictures to go with &quot;%1&quot;</source>
         <extracomment>%1 is a word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片库中与“%1”搭配的图片太少</translation>
     </message>
     <message>
         <source>an unexpected error stopped the command</source>
-        <translation type="unfinished"></translation>
+        <translation>意外错误使命令中止</translation>
     </message>
     <message>
         <source>cannot make the folder %1</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1</translation>
     </message>
     <message>
         <source>cannot copy %1 to %2</source>
         <extracomment>%1 and %2 are files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 复制到 %2</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建文件夹：%2</translation>
     </message>
     <message>
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 移入 %2：%3</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Quillory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory!</translation>
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillory - 快乐学单词</translation>
     </message>
     <message>
         <source>Says the title</source>
-        <translation type="unfinished"></translation>
+        <translation>读出标题</translation>
     </message>
     <message>
         <source>Token Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>金币商店</translation>
     </message>
     <message>
         <source>Level Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>选择关卡</translation>
     </message>
     <message>
         <source>Exit Game</source>
-        <translation type="unfinished"></translation>
+        <translation>退出游戏</translation>
     </message>
     <message>
         <source>Token Show</source>
-        <translation type="unfinished"></translation>
+        <translation>金币商店</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>上一页</translation>
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>练习做错的题</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>重玩第一次答错的关卡</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>听一听</translation>
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>再读一遍单词或句子 (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation type="unfinished"></translation>
+        <translation>再试一次！</translation>
     </message>
     <message>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>下一关</translation>
     </message>
     <message>
         <source>Return Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回到首页</translation>
     </message>
     <message>
         <source>Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>Picture 1</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 1</translation>
     </message>
     <message>
         <source>Picture 2</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 2</translation>
     </message>
     <message>
         <source>Picture 3</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 3</translation>
     </message>
     <message>
         <source>Picture 4</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 4</translation>
     </message>
     <message>
         <source>Picture 5</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 5</translation>
     </message>
     <message>
         <source>Picture 6</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 6</translation>
     </message>
     <message>
         <source>Picture 7</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 7</translation>
     </message>
     <message>
         <source>Picture 8</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 8</translation>
     </message>
     <message>
         <source>Picture 9</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 9</translation>
     </message>
     <message>
         <source>Picture 10</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 10</translation>
     </message>
     <message>
         <source>Picture 11</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 11</translation>
     </message>
     <message>
         <source>Picture 12</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 12</translation>
     </message>
     <message>
         <source>Picture 13</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 13</translation>
     </message>
     <message>
         <source>Picture 14</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 14</translation>
     </message>
     <message>
         <source>Picture 15</source>
-        <translation type="unfinished"></translation>
+        <translation>图片 15</translation>
     </message>
     <message>
         <source>Sentence</source>
-        <translation type="unfinished"></translation>
+        <translation>句子</translation>
     </message>
     <message>
         <source>Verify</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>金币</translation>
     </message>
     <message>
         <source>Says how many tokens you have</source>
-        <translation type="unfinished"></translation>
+        <translation>读出你有多少金币</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation type="unfinished"></translation>
+        <translation>壁纸</translation>
     </message>
     <message>
         <source>Cute Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>可爱小猫</translation>
     </message>
     <message>
         <source>5 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>5 金币</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>买</translation>
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation type="unfinished"></translation>
+        <translation>神秘森林</translation>
     </message>
     <message>
         <source>10 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>10 金币</translation>
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation type="unfinished"></translation>
+        <translation>魔法城堡</translation>
     </message>
     <message>
         <source>15 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>15 金币</translation>
     </message>
     <message>
         <source>Coming Soon!</source>
-        <translation type="unfinished"></translation>
+        <translation>敬请期待！</translation>
     </message>
     <message>
         <source>25 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>25 金币</translation>
     </message>
     <message>
         <source>Rent</source>
-        <translation type="unfinished"></translation>
+        <translation>租用</translation>
     </message>
     <message>
         <source>35 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>35 金币</translation>
     </message>
     <message>
         <source>40 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>40 金币</translation>
     </message>
     <message>
         <source>50 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>50 金币</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Opens or closes the menu (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>打开或关闭菜单 (F10)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Reload levels</source>
-        <translation type="unfinished"></translation>
+        <translation>重新载入关卡</translation>
     </message>
     <message>
         <source>Grown-ups</source>
-        <translation type="unfinished"></translation>
+        <translation>家长</translation>
     </message>
     <message>
         <source>Opens the grown-ups&apos; page</source>
-        <translation type="unfinished"></translation>
+        <translation>打开家长页面</translation>
     </message>
     <message>
         <source>Change player</source>
-        <translation type="unfinished"></translation>
+        <translation>换玩家</translation>
     </message>
     <message>
         <source>Goes back to &quot;Who is playing?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>回到“谁在玩？”</translation>
     </message>
     <message>
         <source>Minimise</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Welcome!</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎！</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 页</translation>
     </message>
     <message>
         <source>Who is playing?</source>
-        <translation type="unfinished"></translation>
+        <translation>谁在玩？</translation>
     </message>
     <message>
         <source>Select a Level!</source>
-        <translation type="unfinished"></translation>
+        <translation>选一个关卡！</translation>
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation type="unfinished"></translation>
+        <translation>选出正确的图片！</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
-        <translation type="unfinished"></translation>
+        <translation>把句子补完整</translation>
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在载入图片……</translation>
     </message>
     <message>
         <source>Correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>答对了！</translation>
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空格，还没填</translation>
     </message>
     <message>
         <source>In the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空格中</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>声音已开</translation>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>声音已关</translation>
     </message>
     <message>
         <source>No sound: the sound output cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>没有声音：无法打开音频输出</translation>
     </message>
     <message>
         <source>Turns the sound off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turns the sound on</source>
-        <translation type="unfinished"></translation>
+        <translation>打开声音</translation>
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation type="unfinished"></translation>
+        <translation>再试着播放声音</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 金币</translation>
     </message>
     <message>
         <source>Blank: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>空格：%1</translation>
     </message>
     <message>
         <source>You have %1</source>
-        <translation type="unfinished"></translation>
+        <translation>你有 %1</translation>
     </message>
     <message>
         <source>Word: %1</source>
         <extracomment>Shown where the sound is off, before the word the picture level asks for</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>单词：%1</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A shop item&apos;s name and its price in tokens</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1, bought</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，已购买</translation>
     </message>
 </context>
 <context>
@@ -2420,117 +2594,117 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is longer than %2 characters</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1超过 %2 个字符</translation>
     </message>
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1中有换行</translation>
     </message>
     <message>
         <source>the type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>答案</translation>
     </message>
     <message>
         <source>the word</source>
-        <translation type="unfinished"></translation>
+        <translation>单词</translation>
     </message>
     <message>
         <source>the sound text</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读文字</translation>
     </message>
     <message>
         <source>the text before the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空格前的文字</translation>
     </message>
     <message>
         <source>the text after the blank</source>
-        <translation type="unfinished"></translation>
+        <translation>空格后的文字</translation>
     </message>
     <message>
         <source>a word option</source>
-        <translation type="unfinished"></translation>
+        <translation>一个单词选项</translation>
     </message>
     <message>
         <source>the level number must be a whole number from 1 up, written without leading zeros (the game only finds folders named like that)</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡编号必须是从 1 起的整数，且前面不能有 0（游戏只会找到这样命名的文件夹）</translation>
     </message>
     <message>
         <source>the level number is too large; levels go up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关卡编号太大；关卡最多到 %1</translation>
     </message>
     <message>
         <source>the answer must be a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>答案必须是 1 到 %1 之间的数字</translation>
     </message>
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1为空</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
         <extracomment>%1 is the level&apos;s number, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关卡 %1 已存在（%2）；请选择其他编号，或先把旧关卡移走</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be opened: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开图片 %1（“%2”）：%3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) cannot be read as a picture: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片 %1（“%2”）作为图片读取：%3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) could not be stored as %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the file it was to become.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片 %1（“%2”）保存为 %3</translation>
     </message>
     <message>
         <source>picture %1 (&apos;%2&apos;) is not one the game can show: %3</source>
         <extracomment>%1 is the picture&apos;s number, %2 its file, %3 the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片 %1（“%2”）游戏无法显示：%3</translation>
     </message>
     <message>
         <source>cannot make a folder in %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 中创建文件夹：%2</translation>
     </message>
     <message>
         <source>cannot move the new level into %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将新关卡移入 %1：%2</translation>
     </message>
     <message>
         <source>cannot write datelevel.txt: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 datelevel.txt：%1</translation>
     </message>
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1中有换行；每个值都必须写在一行内</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1不是 UTF-8 文本</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1长 %2 个字符；关卡文件最多只能有 %3 个</translation>
     </message>
     <message>
         <source>word %1</source>
         <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>单词 %1</translation>
     </message>
 </context>
 <context>
@@ -2538,168 +2712,168 @@ not be added, 2 on a usage error.
     <message>
         <source>Level %1</source>
         <extracomment>A level button in the level selector; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 关</translation>
     </message>
     <message>
         <source>&lt;&lt; %1 &gt;&gt;</source>
         <extracomment>The level selector&apos;s page number between its arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; %1 &gt;&gt;</translation>
     </message>
 </context>
 <context>
     <name>PictureCell</name>
     <message>
         <source>Drop a picture here, or choose one from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>把图片拖到这里，或从图片库中选择</translation>
     </message>
     <message>
         <source>Cell %1, empty, the right picture</source>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1，空，正确的图片</translation>
     </message>
     <message>
         <source>Cell %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1，空</translation>
     </message>
     <message>
         <source>Cell %1, %2, the right picture</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1，%2，正确的图片</translation>
     </message>
     <message>
         <source>Cell %1, %2</source>
         <extracomment>%2 is the picture&apos;s file name without its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>格子 %1，%2</translation>
     </message>
 </context>
 <context>
     <name>PictureLibrary</name>
     <message>
         <source>Type the word first: the other pictures are chosen to go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先输入单词：其他图片会根据它来挑选。</translation>
     </message>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; choose a theme for the other pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有“%1”的图片；请为其他图片选择一个主题。</translation>
     </message>
     <message>
         <source>The picture library has no theme &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有主题“%1”。</translation>
     </message>
     <message>
         <source>The picture library has too few pictures to go with &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片库中与“%1”搭配的图片太少。</translation>
     </message>
 </context>
 <context>
     <name>PicturePage</name>
     <message>
         <source>&amp;Word:</source>
-        <translation type="unfinished"></translation>
+        <translation>单词(&amp;W)：</translation>
     </message>
     <message>
         <source>Word</source>
-        <translation type="unfinished"></translation>
+        <translation>单词</translation>
     </message>
     <message>
         <source>the word the game says</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏读出的单词</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>听一听</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>听一听(&amp;H)</translation>
     </message>
     <message>
         <source>Drop pictures on the cells or drag one cell onto another. Keys: arrows move, Ctrl+arrow carries the picture, Space marks the right picture, Delete empties a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>把图片拖到格子上，或把一个格子拖到另一个格子上。按键：方向键移动，Ctrl+方向键带着图片移动，空格键标出正确的图片，Delete 清空格子。</translation>
     </message>
     <message>
         <source>Open pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图片</translation>
     </message>
     <message>
         <source>&amp;Open pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图片(&amp;O)…</translation>
     </message>
     <message>
         <source>Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>标为正确</translation>
     </message>
     <message>
         <source>&amp;Mark as right</source>
-        <translation type="unfinished"></translation>
+        <translation>标为正确(&amp;M)</translation>
     </message>
     <message>
         <source>Empty cell</source>
-        <translation type="unfinished"></translation>
+        <translation>清空格子</translation>
     </message>
     <message>
         <source>Empty &amp;cell</source>
-        <translation type="unfinished"></translation>
+        <translation>清空格子(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>保存关卡(&amp;S)</translation>
     </message>
     <message>
         <source>Picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>图片库</translation>
     </message>
     <message>
         <source>Search the picture library</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索图片库</translation>
     </message>
     <message>
         <source>Search by word, then press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>按单词搜索，然后按回车键</translation>
     </message>
     <message>
         <source>Pictures found</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的图片</translation>
     </message>
     <message>
         <source>Enter puts the picture into the chosen cell</source>
-        <translation type="unfinished"></translation>
+        <translation>按回车键把图片放进所选的格子</translation>
     </message>
     <message>
         <source>Fill the rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>用图片库填满其余格子</translation>
     </message>
     <message>
         <source>Fill the &amp;rest from the library</source>
-        <translation type="unfinished"></translation>
+        <translation>用图片库填满其余格子(&amp;R)</translation>
     </message>
     <message>
         <source>%1 was left out: there is no empty cell for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未放入：没有空格子了。</translation>
     </message>
     <message>
         <source>The picture library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装图片库。</translation>
     </message>
     <message>
         <source>Type a word to search for.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入要搜索的单词。</translation>
     </message>
     <message>
         <source>No picture of &quot;%1&quot; in the library.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片库中没有“%1”的图片。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A library picture&apos;s tip: %1 is its word, %2 its theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 张图片：按回车键或拖动即可放进格子。</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 张图片：按回车键或拖动即可放进格子。</translation>
     </message>
 </context>
 <context>
@@ -2707,26 +2881,26 @@ not be added, 2 on a usage error.
     <message>
         <source>The picture is too large (%1 x %2 pixels)</source>
         <extracomment>%1 x %2 are the picture&apos;s width and height in pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>图片太大（%1 x %2 像素）</translation>
     </message>
     <message>
         <source>The file is not a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 PNG 图片</translation>
     </message>
     <message>
         <source>Not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足</translation>
     </message>
     <message>
         <source>Unable to read image data</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像数据</translation>
     </message>
 </context>
 <context>
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 中选择的语言，因此使用电脑的语言。在家长页面重新选择即可再次保存。</translation>
     </message>
 </context>
 <context>
@@ -2734,213 +2908,213 @@ not be added, 2 on a usage error.
     <message>
         <source>Player %1</source>
         <extracomment>A player without a name; %1 is the player&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
         <source>Renumbering the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新编号关卡的答题记录</translation>
     </message>
     <message>
         <source>Reading the levels&apos; answers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取关卡的答题记录</translation>
     </message>
     <message>
         <source>Reading the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取练习计划</translation>
     </message>
     <message>
         <source>Removing a deleted level from the practice</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从练习中移除已删除的关卡</translation>
     </message>
     <message>
         <source>Putting back the practice schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>正在恢复练习计划</translation>
     </message>
     <message>
         <source>Connecting to the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接课堂服务器</translation>
     </message>
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏正在退出</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>正在设置课堂服务器</translation>
     </message>
     <message>
         <source>the random number source could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动随机数源</translation>
     </message>
     <message>
         <source>a classroom&apos;s server is a PostgreSQL server</source>
-        <translation type="unfinished"></translation>
+        <translation>课堂服务器必须是 PostgreSQL 服务器</translation>
     </message>
     <message>
         <source>the role names&apos; prefix may hold only a-z, 0-9 and _</source>
-        <translation type="unfinished"></translation>
+        <translation>角色名前缀只能包含 a-z、0-9 和 _</translation>
     </message>
     <message>
         <source>Recording the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>正在记录架构版本</translation>
     </message>
     <message>
         <source>Reading the answers to migrate</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取要迁移的答题记录</translation>
     </message>
     <message>
         <source>Migrating the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在迁移答题记录</translation>
     </message>
     <message>
         <source>Creating the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建数据表</translation>
     </message>
     <message>
         <source>Giving the answers this seat&apos;s identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为答题记录标上本座位的标识</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An error of the answers database: %1 is what was being done, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的数据库错误</translation>
     </message>
     <message>
         <source>Starting a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始事务</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存</translation>
     </message>
     <message>
         <source>Opening the answers database</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开答题数据库</translation>
     </message>
     <message>
         <source>Reading the schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取架构版本</translation>
     </message>
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它由更新版本的游戏创建（架构 %1）</translation>
     </message>
     <message>
         <source>Saving an answer</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存一条答题记录</translation>
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>正在记录这台电脑的名称</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取这台电脑的名称</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取课堂服务器的规则</translation>
     </message>
     <message>
         <source>The CSV file could not be written (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 CSV 文件（%1）</translation>
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取统计数据</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取练习关卡</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A computer in the figures: %1 is its name, %2 the start of its identifier.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取玩家</translation>
     </message>
     <message>
         <source>Reading the answers to send</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取要发送的答题记录</translation>
     </message>
     <message>
         <source>Reading the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取答题记录</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将这台电脑的座位标识保存在 %1 中（%2）。每次启动游戏时，答题记录都会使用新的标识。</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 中这台电脑的座位标识（%2）。已生成新的标识：之前的答题记录仍保留在答题数据库中，但不再显示为这台电脑的记录。</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 中这台电脑的座位标识已损坏。已生成新的标识：之前的答题记录仍保留在答题数据库中，但不再显示为这台电脑的记录。</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将答题记录标为已发送</translation>
     </message>
     <message>
         <source>The answers could not be saved (%1). The game goes on, and the answers are kept to be saved as soon as that works again.</source>
         <extracomment>%1 is the error message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存答题记录（%1）。游戏会继续进行，答题记录会先留着，等能保存时再保存。</translation>
     </message>
     <message>
         <source>the file cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到该文件</translation>
     </message>
     <message>
         <source>The answers database %1 was removed while the game was running. A new one has been started.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏运行期间答题数据库 %1 被删除了，已新建一个数据库。</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s answers</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取全班的答题记录</translation>
     </message>
     <message>
         <source>no classroom server is set up</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置课堂服务器</translation>
     </message>
     <message>
         <source>Logging in to the classroom&apos;s server as the teacher (%1; its password is only in the teacher&apos;s own password file)</source>
         <extracomment>%1 is the teacher&apos;s login name on the server.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正在以教师身份登录课堂服务器（%1；其密码只保存在教师自己的密码文件中）</translation>
     </message>
     <message>
         <source>The password library could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动密码库</translation>
     </message>
     <message>
         <source>Reading the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取教师密码</translation>
     </message>
     <message>
         <source>The teacher password could not be stored (out of memory)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储教师密码（内存不足）</translation>
     </message>
     <message>
         <source>Storing the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>正在存储教师密码</translation>
     </message>
 </context>
 <context>
@@ -2948,296 +3122,296 @@ not be added, 2 on a usage error.
     <message>
         <source>Player:</source>
         <extracomment>Label of the list to choose a player from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家：</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待课堂服务器…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Stops waiting for the classroom&apos;s server</source>
-        <translation type="unfinished"></translation>
+        <translation>不再等待课堂服务器</translation>
     </message>
     <message>
         <source>Minutes played per day, last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>最近 30 天每天的游戏分钟数</translation>
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation type="unfinished"></translation>
+        <translation>最常答错的单词</translation>
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>统计数据表</translation>
     </message>
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>项目</translation>
     </message>
     <message>
         <source>Value</source>
         <extracomment>Column header: the row&apos;s number or time, e.g. &quot;3 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>数值</translation>
     </message>
     <message>
         <source>Export CSV</source>
         <extracomment>The button that saves the answers as a CSV file, and the title of the window that asks where</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>导出 CSV</translation>
     </message>
     <message>
         <source>Saves the chosen player&apos;s answers as a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选玩家的答题记录保存为 CSV 文件</translation>
     </message>
     <message>
         <source>Export all players</source>
-        <translation type="unfinished"></translation>
+        <translation>导出所有玩家</translation>
     </message>
     <message>
         <source>Saves every player&apos;s answers as one CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有玩家的答题记录保存为一个 CSV 文件</translation>
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>此课堂服务器允许每台电脑读取和修改所有电脑的答题记录。游戏的 README 说明了如何设置，使每台电脑只能访问自己的记录。</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消：课堂服务器没有响应。</translation>
     </message>
     <message>
         <source>%1 today</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <source>%1 yesterday</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>昨天 %1</translation>
     </message>
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Played today, %1</source>
         <extracomment>%1 is today&apos;s date, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今天玩过，%1</translation>
     </message>
     <message>
         <source>Played yesterday, %1</source>
         <extracomment>%1 is yesterday&apos;s date, e.g. &quot;Sun 13 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>昨天玩过，%1</translation>
     </message>
     <message>
         <source>Played on %1</source>
         <extracomment>%1 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 玩过</translation>
     </message>
     <message>
         <source>0 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 分钟</translation>
     </message>
     <message>
         <source>under 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>不到 1 分钟</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 分钟</translation>
     </message>
     <message>
         <source>%1 minutes</source>
         <extracomment>%1 is a number of minutes, more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>1 time</source>
         <extracomment>How often a word was missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 次</translation>
     </message>
     <message>
         <source>%1 times</source>
         <extracomment>How often a word was missed; %1 is more than one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 次</translation>
     </message>
     <message>
         <source>, </source>
         <comment>list separator</comment>
         <extracomment>Goes between the items of a list a screen reader reads, e.g. &quot;5 minutes today, 3 minutes yesterday&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The file dialog&apos;s filter; keep &quot;(*.csv)&quot; as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>Teacher password</source>
         <extracomment>The title of the window that asks for the teacher password</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>教师密码</translation>
     </message>
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：没有玩过。</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists what it shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2。</translation>
     </message>
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2；其他日子没有玩过。</translation>
     </message>
     <message>
         <source>today</source>
         <comment>chart</comment>
         <extracomment>Under the chart&apos;s last bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>missed word</comment>
         <extracomment>%1 is a missed word or sentence; %2 how often, e.g. &quot;3 times&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: none yet.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：暂无。</translation>
     </message>
     <message>
         <source>No word missed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有答错过单词。</translation>
     </message>
     <message>
         <source>The classroom&apos;s answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取全班的答题记录：%1</translation>
     </message>
     <message>
         <source>There is no player to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有可显示的玩家。</translation>
     </message>
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>仅本机</translation>
     </message>
     <message>
         <source>Whole class</source>
         <extracomment>Button: shows the players of every computer in the classroom</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全班</translation>
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新只显示这台电脑的玩家</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示教室里所有电脑的玩家；需要输入教师密码</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未设置教师密码。请设置一个：</translation>
     </message>
     <message>
         <source>The teacher password cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>教师密码不能为空。</translation>
     </message>
     <message>
         <source>Type the same teacher password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>请再次输入相同的教师密码：</translation>
     </message>
     <message>
         <source>The two passwords were not the same. No teacher password has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致，未设置教师密码。</translation>
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置教师密码：另一台电脑刚刚设置了密码，请使用那个密码。</translation>
     </message>
     <message>
         <source>Teacher password:</source>
-        <translation type="unfinished"></translation>
+        <translation>教师密码：</translation>
     </message>
     <message>
         <source>That is not the teacher password.</source>
-        <translation type="unfinished"></translation>
+        <translation>教师密码不正确。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A player of the classroom: %1 is their name, %2 their computer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>The answers could not be read: there is no answers database.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取答题记录：没有答题数据库。</translation>
     </message>
     <message>
         <source>The answers could not be read: %1</source>
         <extracomment>%1 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取答题记录：%1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Answers right on the first try (%1) out of all first answers (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Levels solved: %1</source>
         <extracomment>%1 is a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已完成关卡：%1</translation>
     </message>
     <message>
         <source>Answers right on the first try: %1</source>
         <extracomment>%1 is e.g. &quot;3 of 4&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第一次就答对：%1</translation>
     </message>
     <message>
         <source>Levels solved</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成关卡</translation>
     </message>
     <message>
         <source>Answers right on the first try</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次就答对</translation>
     </message>
     <message>
         <source>none yet</source>
         <extracomment>No word has been missed so far</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>暂无</translation>
     </message>
     <message>
         <source>Missed: %1</source>
         <extracomment>%1 is a word or sentence the player missed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答错：%1</translation>
     </message>
     <message>
         <source>The CSV file could not be written to %1: %2.</source>
         <extracomment>%1 is the file&apos;s path; %2 says what went wrong</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将 CSV 文件写入 %1：%2。</translation>
     </message>
     <message>
         <source>Every player&apos;s answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有玩家的答题记录已保存到 %1。</translation>
     </message>
     <message>
         <source>The answers were saved to %1.</source>
         <extracomment>%1 is the file&apos;s path</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答题记录已保存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -3245,58 +3419,58 @@ not be added, 2 on a usage error.
     <message>
         <source>it cannot be decoded (%1)</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is the decoder&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法解码（%1）</translation>
     </message>
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它有 %1 个声道、%2 Hz，无法播放</translation>
     </message>
     <message>
         <source>it holds no sound</source>
         <extracomment>Why a level&apos;s recording is not played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其中没有声音</translation>
     </message>
     <message>
         <source>it lasts longer than %1 seconds</source>
         <extracomment>Why a level&apos;s recording is not played; %1 is a number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>时长超过 %1 秒</translation>
     </message>
 </context>
 <context>
     <name>RecordingRow</name>
     <message>
         <source>Add recording</source>
-        <translation type="unfinished"></translation>
+        <translation>添加录音</translation>
     </message>
     <message>
         <source>A&amp;dd recording…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加录音(&amp;D)…</translation>
     </message>
     <message>
         <source>Play recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放录音</translation>
     </message>
     <message>
         <source>Pla&amp;y recording</source>
-        <translation type="unfinished"></translation>
+        <translation>播放录音(&amp;Y)</translation>
     </message>
     <message>
         <source>Remove recording</source>
-        <translation type="unfinished"></translation>
+        <translation>移除录音</translation>
     </message>
     <message>
         <source>Remo&amp;ve recording</source>
-        <translation type="unfinished"></translation>
+        <translation>移除录音(&amp;V)</translation>
     </message>
     <message>
         <source>Recording: %1</source>
         <extracomment>%1 is the recording&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>录音：%1</translation>
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation type="unfinished"></translation>
+        <translation>没有录音：由游戏语音朗读</translation>
     </message>
 </context>
 <context>
@@ -3304,7 +3478,7 @@ not be added, 2 on a usage error.
     <message>
         <source>The starter levels could not be added: %1.</source>
         <extracomment>%1 says why, as a clause without a full stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法添加入门关卡：%1。</translation>
     </message>
 </context>
 <context>
@@ -3312,137 +3486,137 @@ not be added, 2 on a usage error.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>把缺少的单词放在方括号里，例如“小猫[在]垫子上。”</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“]”出现在“[”之前；请把缺少的单词放在“[”和“]”之间。</translation>
     </message>
     <message>
         <source>The &quot;[&quot; is never closed; end the missing word with &quot;]&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>“[”没有闭合；请在缺少的单词后加上“]”。</translation>
     </message>
     <message>
         <source>Only one word can be missing: put only one pair of brackets in the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能缺少一个单词：句子中只能有一对方括号。</translation>
     </message>
     <message>
         <source>The brackets are empty; write the missing word between them.</source>
-        <translation type="unfinished"></translation>
+        <translation>方括号中是空的；请在其中写上缺少的单词。</translation>
     </message>
 </context>
 <context>
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation type="unfinished"></translation>
+        <translation>句子(&amp;N)，缺少的单词放在方括号里：</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>句子，缺少的单词放在方括号里</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
         <extracomment>An example sentence of the reader&apos;s language, with its missing word in square brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小猫[在]垫子上。</translation>
     </message>
     <message>
         <source>Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>听一听</translation>
     </message>
     <message>
         <source>&amp;Hear it</source>
-        <translation type="unfinished"></translation>
+        <translation>听一听(&amp;H)</translation>
     </message>
     <message>
         <source>The seven other words</source>
-        <translation type="unfinished"></translation>
+        <translation>其他七个单词</translation>
     </message>
     <message>
         <source>Other word 1</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 1</translation>
     </message>
     <message>
         <source>&amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1</translation>
     </message>
     <message>
         <source>Other word 2</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 2</translation>
     </message>
     <message>
         <source>&amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2</translation>
     </message>
     <message>
         <source>Other word 3</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 3</translation>
     </message>
     <message>
         <source>&amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3</translation>
     </message>
     <message>
         <source>Other word 4</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 4</translation>
     </message>
     <message>
         <source>&amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4</translation>
     </message>
     <message>
         <source>Other word 5</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 5</translation>
     </message>
     <message>
         <source>&amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5</translation>
     </message>
     <message>
         <source>Other word 6</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 6</translation>
     </message>
     <message>
         <source>&amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6</translation>
     </message>
     <message>
         <source>Other word 7</source>
-        <translation type="unfinished"></translation>
+        <translation>其他单词 7</translation>
     </message>
     <message>
         <source>&amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7</translation>
     </message>
     <message>
         <source>&amp;Save level</source>
-        <translation type="unfinished"></translation>
+        <translation>保存关卡(&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Game Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏设置</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>壁纸</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>壁纸 %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>壁纸 %1，未解锁</translation>
     </message>
 </context>
 <context>
@@ -3450,39 +3624,39 @@ not be added, 2 on a usage error.
     <message>
         <source>Voice</source>
         <extracomment>Heading of the voice controls, and the name of the list of voices</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语音</translation>
     </message>
     <message>
         <source>The English voice that reads words and sentences</source>
-        <translation type="unfinished"></translation>
+        <translation>朗读单词和句子的英语语音</translation>
     </message>
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>语速</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation type="unfinished"></translation>
+        <translation>每分钟单词数，从慢（80）到正常（175）</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>Try it</source>
         <extracomment>Button: speaks a sample sentence in the chosen voice</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>试听</translation>
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation type="unfinished"></translation>
+        <translation>用所选的语音和语速读一句示例</translation>
     </message>
 </context>
 <context>
@@ -3490,66 +3664,66 @@ not be added, 2 on a usage error.
     <message>
         <source>Invalid class string</source>
         <extracomment>The speech system&apos;s words for a voice name it does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无效的类字符串</translation>
     </message>
     <message>
         <source>No speech engine is available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的语音引擎</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法播放声音（%1）。游戏将在无声状态下继续。请检查电脑的音频输出，然后重新启动游戏。</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法播放声音（%1）。游戏将在无声状态下继续。请检查电脑的音频输出。</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>The file is larger than %1 KB; a table of levels is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大于 %1 KB；关卡表格远比这小。</translation>
     </message>
     <message>
         <source>A quote opened on line %1 is never closed, so the rest of the file would be one cell; close it with another &quot; or remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行的引号没有闭合，文件其余部分都会成为一个单元格；请再加一个 &quot; 闭合它，或将其删除。</translation>
     </message>
     <message>
         <source>On line %1, text follows a closing quote in the same cell; a quote inside a quoted cell is written twice (&quot;&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行的同一单元格中，结束引号后面还有文字；带引号的单元格中的引号要写两次（&quot;&quot;）。</translation>
     </message>
     <message>
         <source>A cell on line %1 is longer than %2 KB; no level needs that much text. Is the file a table of levels?</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行有一个单元格超过 %2 KB；关卡用不了这么多文字。这个文件是关卡表格吗？</translation>
     </message>
     <message>
         <source>line %1 has more than %2 columns; a table of levels needs a few.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行超过 %2 列；关卡表格只需要几列。</translation>
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件超过 %1 行；请分几次导入。</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>
         <extracomment>&quot;CSV UTF-8&quot; and &quot;Unicode text&quot; are the spreadsheet&apos;s names for its formats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文件不是 UTF-8 文本（第 %1 行）；请在电子表格中另存为“CSV UTF-8”或“Unicode 文本”。</translation>
     </message>
     <message>
         <source>The file has no header row; its first line must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件没有标题行；第一行必须写出各列的名称。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是文件夹，不是表格。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
         <extracomment>%2 is what the system says.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取“%1”：%2。</translation>
     </message>
 </context>
 <context>
@@ -3557,22 +3731,22 @@ not be added, 2 on a usage error.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 中的语音设置，因此使用默认的语音和语速。在“设置”中重新选择即可再次保存。</translation>
     </message>
 </context>
 <context>
     <name>editor::Document</name>
     <message>
         <source>Open a game folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先打开游戏文件夹。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件夹 %1。</translation>
     </message>
 </context>
 </TS>
