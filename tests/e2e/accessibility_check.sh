@@ -8,36 +8,17 @@
 set -euo pipefail
 quillory=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-launcher=/usr/libexec/at-spi-bus-launcher
-if ! command -v dbus-run-session >/dev/null || [ ! -x "$launcher" ] ||
-    ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: needs dbus-run-session, at-spi2-core and python3-pyatspi" >&2
-    exit 77
-fi
-# Everything runs in a D-Bus session of its own, which ends with the script.
-if [ -z "${QUILLORY_PRIVATE_BUS:-}" ]; then
-    QUILLORY_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+. "$here/atspi_env.sh"
+atspi_session "$0" "$@"
 . "$here/game_env.sh"
 
 e2e_begin
-ATSPI_PID=
-stop_all() {
-    game_run_stop
-    if [ -n "$ATSPI_PID" ]; then
-        kill "$ATSPI_PID" 2>/dev/null || true
-        wait "$ATSPI_PID" 2>/dev/null || true
-    fi
-}
-trap stop_all EXIT
+trap 'game_run_stop; atspi_stop' EXIT
 
 game_setup 1366 768
 make_sentence_level "$WORK"
 
-# The accessibility bus; its registry starts on demand.
-"$launcher" --launch-immediately >"$X_DIR/atspi.log" 2>&1 &
-ATSPI_PID=$!
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+atspi_start
 game_start "$quillory" "$WORK"
 game_wait_window
 # Without a window manager nothing gives the window the keyboard's focus; a

@@ -15,14 +15,12 @@ Usage: atspi_check.py WORD RIGHT_CELL RIGHT_WORD
 Exit status: 0 when every check passed.
 """
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_tree import CONTAINERS, app, descendants, showing, wait_for
 
 WORD, RIGHT_CELL, RIGHT_WORD = sys.argv[1], sys.argv[2], sys.argv[3]
-CONTAINERS = {pyatspi.ROLE_APPLICATION, pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_PANEL,
-              pyatspi.ROLE_FILLER, pyatspi.ROLE_WINDOW}
 failures = 0
 shown_events = []
 
@@ -32,49 +30,6 @@ def check(what, ok):
     print(("ok: " if ok else "FAIL: ") + what, file=sys.stdout if ok else sys.stderr, flush=True)
     if not ok:
         failures += 1
-
-
-def pump(seconds):
-    """Lets AT-SPI events arrive for a while."""
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def wait_for(condition, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        try:
-            found = condition()
-        except Exception:  # the tree changes under a reader; look again
-            found = None
-        if found:
-            return found
-        pump(0.1)
-    return None
-
-
-def app():
-    for a in pyatspi.Registry.getDesktop(0):
-        if a is not None and a.name.lower() == "quillory":
-            return a
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def shown_controls(root=None):

@@ -5,6 +5,7 @@
 #
 #   x_tools_present            whether Xvfb, xdotool, ImageMagick and xwininfo exist
 #   x_start W H                start Xvfb with one W x H x 24 screen; exports DISPLAY
+#                              and an English desktop (LANG=C.UTF-8)
 #   x_stop                     stop the game and the server started here
 #   game_start BINARY DIR      start the game with DIR as working directory
 #   game_wait_window           wait until the game's window is mapped
@@ -47,6 +48,11 @@ x_start() {
     # The game must draw into this server, whatever the caller's environment says.
     export QT_QPA_PLATFORM=xcb
     unset XAUTHORITY WAYLAND_DISPLAY
+    # The programs show their texts in the desktop's language; the checks
+    # expect English, whatever language the machine running them is set to.
+    # A check of another language sets its own after this.
+    export LANG=C.UTF-8
+    unset LANGUAGE LC_ALL LC_MESSAGES
 }
 
 x_stop() {
