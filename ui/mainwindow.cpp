@@ -150,6 +150,8 @@ MainWindow::MainWindow(GameController& controller, const Options& options, QWidg
     connectControls();
     connectController();
     wordLabelWidth_ = ui->Label1->width();
+    // The form's count is English; the language is in place before the window is.
+    showTokenCount(tokenCount_);
     showSoundState();
     rt::guarded([this] { create(); });
     nameShopItems();
