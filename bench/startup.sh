@@ -7,6 +7,8 @@
 #                    font, median of RUNS runs each, alternating
 #   startup_vs_picture
 #                    the same, against the program painting the picture alone
+#   startup_language the game on a German desktop, its translation loaded,
+#                    against the game in English, in the same runs
 #   startup_rss_mib  resident memory of the game once started and greeted
 #   idle_cpu_percent CPU the game then uses over 10 idle seconds, the poll
 #                    running, in percent of one core
@@ -52,7 +54,7 @@ verdict() { # VALUE TARGET
 # The line the text baseline draws: a caption of the home screen.
 text="Level Selector"
 
-game_ms=() minimal_ms=() game_rss=() minimal_rss=() text_ms=() text_rss=()
+game_ms=() minimal_ms=() game_rss=() minimal_rss=() text_ms=() text_rss=() german_ms=()
 for _ in $(seq "$runs"); do
     read -r ms rss < <(QUILLORY_BENCH_FIRST_PAINT=1 first_paint "$WORK" "$quillory") || {
         echo "# startup: the game printed no first frame; its output follows"
@@ -64,6 +66,11 @@ for _ in $(seq "$runs"); do
     minimal_ms+=("$ms") minimal_rss+=("$rss")
     read -r ms rss < <(first_paint "$WORK" "$minimal" "$picture" --text "$text")
     text_ms+=("$ms") text_rss+=("$rss")
+    read -r ms rss < <(LANGUAGE=de QUILLORY_BENCH_FIRST_PAINT=1 first_paint "$WORK" "$quillory") || {
+        echo "# startup: the game in German printed no first frame"
+        exit 0
+    }
+    german_ms+=("$ms")
 done
 game=$(printf '%s\n' "${game_ms[@]}" | median)
 base=$(printf '%s\n' "${minimal_ms[@]}" | median)
@@ -78,6 +85,10 @@ ratio=$(awk -v g="$game" -v b="$with_text" 'BEGIN { printf "%.2f", g / b }')
 echo "startup ratio=$ratio target<=1.25 $(verdict "$ratio" 1.25)"
 ratio=$(awk -v g="$game" -v b="$base" 'BEGIN { printf "%.2f", g / b }')
 echo "startup_vs_picture ratio=$ratio target<=1.60 $(verdict "$ratio" 1.60)"
+german=$(printf '%s\n' "${german_ms[@]}" | median)
+echo "# startup_language: German ${german_ms[*]} ms; median $german ms against English $game ms"
+ratio=$(awk -v g="$german" -v b="$game" 'BEGIN { printf "%.2f", g / b }')
+echo "startup_language ratio=$ratio target<=1.05 $(verdict "$ratio" 1.05)"
 
 # The game as a player starts it: greeting included, then left alone.
 game_start "$quillory" "$WORK"

@@ -56,10 +56,10 @@ QString languageFor(const QStringList& uiLanguages) {
         if (locale.language() == QLocale::English)
             return kEnglish;
         // "zh-Hans-CN" and "zh" both name zh_CN; "de-AT" names de_AT.
-        const QString name = locale.name();
+        QString name = locale.name();
         if (isShipped(name))
             return name;
-        const QString base = name.section(u'_', 0, 0);
+        QString base = name.section(u'_', 0, 0);
         if (isShipped(base))
             return base;
         // Another country's form of a shipped language reads better than
@@ -105,8 +105,7 @@ bool isRightToLeft(const QString& language) {
 
 QString translationsFolder() {
     const QString bin = QCoreApplication::applicationDirPath();
-    const QString installed =
-        QDir::cleanPath(bin + QStringLiteral("/../share/quillory/translations"));
+    QString installed = QDir::cleanPath(bin + QStringLiteral("/../share/quillory/translations"));
     if (QFileInfo(installed).isDir())
         return installed;
     return QStringLiteral(QUILLORY_BUILD_TRANSLATIONS);
