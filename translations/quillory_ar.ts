@@ -251,7 +251,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Sentence</source>
-        <translation>جملة</translation>
+        <translation>جمل</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -655,7 +655,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Greetings!</source>
-        <translation>تحياتي!</translation>
+        <translation>أهلًا وسهلًا!</translation>
     </message>
     <message>
         <source>Hi there!</source>
@@ -1788,11 +1788,11 @@ Windows-1252 إن وسعها، وإلا فبترميز UTF-8. يُكتب N كم�
     </message>
     <message>
         <source>%1 problems in %2 level.</source>
-        <translation>%1 مشكلات في %2 مستوى.</translation>
+        <translation>%1 مشكلة في %2 مستوى.</translation>
     </message>
     <message>
         <source>%1 problems in %2 levels.</source>
-        <translation>%1 مشكلات في %2 مستويات.</translation>
+        <translation>%1 مشكلة في %2 مستوى.</translation>
     </message>
     <message>
         <source>There are no levels in GameData/Levels yet.</source>
@@ -2309,7 +2309,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation>تدرّب على أخطائي</translation>
+        <translation>تدرّب على أخطائك</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
@@ -2325,7 +2325,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Try Again!</source>
-        <translation>حاول مرة أخرى!</translation>
+        <translation>مرة أخرى!</translation>
     </message>
     <message>
         <source>Next Level</source>
@@ -2585,7 +2585,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation>%1 عملة</translation>
+        <translation>عملات: %1</translation>
     </message>
     <message>
         <source>Blank: %1</source>
@@ -2611,7 +2611,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>%1, bought</source>
-        <translation>%1، تم شراؤه</translation>
+        <translation>%1، تم الشراء</translation>
     </message>
 </context>
 <context>
@@ -2624,7 +2624,7 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 holds a line break</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation>%1 يحتوي على فاصل أسطر</translation>
+        <translation>في %1 فاصل أسطر</translation>
     </message>
     <message>
         <source>the type</source>
@@ -2669,7 +2669,7 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation>%1 فارغ</translation>
+        <translation>لم يُكتب شيء في %1</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
@@ -2714,12 +2714,12 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 holds a line break; each value must stay on its one line</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation>%1 يحتوي على فاصل أسطر؛ يجب أن تبقى كل قيمة في سطرها</translation>
+        <translation>في %1 فاصل أسطر؛ يجب أن تبقى كل قيمة في سطرها</translation>
     </message>
     <message>
         <source>%1 is not UTF-8 text</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation>%1 ليس نصًا بترميز UTF-8</translation>
+        <translation>ترميز %1 ليس UTF-8</translation>
     </message>
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>

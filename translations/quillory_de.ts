@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Quillory</source>
@@ -14,12 +14,12 @@
     </message>
     <message>
         <source>version 1.1</source>
-        <translation>Version 1.1</translation>
+        <translation>Vers. 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation>Gemacht von </translation>
+        <translation>Von </translation>
     </message>
     <message>
         <source>OK</source>
@@ -37,7 +37,7 @@ Sprache: eSpeak NG.</translation>
     <message>
         <source>Opens the maker&apos;s web page</source>
         <extracomment>What clicking the maker&apos;s name does</extracomment>
-        <translation>Öffnet die Webseite des Machers</translation>
+        <translation>Öffnet die Webseite der Entwickler</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation>Name und Bild speichern</translation>
+        <translation>Namen und Bild sichern</translation>
     </message>
     <message>
         <source>Remove player</source>
@@ -2029,7 +2029,7 @@ not be added, 2 on a usage error.
 
 Hängt die Level des Startpakets nach dem letzten Level in DIR/GameData/Levels
 an (DIR ist ohne Angabe der aktuelle Ordner), von dort an fortlaufend
-nummeriert. Vorhandene Level, Münzen, Käufe und der Hintergrund bleiben, wie
+nummeriert. Vorhandene Level, Münzen, Käufe und die Tapete bleiben, wie
 sie sind. Level, die DIR schon unter derselben Nummer aus einem älteren
 Startpaket hat, werden nicht erneut hinzugefügt; ist das ganze Paket schon da,
 wird nichts hinzugefügt.
@@ -2430,7 +2430,7 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation>Hintergründe</translation>
+        <translation>Tapeten</translation>
     </message>
     <message>
         <source>Cute Cat</source>
@@ -2454,7 +2454,7 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation>Zauberschloss</translation>
+        <translation>Zauberburg</translation>
     </message>
     <message>
         <source>15 Tokens</source>
@@ -2498,7 +2498,7 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2594,7 +2594,7 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>%1 Tokens</source>
-        <translation>%1 Münzen</translation>
+        <translation>Münzen: %1</translation>
     </message>
     <message>
         <source>Blank: %1</source>
@@ -3635,22 +3635,22 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Spieleinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Hintergrund</translation>
+        <translation>Tapete</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation>Hintergrund %1</translation>
+        <translation>Tapete %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation>Hintergrund %1, gesperrt</translation>
+        <translation>Tapete %1, gesperrt</translation>
     </message>
 </context>
 <context>
@@ -3676,7 +3676,7 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Langsam</translation>
+        <translation>Ruhig</translation>
     </message>
     <message>
         <source>Normal</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation>Hecho por </translation>
+        <translation>Por </translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,7 +113,7 @@ Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation>Crea y modifica los niveles de imágenes y oraciones de Quillory para un niño</translation>
+        <translation>Crea y modifica los niveles de imágenes y oraciones de Quillory para niños</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
@@ -300,7 +300,7 @@ Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation>El nivel %1 está guardado. Un juego abierto lo muestra después de pulsar su icono de recargar.</translation>
+        <translation>El nivel %1 se guardó. Si el juego está abierto, lo mostrará cuando se pulse su icono de recargar.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
@@ -382,19 +382,19 @@ Voz: eSpeak NG.</translation>
     <message>
         <source>Level %1 is deleted.</source>
         <extracomment>%2 is the level&apos;s word or sentence.</extracomment>
-        <translation>El nivel %1 está eliminado.</translation>
+        <translation>Se eliminó el nivel %1.</translation>
     </message>
     <message>
         <source>Level %1 (%2) is deleted.</source>
-        <translation>El nivel %1 (%2) está eliminado.</translation>
+        <translation>Se eliminó el nivel %1 (%2).</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation>1 nivel importado a partir del nivel %1. Un juego abierto lo muestra después de pulsar su icono de recargar.</translation>
+        <translation>1 nivel importado a partir del nivel %1. Si el juego está abierto, lo mostrará cuando se pulse su icono de recargar.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation>%1 niveles importados a partir del nivel %2. Un juego abierto los muestra después de pulsar su icono de recargar.</translation>
+        <translation>%1 niveles importados a partir del nivel %2. Si el juego está abierto, los mostrará cuando se pulse su icono de recargar.</translation>
     </message>
 </context>
 <context>
@@ -798,11 +798,11 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Use the computer&apos;s language</source>
-        <translation>Usar el idioma del ordenador</translation>
+        <translation>Usar el idioma de la computadora</translation>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation>%1 juega en el idioma del ordenador.</translation>
+        <translation>%1 juega en el idioma de la computadora.</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
@@ -839,7 +839,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Remove %1? Their tokens and purchases stay on this computer.</source>
         <extracomment>%1 is the player&apos;s name</extracomment>
-        <translation>¿Quitar a %1? Sus monedas y compras se quedan en este ordenador.</translation>
+        <translation>¿Quitar a %1? Sus monedas y compras se quedan en esta computadora.</translation>
     </message>
     <message>
         <source>Remove %1? Their tokens and purchases will be deleted.</source>
@@ -861,7 +861,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The picture library has no picture of &quot;%1&quot;; give a picture file in the picture column.</source>
         <extracomment>&quot;picture column&quot;: the column the table&apos;s header row names &quot;picture&quot;.</extracomment>
-        <translation>La biblioteca de imágenes no tiene ninguna imagen de «%1»; indica un archivo de imagen en la columna &quot;picture&quot;.</translation>
+        <translation>La biblioteca de imágenes no tiene ninguna imagen de «%1»; indica un archivo de imagen en la columna «picture».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a picture file beside the table nor a word of the picture library.</source>
@@ -887,7 +887,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The header row names neither a &quot;word&quot; nor a &quot;sentence&quot; column; the columns are: %1.</source>
         <extracomment>&quot;word&quot; and &quot;sentence&quot; are names a table must write as they are; %1 lists the columns&apos; names.</extracomment>
-        <translation>La fila de encabezado no nombra ninguna columna &quot;word&quot; ni &quot;sentence&quot;; las columnas son: %1.</translation>
+        <translation>La fila de encabezado no nombra ninguna columna «word» ni «sentence»; las columnas son: %1.</translation>
     </message>
     <message>
         <source>It has both a word and a sentence; put each level in a row of its own.</source>
@@ -1036,12 +1036,12 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says.</source>
-        <translation>«%1» no es una imagen PNG, JPEG, WebP ni SVG, aunque su nombre lo diga.</translation>
+        <translation>«%1» no es una imagen PNG, JPEG, WebP ni SVG, aunque su nombre diga otra cosa.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a PNG, JPEG, WebP or SVG picture, whatever its name says (it holds a %2 picture).</source>
         <extracomment>%2 is the picture format the file holds, such as GIF or BMP.</extracomment>
-        <translation>«%1» no es una imagen PNG, JPEG, WebP ni SVG, aunque su nombre lo diga (contiene una imagen %2).</translation>
+        <translation>«%1» no es una imagen PNG, JPEG, WebP ni SVG, aunque su nombre diga otra cosa (contiene una imagen %2).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
@@ -1310,7 +1310,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>The picture in cell %1 is not a picture this computer can read.</source>
-        <translation>La imagen de la celda %1 no es una imagen que este ordenador pueda leer.</translation>
+        <translation>La imagen de la celda %1 no es una imagen que esta computadora pueda leer.</translation>
     </message>
     <message>
         <source>The recording cannot be played: %1.</source>
@@ -1488,29 +1488,29 @@ changed then), 2 on a usage error.
         <translation>Uso: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
          [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
 
-Configura el servidor PostgreSQL de un aula para que cada ordenador acceda solo
+Configura el servidor PostgreSQL de un aula para que cada computadora acceda solo
 a sus propias respuestas. Ejecútalo una vez, como propietario de la base de datos
 (OWNER, cuya contraseña sale del propio archivo de contraseñas de OWNER,
 ~/.pgpass o PGPASSFILE); OWNER debe poder crear roles. Conserva todas las
-respuestas que ya hay en el servidor, y los ordenadores que aún inician sesión
+respuestas que ya hay en el servidor, y las computadoras que aún inician sesión
 como OWNER siguen funcionando hasta que se pasen a su propio usuario.
 
 Crea:
-  - N usuarios para ordenadores (3 si no se indica), PREFIX_seat_01, PREFIX_seat_02, ...
+  - N usuarios para computadoras (3 si no se indica), PREFIX_seat_01, PREFIX_seat_02, ...
     numerados a continuación de los creados antes, así que ejecutarlo otra vez
-    añade ordenadores;
+    añade computadoras;
   - el usuario del docente PREFIX_teacher, solo la primera vez; la vista
     &quot;Toda la clase&quot; inicia sesión con él;
-  - las reglas, que el servidor hace cumplir: el usuario de un ordenador lee y
-    escribe solo sus propias respuestas, el del docente lee las de todos los
-    ordenadores, y ningún usuario de ordenador lee ni cambia la contraseña del docente.
+  - las reglas, que el servidor hace cumplir: el usuario de una computadora lee y
+    escribe solo sus propias respuestas, el del docente lee las de todas las
+    computadoras, y ningún usuario de computadora lee ni cambia la contraseña del docente.
 
 PREFIX se forma con el nombre de la base de datos si no se indica. Para cada
-usuario muestra la línea del archivo de contraseñas de PostgreSQL y, para un
-ordenador, su progress.ini. Las contraseñas se muestran solo esta vez y no se
+usuario muestra la línea del archivo de contraseñas de PostgreSQL y, para una
+computadora, su progress.ini. Las contraseñas se muestran solo esta vez y no se
 guardan en ningún otro sitio: pon cada línea en el archivo de contraseñas de la
-cuenta que juega en ese ordenador (legible solo por esa cuenta, modo 0600), la
-del docente en el suyo propio, y cada progress.ini en GameData/Data de ese ordenador.
+cuenta que juega en esa computadora (legible solo por esa cuenta, modo 0600), la
+del docente en el suyo propio, y cada progress.ini en GameData/Data de esa computadora.
 
 Estado de salida: 0 si el servidor quedó configurado, 1 si lo rechazó (entonces
 no se cambia nada), 2 si hay un error de uso.
@@ -1543,8 +1543,8 @@ no se cambia nada), 2 si hay un error de uso.
         <source>The classroom&apos;s server %1:%2/%3 is set up: %n computer login(s) made now.</source>
         <extracomment>%1:%2/%3 are the server&apos;s host, port and database; %n is how many logins were made.</extracomment>
         <translation>
-            <numerusform>El servidor del aula %1:%2/%3 está configurado: se ha creado %n inicio de sesión de ordenador.</numerusform>
-            <numerusform>El servidor del aula %1:%2/%3 está configurado: se han creado %n inicios de sesión de ordenador.</numerusform>
+            <numerusform>El servidor del aula %1:%2/%3 está configurado: se ha creado %n inicio de sesión de computadora.</numerusform>
+            <numerusform>El servidor del aula %1:%2/%3 está configurado: se han creado %n inicios de sesión de computadora.</numerusform>
         </translation>
     </message>
     <message>
@@ -1564,7 +1564,7 @@ no se cambia nada), 2 si hay un error de uso.
     <message>
         <source>The computer of login %1:</source>
         <extracomment>%1 is a computer&apos;s login; its settings follow.</extracomment>
-        <translation>El ordenador del usuario %1:</translation>
+        <translation>La computadora del usuario %1:</translation>
     </message>
     <message>
         <source>password file:</source>
@@ -1576,9 +1576,9 @@ no se cambia nada), 2 si hay un error de uso.
 password files (or change the owner&apos;s password): the owner&apos;s login reaches
 every computer&apos;s answers.
 </source>
-        <translation>Cuando cada ordenador use su propio usuario, quita la línea del propietario de sus
+        <translation>Cuando cada computadora use su propio usuario, quita la línea del propietario de sus
 archivos de contraseñas (o cambia la contraseña del propietario): el usuario del
-propietario accede a las respuestas de todos los ordenadores.
+propietario accede a las respuestas de todas las computadoras.
 </translation>
     </message>
     <message>
@@ -1614,7 +1614,7 @@ Comandos:
   make-pack ...        escribe una serie de niveles de imágenes de un tema desde la biblioteca
   add-pack [DIR]       añade el paquete inicial después del último nivel de DIR
   seed DIR             da el paquete inicial a una carpeta de datos nueva DIR
-  classroom-setup ...  configura el servidor de un aula: un usuario por ordenador
+  classroom-setup ...  configura el servidor de un aula: un usuario por computadora
 
 DIR es la carpeta que contiene GameData, la carpeta en la que se inicia el juego;
 si no se indica, es la carpeta actual. Ejecuta &apos;quillory-levels COMMAND --help&apos;
@@ -2279,7 +2279,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation>Quillory - diviértete con las palabras</translation>
+        <translation>Quillory - juega con palabras</translation>
     </message>
     <message>
         <source>Says the title</source>
@@ -2439,7 +2439,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation>Bosque mágico</translation>
+        <translation>Bosque</translation>
     </message>
     <message>
         <source>10 Tokens</source>
@@ -2927,7 +2927,7 @@ añadir, 2 si hay un error de uso.
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation>No se puede leer el idioma elegido en %1, así que se usa el idioma del ordenador. Si lo eliges otra vez en la página de los adultos, se guarda de nuevo.</translation>
+        <translation>No se puede leer el idioma elegido en %1, así que se usa el idioma de la computadora. Si lo eliges otra vez en la página de los adultos, se guarda de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -2967,7 +2967,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>stopped</source>
         <extracomment>Why a connection to the classroom&apos;s server failed: the game was stopping.</extracomment>
-        <translation>se estaba cerrando</translation>
+        <translation>el juego se estaba cerrando</translation>
     </message>
     <message>
         <source>Setting up the classroom&apos;s server</source>
@@ -3033,7 +3033,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>it was made by a newer version of the game (schema %1)</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation>la creó una versión más nueva del juego (esquema %1)</translation>
+        <translation>la creó una versión más reciente del juego (esquema %1)</translation>
     </message>
     <message>
         <source>Saving an answer</source>
@@ -3041,11 +3041,11 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Recording this computer&apos;s name</source>
-        <translation>Registrando el nombre de este ordenador</translation>
+        <translation>Registrando el nombre de esta computadora</translation>
     </message>
     <message>
         <source>Reading this computer&apos;s name</source>
-        <translation>Leyendo el nombre de este ordenador</translation>
+        <translation>Leyendo el nombre de esta computadora</translation>
     </message>
     <message>
         <source>Reading the classroom&apos;s server&apos;s rules</source>
@@ -3058,7 +3058,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Reading the figures</source>
-        <translation>Leyendo las cifras</translation>
+        <translation>Leyendo los datos</translation>
     </message>
     <message>
         <source>Reading the practice levels</source>
@@ -3084,17 +3084,17 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>This computer&apos;s seat identifier could not be kept in %1 (%2). Its answers are recorded under a new identifier each time the game starts.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>No se pudo guardar el identificador de puesto de este ordenador en %1 (%2). Sus respuestas se registran con un identificador nuevo cada vez que se inicia el juego.</translation>
+        <translation>No se pudo guardar el identificador de puesto de esta computadora en %1 (%2). Sus respuestas se registran con un identificador nuevo cada vez que se inicia el juego.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 cannot be read (%2). A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>No se puede leer el identificador de puesto de este ordenador en %1 (%2). Se crea uno nuevo: las respuestas registradas antes siguen en la base de datos de respuestas, pero ya no aparecen como de este ordenador.</translation>
+        <translation>No se puede leer el identificador de puesto de esta computadora en %1 (%2). Se crea uno nuevo: las respuestas registradas antes siguen en la base de datos de respuestas, pero ya no aparecen como de esta computadora.</translation>
     </message>
     <message>
         <source>This computer&apos;s seat identifier in %1 is damaged. A new one is made: the answers recorded before stay in the answers database but no longer show as this computer&apos;s.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>El identificador de puesto de este ordenador en %1 está dañado. Se crea uno nuevo: las respuestas registradas antes siguen en la base de datos de respuestas, pero ya no aparecen como de este ordenador.</translation>
+        <translation>El identificador de puesto de esta computadora en %1 está dañado. Se crea uno nuevo: las respuestas registradas antes siguen en la base de datos de respuestas, pero ya no aparecen como de esta computadora.</translation>
     </message>
     <message>
         <source>Marking answers sent</source>
@@ -3177,7 +3177,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Figures as a table</source>
-        <translation>Cifras en una tabla</translation>
+        <translation>Datos en una tabla</translation>
     </message>
     <message>
         <source>Figure</source>
@@ -3208,7 +3208,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>This classroom&apos;s server lets every computer read and change the answers of every computer. The game&apos;s README says how to set it up so that each computer reaches only its own.</source>
-        <translation>Este servidor del aula permite que cualquier ordenador lea y cambie las respuestas de todos los ordenadores. El README del juego explica cómo configurarlo para que cada ordenador acceda solo a las suyas.</translation>
+        <translation>Este servidor del aula permite que cualquier computadora lea y cambie las respuestas de todas las computadoras. El README del juego explica cómo configurarlo para que cada computadora acceda solo a las suyas.</translation>
     </message>
     <message>
         <source>Cancelled: the classroom&apos;s server has not answered.</source>
@@ -3290,7 +3290,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation>%1: sin juego.</translation>
+        <translation>%1: no jugó.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
@@ -3300,7 +3300,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation>%1: %2; sin juego los demás días.</translation>
+        <translation>%1: %2; no jugó los demás días.</translation>
     </message>
     <message>
         <source>today</source>
@@ -3335,7 +3335,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>This computer only</source>
         <extracomment>Button: back from every classroom computer&apos;s players to this computer&apos;s</extracomment>
-        <translation>Solo este ordenador</translation>
+        <translation>Solo esta computadora</translation>
     </message>
     <message>
         <source>Whole class</source>
@@ -3344,11 +3344,11 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Shows only this computer&apos;s players again</source>
-        <translation>Vuelve a mostrar solo los jugadores de este ordenador</translation>
+        <translation>Vuelve a mostrar solo los jugadores de esta computadora</translation>
     </message>
     <message>
         <source>Shows the players of every computer in the classroom; asks for the teacher password</source>
-        <translation>Muestra los jugadores de todos los ordenadores del aula; pide la contraseña del docente</translation>
+        <translation>Muestra los jugadores de todas las computadoras del aula; pide la contraseña del docente</translation>
     </message>
     <message>
         <source>No teacher password is set yet. Choose one:</source>
@@ -3368,7 +3368,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>The teacher password could not be set: another computer has just set one. Please use that one.</source>
-        <translation>No se pudo establecer la contraseña del docente: otro ordenador acaba de establecer una. Usa esa.</translation>
+        <translation>No se pudo establecer la contraseña del docente: otra computadora acaba de establecer una. Usa esa.</translation>
     </message>
     <message>
         <source>Teacher password:</source>
@@ -3497,7 +3497,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>No recording: the game&apos;s voice says it</source>
-        <translation>Sin grabación: la dice la voz del juego</translation>
+        <translation>Sin grabación: lo dice la voz del juego</translation>
     </message>
 </context>
 <context>
@@ -3513,7 +3513,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>Put the missing word in brackets, as in &quot;The cat is [on] the mat.&quot;</source>
         <extracomment>The example may be a sentence of the reader&apos;s language, with the same brackets.</extracomment>
-        <translation>Pon la palabra que falta entre corchetes, como en «El gato está [sobre] la alfombra.»</translation>
+        <translation>Pon la palabra que falta entre corchetes, como en «El gato está [sobre] la alfombra».</translation>
     </message>
     <message>
         <source>A &quot;]&quot; comes before its &quot;[&quot;; put the missing word between &quot;[&quot; and &quot;]&quot;.</source>
@@ -3628,12 +3628,12 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Ajustes del juego</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Fondo de pantalla</translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
@@ -3660,16 +3660,16 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation>Velocidad</translation>
+        <translation>Ritmo</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>Palabras por minuto, de lenta (80) a normal (175)</translation>
+        <translation>Palabras por minuto, de lento (80) a normal (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Lenta</translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3683,7 +3683,7 @@ añadir, 2 si hay un error de uso.
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation>Dice una oración de ejemplo con la voz y la velocidad elegidas</translation>
+        <translation>Dice una oración de ejemplo con la voz y el ritmo elegidos</translation>
     </message>
 </context>
 <context>
@@ -3700,12 +3700,12 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output, then start the game again.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation>No se pudo reproducir el sonido (%1). El juego sigue sin sonido. Revisa la salida de sonido del ordenador y vuelve a iniciar el juego.</translation>
+        <translation>No se pudo reproducir el sonido (%1). El juego sigue sin sonido. Revisa la salida de sonido de la computadora y vuelve a iniciar el juego.</translation>
     </message>
     <message>
         <source>Sound could not be played (%1). The game goes on without sound. Check the computer&apos;s sound output.</source>
         <extracomment>%1 is the sound system&apos;s reason.</extracomment>
-        <translation>No se pudo reproducir el sonido (%1). El juego sigue sin sonido. Revisa la salida de sonido del ordenador.</translation>
+        <translation>No se pudo reproducir el sonido (%1). El juego sigue sin sonido. Revisa la salida de sonido de la computadora.</translation>
     </message>
 </context>
 <context>
@@ -3758,7 +3758,7 @@ añadir, 2 si hay un error de uso.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation>No se pueden leer los ajustes de voz de %1, así que se usan la voz y la velocidad habituales. Si las eliges otra vez en Ajustes, se guardan de nuevo.</translation>
+        <translation>No se pueden leer los ajustes de voz de %1, así que se usan la voz y el ritmo habituales. Si los eliges otra vez en Ajustes, se guardan de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -30,8 +30,8 @@
 Pictures: Noto Emoji art (Apache-2.0) from the Noto Color Emoji font (OFL-1.1).
 Speech: eSpeak NG.</source>
         <extracomment>The licence and where the pictures and the voice come from; keep the names of the licences, the font and the speech engine as they are</extracomment>
-        <translation>Logiciel libre sous licence GNU GPL, version 3 ou ultérieure.
-Images : dessins Noto Emoji (Apache-2.0) de la police Noto Color Emoji (OFL-1.1).
+        <translation>Logiciel libre, licence GNU GPL 3 ou ultérieure.
+Images : Noto Emoji (Apache-2.0), police Noto Color Emoji (OFL-1.1).
 Voix : eSpeak NG.</translation>
     </message>
     <message>
@@ -92,7 +92,7 @@ Voix : eSpeak NG.</translation>
     <message>
         <source>English Word Game</source>
         <extracomment>The kind of program, shown in menus under the name</extracomment>
-        <translation>Jeu de mots anglais</translation>
+        <translation>Jeu de vocabulaire anglais</translation>
     </message>
     <message>
         <source>Practise English words and sentences with pictures and speech</source>
@@ -172,7 +172,7 @@ Voix : eSpeak NG.</translation>
     </message>
     <message>
         <source>With problems</source>
-        <translation>Avec problèmes</translation>
+        <translation>Avec des problèmes</translation>
     </message>
     <message>
         <source>Without problems</source>
@@ -643,7 +643,7 @@ Voix : eSpeak NG.</translation>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation>Re-bonjour !</translation>
+        <translation>Rebonjour !</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
@@ -749,7 +749,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation>Enregistrer le nom et l&apos;image</translation>
+        <translation>Valider nom et image</translation>
     </message>
     <message>
         <source>Remove player</source>
@@ -821,7 +821,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Added %1.</source>
         <extracomment>%1 is the new player&apos;s name</extracomment>
-        <translation>%1 a été ajouté.</translation>
+        <translation>Joueur ajouté : %1.</translation>
     </message>
     <message>
         <source>A name cannot be empty. The player keeps their name.</source>
@@ -849,7 +849,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
-        <translation>%1 a été supprimé.</translation>
+        <translation>Joueur supprimé : %1.</translation>
     </message>
 </context>
 <context>
@@ -983,7 +983,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation>Aucun : sera importée</translation>
+        <translation>Aucun : à importer</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
@@ -1045,7 +1045,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>&quot;%1&quot; is too large (%2 x %3 pixels); the game takes pictures up to %4 pixels a side.</source>
-        <translation>« %1 » est trop grande (%2 x %3 pixels) ; le jeu accepte des images jusqu&apos;à %4 pixels de côté.</translation>
+        <translation>« %1 » est trop grand (%2 x %3 pixels) ; le jeu accepte des images jusqu&apos;à %4 pixels de côté.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: there is not enough memory.</source>
@@ -1706,8 +1706,8 @@ système sait lire (PNG, JPEG, BMP, GIF, ...) ; chacune est enregistrée en PNG.
 
 N s&apos;écrit comme le jeu nomme les dossiers de niveau : 7, pas 07. Un niveau
 existant n&apos;est jamais écrasé. Les textes tiennent sur une ligne ; le fichier du
-niveau est écrit en Windows-1252 s&apos;ils y tiennent, sinon en UTF-8. Rien n&apos;est
-laissé derrière quand un niveau est refusé.
+niveau est écrit en Windows-1252 s&apos;ils y tiennent, sinon en UTF-8. Aucun fichier ne
+reste quand un niveau est refusé.
 
 Code de sortie : 0 si le niveau a été écrit, 1 s&apos;il a été refusé ou n&apos;a pas pu
 être écrit, 2 en cas d&apos;erreur d&apos;utilisation.
@@ -2079,7 +2079,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     <message>
         <source>level %1 cannot be written: a file GameData/Levels/%1 is in the way</source>
         <extracomment>%1 is a level&apos;s number.</extracomment>
-        <translation>le niveau %1 ne peut pas être écrit : un fichier GameData/Levels/%1 gêne</translation>
+        <translation>le niveau %1 ne peut pas être écrit : un fichier GameData/Levels/%1 occupe la place</translation>
     </message>
     <message>
         <source>level %1 exists already</source>
@@ -2293,7 +2293,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation>Quillory - amuse-toi avec les mots</translation>
+        <translation>Quillory - joue avec les mots</translation>
     </message>
     <message>
         <source>Says the title</source>
@@ -2337,7 +2337,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation>Redit le mot ou la phrase (S)</translation>
+        <translation>Répète le mot ou la phrase (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
@@ -2437,7 +2437,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation>Fonds d&apos;écran</translation>
+        <translation>Décors</translation>
     </message>
     <message>
         <source>Cute Cat</source>
@@ -2627,7 +2627,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>%1, bought</source>
-        <translation>%1, acheté</translation>
+        <translation>%1, déjà à toi</translation>
     </message>
 </context>
 <context>
@@ -2685,7 +2685,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     <message>
         <source>%1 is empty</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;.</extracomment>
-        <translation>%1 : vide</translation>
+        <translation>%1 est vide</translation>
     </message>
     <message>
         <source>level %1 exists already (%2); choose another number or move the old level away first</source>
@@ -2910,11 +2910,11 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>1 picture: Enter or a drag puts one into a cell.</source>
-        <translation>1 image : Entrée ou un glisser la place dans une case.</translation>
+        <translation>1 image : Entrée ou un glisser-déposer la place dans une case.</translation>
     </message>
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
-        <translation>%1 images : Entrée ou un glisser en place une dans une case.</translation>
+        <translation>%1 images : Entrée ou un glisser-déposer en place une dans une case.</translation>
     </message>
 </context>
 <context>
@@ -2941,7 +2941,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation>La langue choisie dans %1 est illisible : la langue de l&apos;ordinateur est utilisée. La choisir à nouveau dans l&apos;espace adultes l&apos;enregistre de nouveau.</translation>
+        <translation>La langue choisie dans %1 est illisible : la langue de l&apos;ordinateur est utilisée. Choisissez-la de nouveau dans l&apos;espace adultes pour l&apos;enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -3314,7 +3314,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation>%1 : %2 ; pas de jeu les autres jours.</translation>
+        <translation>%1 : %2 ; aucune partie les autres jours.</translation>
     </message>
     <message>
         <source>today</source>
@@ -3642,22 +3642,22 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Réglages du jeu</translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Fond d&apos;écran</translation>
+        <translation>Décor</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation>Fond d&apos;écran %1</translation>
+        <translation>Décor %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation>Fond d&apos;écran %1, verrouillé</translation>
+        <translation>Décor %1, verrouillé</translation>
     </message>
 </context>
 <context>
@@ -3772,7 +3772,7 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation>Les réglages de voix dans %1 sont illisibles : la voix et la vitesse habituelles sont utilisées. Les choisir à nouveau dans Réglages les enregistre de nouveau.</translation>
+        <translation>Les réglages de voix dans %1 sont illisibles : la voix et la vitesse habituelles sont utilisées. Choisissez-les de nouveau dans Réglages pour les enregistrer.</translation>
     </message>
 </context>
 <context>

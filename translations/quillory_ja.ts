@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>version 1.1</source>
-        <translation>バージョン 1.1</translation>
+        <translation>Ver. 1.1</translation>
     </message>
     <message>
         <source>Made by </source>
@@ -643,7 +643,7 @@ Speech: eSpeak NG.</source>
     <name>Greetings</name>
     <message>
         <source>Hello Again!</source>
-        <translation>また会えたね！</translation>
+        <translation>またあえたね！</translation>
     </message>
     <message>
         <source>Welcome Back!</source>
@@ -670,11 +670,11 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation>おとなの方へ: このボタンを3秒間押してください。</translation>
+        <translation>おとなの方へ: このボタンを3秒間長押ししてください。</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
-        <translation>3秒間押してください</translation>
+        <translation>3秒間長押ししてください</translation>
     </message>
     <message>
         <source>Hold it down with the mouse, Space or Enter for three seconds to open the grown-ups&apos; page</source>
@@ -682,7 +682,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Hold this button</source>
-        <translation>このボタンを押してください</translation>
+        <translation>このボタンを長押ししてください</translation>
     </message>
     <message>
         <source>Sections</source>
@@ -2305,7 +2305,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation>まちがえたところを練習</translation>
+        <translation>まちがいをれんしゅう</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
@@ -2321,7 +2321,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Try Again!</source>
-        <translation>もういちど！</translation>
+        <translation>もう1回</translation>
     </message>
     <message>
         <source>Next Level</source>
@@ -2433,7 +2433,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation>ふしぎな森</translation>
+        <translation>ふしぎなもり</translation>
     </message>
     <message>
         <source>10 Tokens</source>
@@ -2441,7 +2441,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation>まほうのおしろ</translation>
+        <translation>まほうのしろ</translation>
     </message>
     <message>
         <source>15 Tokens</source>
@@ -2533,7 +2533,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Select the right Image!</source>
-        <translation>ただしいえをえらんでね！</translation>
+        <translation>ただしい えを えらんでね！</translation>
     </message>
     <message>
         <source>Complete the proposition</source>
@@ -2545,7 +2545,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Correct!</source>
-        <translation>せいかい！</translation>
+        <translation>あたり！</translation>
     </message>
     <message>
         <source>Blank, empty</source>
@@ -3221,7 +3221,7 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 on %2</source>
         <extracomment>%1 is how long a player played, e.g. &quot;5 minutes&quot;; %2 is a day, e.g. &quot;Mon 14 Dec&quot;</extracomment>
-        <translation>%2 に %1</translation>
+        <translation>%2 %1</translation>
     </message>
     <message>
         <source>Played today, %1</source>
@@ -3622,7 +3622,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>ゲームのせってい</translation>
+        <translation>せってい</translation>
     </message>
     <message>
         <source>Wallaper</source>
@@ -3658,12 +3658,12 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>1分あたりの単語数、ゆっくり (80) からふつう (175) まで</translation>
+        <translation>1分あたりの単語数、おそい (80) からふつう (175) まで</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>ゆっくり</translation>
+        <translation>おそい</translation>
     </message>
     <message>
         <source>Normal</source>

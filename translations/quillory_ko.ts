@@ -19,7 +19,7 @@
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation>만든 사람: </translation>
+        <translation>제작: </translation>
     </message>
     <message>
         <source>OK</source>
@@ -356,11 +356,11 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>New picture level, to be level %1</source>
-        <translation>새 그림 레벨, 레벨 %1이 될 예정</translation>
+        <translation>새 그림 레벨, 레벨 %1이(가) 될 예정</translation>
     </message>
     <message>
         <source>New sentence level, to be level %1</source>
-        <translation>새 문장 레벨, 레벨 %1이 될 예정</translation>
+        <translation>새 문장 레벨, 레벨 %1이(가) 될 예정</translation>
     </message>
     <message>
         <source>Level %1, a picture level</source>
@@ -670,7 +670,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>For grown-ups: hold this button for three seconds.</source>
-        <translation>어른용: 이 버튼을 3초 동안 누르세요.</translation>
+        <translation>어른용: 이 버튼을 3초 동안 꾹 누르세요.</translation>
     </message>
     <message>
         <source>Hold for three seconds</source>
@@ -687,7 +687,7 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Sections</source>
         <extracomment>The name of the tabs (Players, Progress) for a screen reader</extracomment>
-        <translation>구역</translation>
+        <translation>섹션</translation>
     </message>
     <message>
         <source>Players</source>
@@ -991,11 +991,11 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>1 row with problems will be left out.</source>
-        <translation>문제가 있는 1행은 빠집니다.</translation>
+        <translation>문제가 있는 행 1개는 빠집니다.</translation>
     </message>
     <message>
         <source>%1 rows with problems will be left out.</source>
-        <translation>문제가 있는 %1행은 빠집니다.</translation>
+        <translation>문제가 있는 행 %1개는 빠집니다.</translation>
     </message>
     <message>
         <source>1 level will be imported.</source>
@@ -3715,7 +3715,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The file has more than %1 rows; import it in parts.</source>
-        <translation>파일이 %1행보다 많습니다. 나누어 가져오세요.</translation>
+        <translation>파일의 행이 %1개보다 많습니다. 나누어 가져오세요.</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text (line %1); save it from the spreadsheet as &quot;CSV UTF-8&quot; or &quot;Unicode text&quot;.</source>

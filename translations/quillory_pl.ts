@@ -468,7 +468,7 @@ Mowa: eSpeak NG.</translation>
     </message>
     <message>
         <source>There is no next level. Returning home...</source>
-        <translation>Nie ma następnego poziomu. Wracamy do domu...</translation>
+        <translation>Nie ma następnego poziomu. Wracamy do domu…</translation>
     </message>
     <message>
         <source>Sorry, but thats not right.</source>
@@ -1235,7 +1235,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>The word is %1 characters long; a level keeps at most %2.</source>
-        <translation>Słowo ma %1 znaków; poziom mieści najwyżej %2.</translation>
+        <translation>Słowo ma za dużo znaków (%1); poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The sentence to say is empty.</source>
@@ -1251,7 +1251,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>The sentence to say is %1 characters long; a level keeps at most %2.</source>
-        <translation>Zdanie do wypowiedzenia ma %1 znaków; poziom mieści najwyżej %2.</translation>
+        <translation>Zdanie do wypowiedzenia ma za dużo znaków (%1); poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The text before the blank is not UTF-8 text.</source>
@@ -1263,7 +1263,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>The text before the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation>Tekst przed luką ma %1 znaków; poziom mieści najwyżej %2.</translation>
+        <translation>Tekst przed luką ma za dużo znaków (%1); poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>The text after the blank is not UTF-8 text.</source>
@@ -1275,7 +1275,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>The text after the blank is %1 characters long; a level keeps at most %2.</source>
-        <translation>Tekst po luce ma %1 znaków; poziom mieści najwyżej %2.</translation>
+        <translation>Tekst po luce ma za dużo znaków (%1); poziom mieści najwyżej %2.</translation>
     </message>
     <message>
         <source>Word %1 is empty.</source>
@@ -1291,7 +1291,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Word %1 is %2 characters long; a level keeps at most %3.</source>
-        <translation>Słowo %1 ma %2 znaków; poziom mieści najwyżej %3.</translation>
+        <translation>Słowo %1 ma za dużo znaków (%2); poziom mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>The picture in cell %1 cannot be opened: %2.</source>
@@ -2139,7 +2139,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     <message>
         <source>the theme &quot;%1&quot; has %2 words that no level in this folder asks for yet, not %3</source>
         <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
-        <translation>temat „%1” ma %2 słów, o które nie pyta jeszcze żaden poziom w tym folderze, a nie %3</translation>
+        <translation>temat „%1” ma tylko tyle słów, o które nie pyta jeszcze żaden poziom w tym folderze: %2 (potrzeba %3)</translation>
     </message>
     <message>
         <source>%1; the pack would need levels %2 to %3</source>
@@ -2332,11 +2332,11 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Says the word or the sentence again (S)</source>
-        <translation>Mówi jeszcze raz słowo lub zdanie (S)</translation>
+        <translation>Powtarza słowo lub zdanie (S)</translation>
     </message>
     <message>
         <source>Try Again!</source>
-        <translation>Jeszcze raz!</translation>
+        <translation>Spróbuj!</translation>
     </message>
     <message>
         <source>Next Level</source>
@@ -2456,7 +2456,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Magic Castle</source>
-        <translation>Zaczarowany zamek</translation>
+        <translation>Zamek z bajki</translation>
     </message>
     <message>
         <source>15 Tokens</source>
@@ -2556,7 +2556,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Loading the pictures...</source>
-        <translation>Wczytuję obrazki...</translation>
+        <translation>Wczytuję obrazki…</translation>
     </message>
     <message>
         <source>Correct!</source>
@@ -2564,7 +2564,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Blank, empty</source>
-        <translation>Luka, pusto</translation>
+        <translation>Luka, pusta</translation>
     </message>
     <message>
         <source>In the blank</source>
@@ -2735,7 +2735,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     <message>
         <source>%1 is %2 characters long; a level file keeps at most %3</source>
         <extracomment>%1 names a value of a level, such as &quot;the word&quot;; %2 and %3 are numbers.</extracomment>
-        <translation>%1: %2 znaków; plik poziomu mieści najwyżej %3</translation>
+        <translation>%1: za dużo znaków (%2); plik poziomu mieści najwyżej %3</translation>
     </message>
     <message>
         <source>word %1</source>
@@ -3460,7 +3460,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     <message>
         <source>it has %1 channels at %2 Hz, which cannot be played</source>
         <extracomment>Why a level&apos;s recording is not played; %1 channels, %2 samples a second.</extracomment>
-        <translation>ma %1 kanałów przy %2 Hz, czego nie da się odtworzyć</translation>
+        <translation>ma format, którego nie da się odtworzyć (kanały: %1, %2 Hz)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
@@ -3637,7 +3637,7 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Ustawienia gry</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Wallaper</source>
@@ -3673,17 +3673,17 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>Słowa na minutę, od wolno (80) do normalnie (175)</translation>
+        <translation>Słów na minutę: od wolnego tempa (80) do zwykłego (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Wolno</translation>
+        <translation>Wolne</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation>Normalnie</translation>
+        <translation>Zwykłe</translation>
     </message>
     <message>
         <source>Try it</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Made by </source>
         <extracomment>Followed by the maker&apos;s name</extracomment>
-        <translation>Feito por </translation>
+        <translation>Por </translation>
     </message>
     <message>
         <source>OK</source>
@@ -113,7 +113,7 @@ Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>Make and change Quillory&apos;s picture and sentence levels for a child</source>
-        <translation>Crie e altere as fases de imagens e de frases do Quillory para uma criança</translation>
+        <translation>Crie e altere as fases de imagens e de frases do Quillory para crianças</translation>
     </message>
     <message>
         <source>English;words;levels;teacher;parents;import;spreadsheet;</source>
@@ -300,7 +300,7 @@ Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>Level %1 is saved. A game that is running shows it after a press on its reload icon.</source>
-        <translation>A fase %1 está salva. Um jogo aberto a mostra depois de clicar no ícone de recarregar.</translation>
+        <translation>A fase %1 foi salva. Se o jogo estiver aberto, ela vai aparecer depois de um clique no ícone de recarregar.</translation>
     </message>
     <message>
         <source>The game would refuse this level, so it was not saved:
@@ -390,11 +390,11 @@ Voz: eSpeak NG.</translation>
     </message>
     <message>
         <source>1 level imported from level %1 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation>1 fase importada a partir da fase %1. Um jogo aberto a mostra depois de clicar no ícone de recarregar.</translation>
+        <translation>1 fase importada a partir da fase %1. Se o jogo estiver aberto, ela vai aparecer depois de um clique no ícone de recarregar.</translation>
     </message>
     <message>
         <source>%1 levels imported from level %2 on. A game that is running shows them after a press on its reload icon.</source>
-        <translation>%1 fases importadas a partir da fase %2. Um jogo aberto as mostra depois de clicar no ícone de recarregar.</translation>
+        <translation>%1 fases importadas a partir da fase %2. Se o jogo estiver aberto, elas vão aparecer depois de um clique no ícone de recarregar.</translation>
     </message>
 </context>
 <context>
@@ -963,7 +963,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>From level &amp;number</source>
-        <translation>A partir da fase &amp;número</translation>
+        <translation>A partir da &amp;fase número</translation>
     </message>
     <message>
         <source>First level number</source>
@@ -1436,7 +1436,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>%1 is given twice</source>
         <extracomment>%1 is a command-line option such as &quot;--word&quot;.</extracomment>
-        <translation>%1 foi dado duas vezes</translation>
+        <translation>%1 aparece duas vezes</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
@@ -2280,7 +2280,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     </message>
     <message>
         <source>Quillory - have fun with words</source>
-        <translation>Quillory - divirta-se com as palavras</translation>
+        <translation>Quillory - jogue com palavras</translation>
     </message>
     <message>
         <source>Says the title</source>
@@ -2440,7 +2440,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     </message>
     <message>
         <source>Mystical Forest</source>
-        <translation>Bosque mágico</translation>
+        <translation>Floresta</translation>
     </message>
     <message>
         <source>10 Tokens</source>
@@ -3291,7 +3291,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     <message>
         <source>%1: no play.</source>
         <extracomment>%1 is the chart&apos;s name</extracomment>
-        <translation>%1: nenhum jogo.</translation>
+        <translation>%1: não jogou.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
@@ -3301,7 +3301,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     <message>
         <source>%1: %2; no play on the other days.</source>
         <extracomment>%1 is the chart&apos;s name; %2 lists the days with play</extracomment>
-        <translation>%1: %2; nenhum jogo nos outros dias.</translation>
+        <translation>%1: %2; não jogou nos outros dias.</translation>
     </message>
     <message>
         <source>today</source>
@@ -3629,22 +3629,22 @@ pôde ser adicionado, 2 em caso de erro de uso.
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Ajustes do jogo</translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Papel de parede</translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation>Papel de parede %1</translation>
+        <translation>Fundo %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation>Papel de parede %1, bloqueado</translation>
+        <translation>Fundo %1, bloqueado</translation>
     </message>
 </context>
 <context>
@@ -3661,16 +3661,16 @@ pôde ser adicionado, 2 em caso de erro de uso.
     <message>
         <source>Speed</source>
         <extracomment>How fast the voice speaks</extracomment>
-        <translation>Velocidade</translation>
+        <translation>Ritmo</translation>
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>Palavras por minuto, de lenta (80) a normal (175)</translation>
+        <translation>Palavras por minuto, de lento (80) a normal (175)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Lenta</translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Normal</source>
@@ -3684,7 +3684,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation>Fala uma frase de exemplo com a voz e a velocidade escolhidas</translation>
+        <translation>Fala uma frase de exemplo com a voz e o ritmo escolhidos</translation>
     </message>
 </context>
 <context>
@@ -3759,7 +3759,7 @@ pôde ser adicionado, 2 em caso de erro de uso.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation>Não é possível ler as configurações de voz em %1, então são usadas a voz e a velocidade padrão. Escolher de novo em Ajustes salva outra vez.</translation>
+        <translation>Não é possível ler as configurações de voz em %1, então são usados a voz e o ritmo padrão. Escolher de novo em Ajustes salva outra vez.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation>О игре</translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Quillory</source>
@@ -538,7 +538,7 @@ Speech: eSpeak NG.</source>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation>Ответы не могут последовать за своими уровнями: %1</translation>
+        <translation>Не удаётся перенести ответы вслед за уровнями: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
@@ -621,7 +621,7 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation>Копия уровня %1 как уровня %2</translation>
+        <translation>Копирование уровня %1 в уровень %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
@@ -749,7 +749,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>Save name and picture</source>
-        <translation>Сохранить имя и картинку</translation>
+        <translation>Сохранить изменения</translation>
     </message>
     <message>
         <source>Remove player</source>
@@ -1809,7 +1809,7 @@ not be written, 2 on a usage error.
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation>new-picture нужны номер уровня и %1 картинок, получено аргументов: %2</translation>
+        <translation>команде new-picture нужны номер уровня и %1 картинок, получено аргументов: %2</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
@@ -1824,7 +1824,7 @@ not be written, 2 on a usage error.
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation>new-sentence нужны номер уровня и %1 слов, получено аргументов: %2</translation>
+        <translation>команде new-sentence нужны номер уровня и %1 слов, получено аргументов: %2</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
@@ -2086,7 +2086,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation>library search нужно одно слово</translation>
+        <translation>команде library search нужно одно слово</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
@@ -2096,11 +2096,11 @@ not be added, 2 on a usage error.
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation>Нет картинок для «%1». Слова с ним: %2</translation>
+        <translation>Нет картинок для «%1». Слова, содержащие его: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation>make-picture нужен номер уровня</translation>
+        <translation>команде make-picture нужен номер уровня</translation>
     </message>
     <message>
         <source>the level number</source>
@@ -2198,7 +2198,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation>seed нужна папка данных</translation>
+        <translation>команде seed нужна папка данных</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
@@ -2212,7 +2212,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation>library нужна подкоманда: search</translation>
+        <translation>команде library нужна подкоманда: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
@@ -2493,7 +2493,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>About</source>
-        <translation>О игре</translation>
+        <translation>Об игре</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -3175,7 +3175,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Words most often missed</source>
-        <translation>Чаще всего ошибки в словах</translation>
+        <translation>Слова с наибольшим числом ошибок</translation>
     </message>
     <message>
         <source>Figures as a table</source>
@@ -3666,12 +3666,12 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>Слов в минуту: от медленно (80) до обычно (175)</translation>
+        <translation>Слов в минуту: от 80 (медленно) до 175 (обычно)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Медленно</translation>
+        <translation>Медл.</translation>
     </message>
     <message>
         <source>Normal</source>

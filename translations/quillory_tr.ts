@@ -275,7 +275,7 @@ Ses: eSpeak NG.</translation>
     </message>
     <message>
         <source>Leave them, and lose them?</source>
-        <translation>Değişiklikler bırakılıp kaybedilsin mi?</translation>
+        <translation>Çıkıp değişiklikleri kaybetmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Leave without saving</source>
@@ -570,7 +570,7 @@ Ses: eSpeak NG.</translation>
     </message>
     <message>
         <source>Level %1 exists already; say that it may be replaced, or choose another number.</source>
-        <translation>Bölüm %1 zaten var; yerine konabileceğini belirtin ya da başka bir numara seçin.</translation>
+        <translation>Bölüm %1 zaten var; üzerine yazılabileceğini belirtin ya da başka bir numara seçin.</translation>
     </message>
     <message>
         <source>Level %1 cannot be saved: %2</source>
@@ -1141,7 +1141,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>players can never reach it: the level selector stops at page %1 (levels %2-%3), since it goes one page further for each of the levels 11, 21, 31, ... that exists, and there is no level %4 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is a page of the level selector, which holds the levels %2 to %3; %4 is the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation>oyuncular ona asla ulaşamaz: bölüm seçici %1. sayfada durur (bölüm %2-%3), çünkü var olan her 11, 21, 31, ... bölümü için bir sayfa ilerler ve &quot;Sonraki Bölüm&quot; ile ona götürecek bir bölüm %4 yok</translation>
+        <translation>oyuncular ona asla ulaşamaz: bölüm seçici %1. sayfada durur (bölüm %2-%3), çünkü var olan her 11, 21, 31, ... bölümü için bir sayfa ilerler ve ona &quot;Sonraki Bölüm&quot; ile götürecek %4. bölüm yok</translation>
     </message>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and level %2 before it cannot be reached either</source>
@@ -1151,7 +1151,7 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>players can never reach it: the level selector shows levels 1-%1 only, and there is no level %2 to lead to it with &quot;Next Level&quot;</source>
         <extracomment>%1 is the last level the selector shows, %2 the level before this one. &quot;Next Level&quot; is the button of the game.</extracomment>
-        <translation>oyuncular ona asla ulaşamaz: bölüm seçici yalnızca 1-%1 bölümlerini gösterir ve &quot;Sonraki Bölüm&quot; ile ona götürecek bir bölüm %2 yok</translation>
+        <translation>oyuncular ona asla ulaşamaz: bölüm seçici yalnızca 1-%1 bölümlerini gösterir ve ona &quot;Sonraki Bölüm&quot; ile götürecek %2. bölüm yok</translation>
     </message>
     <message>
         <source>%1, so there is no level there; remove the link</source>
@@ -1685,8 +1685,9 @@ not be written, 2 on a usage error.
 </source>
         <translation>Kullanım: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
 
-N resim bölümünü DIR/GameData/Levels/N içine yazar: ses düğmesi WORD kelimesini
-söyler ve oyuncu onu on beş resim arasında bulur. Doğru resim K numaralı resimdir.
+N resim bölümünü DIR/GameData/Levels/N içine yazar: ses düğmesi WORD
+kelimesini söyler ve oyuncu onu on beş resim arasında bulur. Doğru resim K
+numaralı resimdir.
 
   --word WORD   ses düğmesinin söylediği, en fazla 60 karakter
   --answer K    doğru resmin numarası, 1 ile 15 arası
@@ -1899,9 +1900,9 @@ not be written, 2 on a usage error.
         <translation>Kullanım: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
 
 N resim bölümünü resim kitaplığından yazar: ses düğmesi WORD kelimesini
-söyler, bir hücre onun resmini, diğer on dördü başka kelimeleri gösterir; bunlar WORD kelimesinin
-kendi temasından (same), yakın temalardan (near) ya da uzak temalardan (far,
-varsayılan) gelir. Bir bölüm asla bir kelimenin iki resmini, sesi benzeyen iki
+söyler, bir hücre onun resmini, diğer on dördü başka kelimeleri gösterir;
+bunlar WORD kelimesinin kendi temasından (same), yakın temalardan (near) ya
+da uzak temalardan (far, varsayılan) gelir. Bir bölüm asla bir kelimenin iki resmini, sesi benzeyen iki
 kelimeyi (pear, pair) ya da bir çocuğun birbirine karıştırabileceği iki
 kelimeyi (cat, kitten) göstermez.
 
@@ -2025,7 +2026,7 @@ not be added, 2 on a usage error.
 
 Başlangıç paketinin bölümlerini DIR/GameData/Levels içindeki son bölümün
 arkasına, oradan devam eden numaralarla ekler (DIR verilmezse geçerli
-klasördür). Var olan bölümler, jetonlar, alınanlar ve duvar kâğıdı olduğu gibi
+klasördür). Var olan bölümler, jetonlar, alınanlar ve arka plan olduğu gibi
 kalır. DIR içinde eski bir başlangıç paketinden aynı numarayla zaten bulunan
 bölümler yeniden eklenmez; paketin tamamı zaten varsa hiçbir şey eklenmez.
 
@@ -2314,7 +2315,7 @@ hatasında 2.
     </message>
     <message>
         <source>Practise my mistakes</source>
-        <translation>Hatalarımı çalış</translation>
+        <translation>Hatalarımı tekrarla</translation>
     </message>
     <message>
         <source>Plays again the levels whose first answer was wrong</source>
@@ -2330,7 +2331,7 @@ hatasında 2.
     </message>
     <message>
         <source>Try Again!</source>
-        <translation>Yeniden Dene!</translation>
+        <translation>Bir daha!</translation>
     </message>
     <message>
         <source>Next Level</source>
@@ -2422,11 +2423,11 @@ hatasında 2.
     </message>
     <message>
         <source>Games</source>
-        <translation>Oyunlar</translation>
+        <translation>Oyun</translation>
     </message>
     <message>
         <source>Wallpapers</source>
-        <translation>Duvar Kâğıtları</translation>
+        <translation>Arka Plan</translation>
     </message>
     <message>
         <source>Cute Cat</source>
@@ -2930,7 +2931,7 @@ hatasında 2.
     <name>PlayerLanguage</name>
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation>%1 içinde seçilen dil okunamıyor, bu yüzden bilgisayarın dili kullanılıyor. Dili büyükler sayfasında yeniden seçmek onu yeniden kaydeder.</translation>
+        <translation>%1 içinde seçilen dil okunamıyor, bu yüzden bilgisayarın dili kullanılıyor. Dili büyükler sayfasında yeniden seçerseniz yeniden kaydedilir.</translation>
     </message>
 </context>
 <context>
@@ -3185,7 +3186,7 @@ hatasında 2.
     <message>
         <source>Figure</source>
         <extracomment>Column header: what a row gives, e.g. &quot;Levels solved&quot;</extracomment>
-        <translation>Ölçüt</translation>
+        <translation>İstatistik</translation>
     </message>
     <message>
         <source>Value</source>
@@ -3539,11 +3540,11 @@ hatasında 2.
     <name>SentencePage</name>
     <message>
         <source>Se&amp;ntence, with the missing word in brackets:</source>
-        <translation>Eksik kelimesi köşeli parantez içinde &amp;cümle:</translation>
+        <translation>&amp;Cümle (eksik kelime köşeli parantez içinde):</translation>
     </message>
     <message>
         <source>Sentence, with the missing word in brackets</source>
-        <translation>Eksik kelimesi köşeli parantez içinde cümle</translation>
+        <translation>Cümle (eksik kelime köşeli parantez içinde)</translation>
     </message>
     <message>
         <source>The cat is [on] the mat.</source>
@@ -3636,17 +3637,17 @@ hatasında 2.
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Duvar Kâğıdı</translation>
+        <translation>Fon</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number (1-4)</extracomment>
-        <translation>Duvar kâğıdı %1</translation>
+        <translation>Arka plan %1</translation>
     </message>
     <message>
         <source>Wallpaper %1, locked</source>
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
-        <translation>Duvar kâğıdı %1, kilitli</translation>
+        <translation>Arka plan %1, kilitli</translation>
     </message>
 </context>
 <context>
@@ -3761,7 +3762,7 @@ hatasında 2.
     <message>
         <source>The voice settings in %1 cannot be read, so the usual voice and speed are used. Choosing them again in Settings saves them anew.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Settings&quot; names the Settings window.</extracomment>
-        <translation>%1 içindeki ses ayarları okunamıyor, bu yüzden olağan ses ve hız kullanılıyor. Onları Ayarlar&apos;da yeniden seçmek yeniden kaydeder.</translation>
+        <translation>%1 içindeki ses ayarları okunamıyor, bu yüzden olağan ses ve hız kullanılıyor. Ayarlar&apos;da yeniden seçerseniz yeniden kaydedilirler.</translation>
     </message>
 </context>
 <context>

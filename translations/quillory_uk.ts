@@ -538,7 +538,7 @@ Speech: eSpeak NG.</source>
     <message>
         <source>The answers cannot follow their levels: %1</source>
         <extracomment>%1 says why, in whole sentences.</extracomment>
-        <translation>Відповіді не можуть піти за своїми рівнями: %1</translation>
+        <translation>Не вдається перенести відповіді слідом за рівнями: %1</translation>
     </message>
     <message>
         <source>The recording %1 is not a WAV, FLAC, Ogg or MP3 file.</source>
@@ -621,7 +621,7 @@ Speech: eSpeak NG.</source>
     <message>
         <source>Duplicate level %1 as level %2</source>
         <extracomment>An undo step.</extracomment>
-        <translation>Копія рівня %1 як рівня %2</translation>
+        <translation>Копіювання рівня %1 у рівень %2</translation>
     </message>
     <message>
         <source>Delete level %1</source>
@@ -1808,7 +1808,7 @@ N пишуть так, як гра називає теки рівнів: 7, а �
     <message>
         <source>new-picture needs the level number and %1 pictures, got %2 arguments</source>
         <extracomment>%1 is the number of pictures a level needs, %2 the number of arguments given.</extracomment>
-        <translation>new-picture потрібні номер рівня і %1 картинок, отримано аргументів: %2</translation>
+        <translation>команді new-picture потрібні номер рівня і %1 картинок, отримано аргументів: %2</translation>
     </message>
     <message>
         <source>Wrote picture level %1 in GameData/Levels/%1.</source>
@@ -1823,7 +1823,7 @@ N пишуть так, як гра називає теки рівнів: 7, а �
     <message>
         <source>new-sentence needs the level number and %1 words, got %2 arguments</source>
         <extracomment>%1 is the number of words a level needs, %2 the number of arguments given.</extracomment>
-        <translation>new-sentence потрібні номер рівня і %1 слів, отримано аргументів: %2</translation>
+        <translation>команді new-sentence потрібні номер рівня і %1 слів, отримано аргументів: %2</translation>
     </message>
     <message>
         <source>Wrote sentence level %1 in GameData/Levels/%1.</source>
@@ -2084,7 +2084,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>library search needs one word</source>
-        <translation>library search потрібне одне слово</translation>
+        <translation>команді library search потрібне одне слово</translation>
     </message>
     <message>
         <source>No pictures of &quot;%1&quot;.</source>
@@ -2094,11 +2094,11 @@ not be added, 2 on a usage error.
     <message>
         <source>No pictures of &quot;%1&quot;. Words with it: %2</source>
         <extracomment>%1 is the word searched for, %2 a list of words that hold it, joined by &quot;, &quot;.</extracomment>
-        <translation>Немає картинок для «%1». Слова з ним: %2</translation>
+        <translation>Немає картинок для «%1». Слова, що його містять: %2</translation>
     </message>
     <message>
         <source>make-picture needs the level number</source>
-        <translation>make-picture потрібен номер рівня</translation>
+        <translation>команді make-picture потрібен номер рівня</translation>
     </message>
     <message>
         <source>the level number</source>
@@ -2196,7 +2196,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>seed needs the data folder</source>
-        <translation>seed потрібна тека даних</translation>
+        <translation>команді seed потрібна тека даних</translation>
     </message>
     <message>
         <source>Added the starter pack to %1.</source>
@@ -2210,7 +2210,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>library needs a subcommand: search</source>
-        <translation>library потрібна підкоманда: search</translation>
+        <translation>команді library потрібна підкоманда: search</translation>
     </message>
     <message>
         <source>unknown library subcommand &apos;%1&apos;</source>
@@ -2551,7 +2551,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Correct!</source>
-        <translation>Правильно!</translation>
+        <translation>Вірно!</translation>
     </message>
     <message>
         <source>Blank, empty</source>
@@ -3628,12 +3628,12 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Game Settings</source>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>Wallaper</source>
         <extracomment>Heading over the wallpapers to choose from</extracomment>
-        <translation>Шпалери</translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Wallpaper %1</source>
@@ -3664,17 +3664,17 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Words a minute, from slow (80) to normal (175)</source>
-        <translation>Слів за хвилину: від повільно (80) до звичайно (175)</translation>
+        <translation>Слів за хвилину: від 80 (поволі) до 175 (звичайний темп)</translation>
     </message>
     <message>
         <source>Slow</source>
         <extracomment>The slow end of the speed slider</extracomment>
-        <translation>Повільно</translation>
+        <translation>Поволі</translation>
     </message>
     <message>
         <source>Normal</source>
         <extracomment>The normal-speed end of the speed slider</extracomment>
-        <translation>Звичайно</translation>
+        <translation>Норма</translation>
     </message>
     <message>
         <source>Try it</source>

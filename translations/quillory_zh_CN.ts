@@ -320,7 +320,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>The levels after it move down one place. Undo brings it back.</source>
-        <translation>后面的关卡会各上移一位。撤销可以恢复。</translation>
+        <translation>后面的关卡会依次前移一位。撤销可以恢复。</translation>
     </message>
     <message>
         <source>Delete level %1</source>
@@ -802,12 +802,12 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>%1 plays in the computer&apos;s language.</source>
-        <translation>%1 使用电脑的语言游戏。</translation>
+        <translation>%1 玩游戏时使用电脑的语言。</translation>
     </message>
     <message>
         <source>%1 plays in %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 a language&apos;s name in itself (&quot;Deutsch&quot;)</extracomment>
-        <translation>%1 使用 %2 游戏。</translation>
+        <translation>%1 玩游戏时使用 %2。</translation>
     </message>
     <message>
         <source>There can be at most %1 players.</source>
@@ -982,7 +982,7 @@ The name of the list of players for a screen reader</extracomment>
     </message>
     <message>
         <source>None: will be imported</source>
-        <translation>无：将被导入</translation>
+        <translation>无：将导入</translation>
     </message>
     <message>
         <source>The file cannot be imported: %1</source>
@@ -2300,7 +2300,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Try Again!</source>
-        <translation>再试一次！</translation>
+        <translation>再试试！</translation>
     </message>
     <message>
         <source>Next Level</source>
@@ -2556,7 +2556,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Tries to play sound again</source>
-        <translation>再试着播放声音</translation>
+        <translation>重新尝试播放声音</translation>
     </message>
     <message>
         <source>%1 Tokens</source>
@@ -3130,7 +3130,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Waiting for the classroom&apos;s server…</source>
-        <translation>正在等待课堂服务器…</translation>
+        <translation>正在等待课堂服务器……</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3656,7 +3656,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>Says a sample sentence in the chosen voice and speed</source>
-        <translation>用所选的语音和语速读一句示例</translation>
+        <translation>用所选的语音和语速朗读一个例句</translation>
     </message>
 </context>
 <context>
