@@ -1488,14 +1488,14 @@ changed then), 2 on a usage error.
         <translation>Aufruf: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
          [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
 
-Richtet den PostgreSQL-Server einer Klasse so ein, dass jeder Computer nur
-seine eigenen Antworten erreicht. Einmal ausführen, als Eigentümer der
+Richtet den PostgreSQL-Server einer Klasse so ein, dass jeder Computer nur auf
+seine eigenen Antworten zugreifen kann. Einmal ausführen, als Eigentümer der
 Datenbank (OWNER, dessen Passwort aus der eigenen Passwortdatei von OWNER
 kommt, ~/.pgpass oder PGPASSFILE); OWNER muss Rollen anlegen dürfen. Alle
 Antworten auf dem Server bleiben erhalten, und Computer, die sich noch als
 OWNER anmelden, funktionieren weiter, bis sie umgestellt sind.
 
-Es legt an:
+Der Befehl legt an:
   - N Anmeldungen für Computer (3, wenn nicht angegeben), PREFIX_seat_01,
     PREFIX_seat_02, ... fortlaufend nach den früher angelegten nummeriert;
     ein erneuter Aufruf fügt also Computer hinzu;
@@ -1507,9 +1507,9 @@ Es legt an:
     Lehrerpasswort.
 
 PREFIX wird aus dem Namen der Datenbank gebildet, wenn nicht angegeben. Für
-jede Anmeldung gibt es die Zeile der PostgreSQL-Passwortdatei aus und, für
-einen Computer, dessen progress.ini. Die Passwörter werden nur dieses eine Mal
-angezeigt und nirgends sonst gespeichert: Jede Zeile gehört in die
+jede Anmeldung gibt der Befehl die Zeile der PostgreSQL-Passwortdatei aus und,
+für einen Computer, dessen progress.ini. Die Passwörter werden nur dieses eine
+Mal angezeigt und nirgends sonst gespeichert: Jede Zeile gehört in die
 Passwortdatei des Kontos, das auf diesem Computer spielt (nur für dieses Konto
 lesbar, Modus 0600), die der Lehrkraft in deren eigene, und jede progress.ini
 in GameData/Data des jeweiligen Computers.
@@ -1580,8 +1580,8 @@ every computer&apos;s answers.
 </source>
         <translation>Wenn jeder Computer seine eigene Anmeldung nutzt, entfernen Sie die Zeile
 des Eigentümers aus deren Passwortdateien (oder ändern Sie das Passwort des
-Eigentümers): Die Anmeldung des Eigentümers erreicht die Antworten aller
-Computer.
+Eigentümers): Mit der Anmeldung des Eigentümers kann man auf die Antworten
+aller Computer zugreifen.
 </translation>
     </message>
     <message>
@@ -1652,12 +1652,12 @@ Spieler am Öffnen oder Lösen eines Levels hindert, eine Zeile aus:
 
   Level &lt;n&gt;: &lt;was nicht stimmt&gt;
 
-Es findet fehlende Beschreibungen, unbekannte Übungstypen (auch mit
+Der Befehl findet fehlende Beschreibungen, unbekannte Übungstypen (auch mit
 Leerzeichen am Ende), Antworten, die keine Zahlen sind oder außerhalb des
 Bereichs liegen, fehlende oder unlesbare Bilder, Ordner, die das Spiel nie
-findet (etwa &apos;07&apos; für Level 7), Verknüpfungen in GameData/Levels, die auf
-sich selbst, ins Leere oder aus dem Ordner führen, und Level, die Spieler
-nicht erreichen: Die Levelauswahl blättert nur weiter, solange Level 11, 21,
+findet (etwa &apos;07&apos; für Level 7), Verknüpfungen in GameData/Levels, die auf sich
+selbst, ins Leere oder aus dem Ordner führen, und Level, die Spieler nicht
+erreichen können: Die Levelauswahl blättert nur weiter, solange Level 11, 21,
 31, ... existieren, und „Nächstes Level“ führt nur vom Level direkt davor.
 
 Rückgabewert: 0, wenn alle Level in Ordnung scheinen, 1, wenn Probleme
@@ -1703,9 +1703,10 @@ das das System lesen kann (PNG, JPEG, BMP, GIF, ...); jedes wird als PNG
 gespeichert.
 
 N wird so geschrieben, wie das Spiel Level-Ordner benennt: 7, nicht 07. Ein
-vorhandenes Level wird nie überschrieben. Texte bleiben in einer Zeile; die
-Level-Datei wird in Windows-1252 geschrieben, wenn sie hineinpassen, sonst in
-UTF-8. Wird ein Level abgelehnt, bleibt nichts zurück.
+vorhandenes Level wird nie überschrieben. Texte müssen in einer Zeile stehen;
+die Level-Datei wird in Windows-1252 geschrieben, wenn sich alle Zeichen darin
+darstellen lassen, sonst in UTF-8. Wird ein Level abgelehnt, bleibt nichts
+zurück.
 
 Rückgabewert: 0, wenn das Level geschrieben wurde, 1, wenn es abgelehnt wurde
 oder nicht geschrieben werden konnte, 2 bei einem Aufruffehler.
@@ -1736,20 +1737,21 @@ not be written, 2 on a usage error.
         <translation>Aufruf: quillory-levels new-sentence N --say TEXT --before TEXT --after TEXT --answer K [--dir DIR] WORD1 ... WORD8
 
 Schreibt Satz-Level N nach DIR/GameData/Levels/N: Der Satz zeigt den Text vor
-der Lücke, die Lücke und den Text danach; der Spieler zieht das richtige von
-acht Wörtern in die Lücke.
+der Lücke, die Lücke und den Text danach; der Spieler zieht das richtige der
+acht Wörter in die Lücke.
 
   --say TEXT     was die Ton-Taste spricht, meist der ganze Satz
-  --before TEXT  der Satz vor der Lücke (darf leer sein: &quot;&quot;)
-  --after TEXT   der Satz nach der Lücke (darf leer sein: &quot;&quot;)
+  --before TEXT  der Satzteil vor der Lücke (darf leer sein: &quot;&quot;)
+  --after TEXT   der Satzteil nach der Lücke (darf leer sein: &quot;&quot;)
   --answer K     die Nummer des richtigen Wortes, 1 bis 8
   --dir DIR      der Ordner, der GameData enthält (Standard: der aktuelle
                  Ordner); GameData/Levels wird angelegt, wenn es fehlt
 
-Jeder Text und jedes Wort hat höchstens 60 Zeichen in einer Zeile; die
-Level-Datei wird in Windows-1252 geschrieben, wenn sie hineinpassen, sonst in
-UTF-8. N wird so geschrieben, wie das Spiel Level-Ordner benennt: 7, nicht 07.
-Ein vorhandenes Level wird nie überschrieben.
+Jeder Text und jedes Wort darf höchstens 60 Zeichen lang sein und muss in einer
+Zeile stehen; die Level-Datei wird in Windows-1252 geschrieben, wenn sich alle
+Zeichen darin darstellen lassen, sonst in UTF-8. N wird so geschrieben, wie das
+Spiel Level-Ordner benennt: 7, nicht 07. Ein vorhandenes Level wird nie
+überschrieben.
 
 Rückgabewert: 0, wenn das Level geschrieben wurde, 1, wenn es abgelehnt wurde
 oder nicht geschrieben werden konnte, 2 bei einem Aufruffehler.
@@ -1869,10 +1871,10 @@ Listet die Bilder der Bildbibliothek zu WORD auf, eines pro Zeile:
 
   word&lt;TAB&gt;theme&lt;TAB&gt;source&lt;TAB&gt;licence&lt;TAB&gt;file
 
-Die Bibliothek stammt aus Noto Color Emoji, wenn Quillory gebaut wird. Wenn
-Debians tuxpaint-stamps-default installiert ist, werden auch dessen Stempel
-zu den Wörtern der Bibliothek aufgelistet; sie werden beim ersten Bedarf
-indiziert.
+Die Bibliothek wird beim Bauen von Quillory aus Noto Color Emoji erzeugt. Ist
+das Debian-Paket tuxpaint-stamps-default installiert, werden auch dessen
+Stempel zu den Wörtern der Bibliothek aufgelistet; sie werden beim ersten
+Bedarf indiziert.
 
   --library DIR  die Bildbibliothek (Standard: die mit dem Werkzeug installierte)
   --stamps DIR   der Stempel-Ordner (Standard: /usr/share/tuxpaint/stamps)
@@ -1918,10 +1920,11 @@ verwechseln könnte (cat, kitten).
   --library DIR  die Bildbibliothek (Standard: die mit dem Werkzeug installierte)
   --source emoji|any   nur Bilder aus den Emoji (Standard) oder auch die Stempel
   --pictures copy|link die Bilder der Bibliothek ins Level kopieren (Standard)
-                 oder, wo das Dateisystem es erlaubt, hart verlinken: nur für
-                 ein Paket im Aufbau, dessen Dateien niemand öffnet; das Level
-                 eines Spielers darf kein Bild teilen, das ein Bildeditor in
-                 der Bibliothek und in allen Leveln zugleich ändern könnte
+                 oder, wo das Dateisystem es erlaubt, als Hardlinks anlegen:
+                 nur für ein Paket im Aufbau, dessen Dateien niemand öffnet;
+                 das Level eines Spielers darf kein Bild teilen, das ein
+                 Bildeditor in der Bibliothek und in allen Leveln zugleich
+                 ändern könnte
 
 Rückgabewert: 0, wenn das Level geschrieben wurde, 1, wenn es abgelehnt wurde
 oder nicht geschrieben werden konnte, 2 bei einem Aufruffehler.
@@ -1956,16 +1959,16 @@ could not be written, 2 on a usage error.
 Schreibt die Bild-Level N, N+1, ... N+K-1, eines für jedes von K Wörtern aus
 THEME, nach denen noch kein Bild-Level in DIR fragt; die Wörter, denen junge
 Lernende zuerst begegnen, kommen zuerst. Ohne --distractors richten sich die
-anderen Bilder nach der Stufe des Wortes: weit entfernt für die ersten Wörter,
-verwandte Themen für häufige, dasselbe Thema für seltenere.
+anderen Bilder nach der Stufe des Wortes: weit entfernte Themen für die ersten
+Wörter, verwandte Themen für häufige, dasselbe Thema für seltenere.
 
   --seed S       dasselbe S ergibt jedes Mal dieselben Level (Standard: die Uhr)
   --dir DIR      der Ordner, der GameData enthält (Standard: der aktuelle Ordner)
   --library DIR  die Bildbibliothek (Standard: die mit dem Werkzeug installierte)
   --source emoji|any   nur Bilder aus den Emoji (Standard) oder auch die Stempel
   --pictures copy|link die Bilder der Bibliothek in die Level kopieren (Standard)
-                 oder, wo das Dateisystem es erlaubt, hart verlinken: nur für
-                 ein Paket im Aufbau, dessen Dateien niemand öffnet
+                 oder, wo das Dateisystem es erlaubt, als Hardlinks anlegen:
+                 nur für ein Paket im Aufbau, dessen Dateien niemand öffnet
 
 Themen: animals, food, fruit and vegetables, clothes, home, school, transport,
 weather and nature, body, jobs, sport and play, music, colours and shapes,
@@ -1996,9 +1999,10 @@ starter pack or DIR could not be seeded, 2 on a usage error.
 Gibt dem Datenordner DIR eines neuen Spielers (wird angelegt, wenn er fehlt)
 das Startpaket, wie es der Starter beim ersten Start und der Level-Editor beim
 Öffnen eines leeren Ordners tut. Existiert DIR/GameData/Levels, passiert
-nichts. Das Paket wird zuerst neben den Baum kopiert und dann verschoben, so
-sieht ein unterbrochenes Befüllen nie wie ein befüllter Ordner aus, und nichts,
-was DIR schon hat (Münzen, Käufe und Antworten des Spielers), wird ersetzt.
+nichts. Das Paket wird zuerst neben den Baum kopiert und dann verschoben,
+sodass ein unterbrochenes Befüllen nie wie ein fertig befüllter Ordner aussieht
+und nichts, was DIR schon hat (Münzen, Käufe und Antworten des Spielers),
+ersetzt wird.
 
   --pack PACKDIR  der Ordner, der GameData des Pakets enthält (Standard: der
                   mit dem Werkzeug installierte)
@@ -2037,7 +2041,7 @@ wird nichts hinzugefügt.
   --pack PACKDIR  der Ordner, der GameData des Pakets enthält (Standard: der
                   mit dem Werkzeug installierte)
   --pictures copy|link  die Dateien des Pakets kopieren (Standard) oder, wo das
-                  Dateisystem es erlaubt, hart verlinken: nur für einen
+                  Dateisystem es erlaubt, als Hardlinks anlegen: nur für einen
                   Spieldatenbaum im Aufbau, dessen Dateien niemand öffnet
 
 Rückgabewert: 0, wenn das Paket hinzugefügt wurde oder schon da war, 1, wenn

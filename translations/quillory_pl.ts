@@ -1489,19 +1489,19 @@ changed then), 2 on a usage error.
         <translation>Użycie: quillory-levels classroom-setup --host HOST --database NAME --user OWNER
          [--port PORT] [--seats N] [--sslmode MODE] [--prefix PREFIX]
 
-Konfiguruje serwer PostgreSQL klasy tak, by każdy komputer miał dostęp tylko
-do własnych odpowiedzi. Uruchom raz, jako właściciel bazy danych (OWNER, którego
+Konfiguruje serwer PostgreSQL klasy tak, by każdy komputer miał dostęp tylko do
+własnych odpowiedzi. Uruchom raz jako właściciel bazy danych (OWNER, którego
 hasło pochodzi z własnego pliku haseł OWNER, ~/.pgpass lub PGPASSFILE); OWNER
-musi mieć prawo tworzenia ról. Wszystkie odpowiedzi na serwerze zostają, a
-komputery, które wciąż logują się jako OWNER, działają dalej, dopóki nie
-zostaną przeniesione.
+musi mieć prawo tworzenia ról. Wszystkie odpowiedzi zapisane już na serwerze
+zostają zachowane, a komputery, które wciąż logują się jako OWNER, działają
+dalej, dopóki nie zostaną przestawione na własne loginy.
 
 Tworzy:
   - N loginów dla komputerów (3, jeśli nie podano), PREFIX_seat_01,
     PREFIX_seat_02, ... numerowanych dalej po wcześniej utworzonych, więc
     ponowne uruchomienie dodaje komputery;
   - login nauczyciela PREFIX_teacher, tylko za pierwszym razem; widok „Cała
-    klasa” loguje się nim;
+    klasa” loguje się za jego pomocą;
   - reguły, których pilnuje serwer: login komputera czyta i zapisuje tylko
     jego własne odpowiedzi, login nauczyciela czyta odpowiedzi wszystkich
     komputerów, a żaden login komputera nie czyta ani nie zmienia hasła
@@ -1512,7 +1512,7 @@ wypisuje wiersz pliku haseł PostgreSQL, a dla komputera także jego
 progress.ini. Hasła są pokazywane tylko ten jeden raz i nigdzie indziej nie są
 przechowywane: każdy wiersz umieść w pliku haseł konta, które gra na danym
 komputerze (czytelnym tylko dla tego konta, tryb 0600), wiersz nauczyciela we
-własnym pliku nauczyciela, a każdy progress.ini w GameData/Data danego
+własnym pliku haseł nauczyciela, a każdy progress.ini w GameData/Data danego
 komputera.
 
 Kod wyjścia: 0, gdy serwer skonfigurowano, 1, gdy odmówił (nic się wtedy nie
@@ -1611,7 +1611,7 @@ Pomaga autorom pisać poziomy Quillory bez ręcznego liczenia kolumn.
 
 Polecenia:
   check [DIR]          wypisz każdy poziom, którego gracz nie otworzy lub nigdy nie rozwiąże
-  new-picture N ...    zapisz poziom z obrazkami N: mówione słowo i piętnaście obrazków
+  new-picture N ...    zapisz poziom z obrazkami N: wypowiadane słowo i piętnaście obrazków
   new-sentence N ...   zapisz poziom ze zdaniem N: zdanie z luką i osiem słów
   library search WORD  wypisz obrazki słowa z biblioteki obrazków
   make-picture N ...   zapisz poziom z obrazkami N z biblioteki obrazków
@@ -1656,10 +1656,10 @@ nie pozwala graczowi otworzyć lub rozwiązać poziomu:
 Znajduje brakujące opisy, nieznane typy ćwiczeń (także ze spacją na końcu),
 odpowiedzi, które nie są liczbami lub są poza zakresem, brakujące lub
 nieczytelne obrazki, foldery, których gra nigdy nie znajdzie (np. &apos;07&apos; dla
-poziomu 7), dowiązania w GameData/Levels prowadzące do siebie, donikąd lub
-poza folder, oraz poziomy, do których gracze nie dotrą: wybór poziomu
-przechodzi dalej tylko, gdy istnieją poziomy 11, 21, 31, ..., a „Następny
-poziom” prowadzi tylko z poziomu tuż przed nim.
+poziomu 7), dowiązania w GameData/Levels prowadzące do siebie, donikąd lub poza
+folder, oraz poziomy, do których gracze nie dotrą: wybór poziomu przechodzi na
+kolejne strony tylko wtedy, gdy istnieją poziomy 11, 21, 31, ..., a przycisk
+„Następny poziom” prowadzi do poziomu tylko z poziomu bezpośrednio przed nim.
 
 Kod wyjścia: 0, gdy wszystkie poziomy wyglądają dobrze, 1, gdy znaleziono
 problemy, 2 przy błędzie użycia.
@@ -1690,10 +1690,11 @@ not be written, 2 on a usage error.
 </source>
         <translation>Użycie: quillory-levels new-picture N --word WORD --answer K [--dir DIR] IMAGE1 ... IMAGE15
 
-Zapisuje poziom z obrazkami N w DIR/GameData/Levels/N: przycisk dźwięku mówi
-WORD, a gracz szuka go wśród piętnastu obrazków. Obrazek K jest dobry.
+Zapisuje poziom z obrazkami N w DIR/GameData/Levels/N: przycisk dźwięku
+wypowiada WORD, a gracz szuka go wśród piętnastu obrazków. Obrazek K to dobra
+odpowiedź.
 
-  --word WORD   co mówi przycisk dźwięku, najwyżej 60 znaków
+  --word WORD   co wypowiada przycisk dźwięku, najwyżej 60 znaków
   --answer K    numer dobrego obrazka, od 1 do 15
   --dir DIR     folder zawierający GameData (domyślnie: bieżący folder);
                 GameData/Levels jest tworzony, jeśli go brakuje
@@ -1703,9 +1704,10 @@ system potrafi odczytać (PNG, JPEG, BMP, GIF, ...); każdy jest zapisywany jako
 PNG.
 
 N zapisuje się tak, jak gra nazywa foldery poziomów: 7, a nie 07. Istniejący
-poziom nigdy nie jest nadpisywany. Teksty mieszczą się w jednym wierszu; plik
-poziomu jest zapisywany w Windows-1252, gdy się w nim mieszczą, a w
-przeciwnym razie w UTF-8. Gdy poziom zostanie odrzucony, nic nie zostaje.
+poziom nigdy nie jest nadpisywany. Teksty muszą mieścić się w jednym wierszu;
+plik poziomu jest zapisywany w Windows-1252, gdy da się je w nim zapisać, a w
+przeciwnym razie w UTF-8. Gdy poziom zostanie odrzucony, nic po nim nie
+zostaje.
 
 Kod wyjścia: 0, gdy poziom zapisano, 1, gdy go odrzucono lub nie dało się go
 zapisać, 2 przy błędzie użycia.
@@ -1739,17 +1741,17 @@ Zapisuje poziom ze zdaniem N w DIR/GameData/Levels/N: zdanie pokazuje tekst
 przed luką, lukę i tekst po niej; gracz przeciąga do luki dobre słowo spośród
 ośmiu.
 
-  --say TEXT     co mówi przycisk dźwięku, zwykle całe zdanie
-  --before TEXT  zdanie przed luką (może być puste: &quot;&quot;)
-  --after TEXT   zdanie po luce (może być puste: &quot;&quot;)
+  --say TEXT     co wypowiada przycisk dźwięku, zwykle całe zdanie
+  --before TEXT  część zdania przed luką (może być pusta: &quot;&quot;)
+  --after TEXT   część zdania po luce (może być pusta: &quot;&quot;)
   --answer K     numer dobrego słowa, od 1 do 8
   --dir DIR      folder zawierający GameData (domyślnie: bieżący folder);
                  GameData/Levels jest tworzony, jeśli go brakuje
 
-Każdy tekst i każde słowo ma najwyżej 60 znaków w jednym wierszu; plik poziomu
-jest zapisywany w Windows-1252, gdy się w nim mieszczą, a w przeciwnym razie w
-UTF-8. N zapisuje się tak, jak gra nazywa foldery poziomów: 7, a nie 07.
-Istniejący poziom nigdy nie jest nadpisywany.
+Każdy tekst i każde słowo może mieć najwyżej 60 znaków i musi mieścić się w
+jednym wierszu; plik poziomu jest zapisywany w Windows-1252, gdy da się je w
+nim zapisać, a w przeciwnym razie w UTF-8. N zapisuje się tak, jak gra nazywa
+foldery poziomów: 7, a nie 07. Istniejący poziom nigdy nie jest nadpisywany.
 
 Kod wyjścia: 0, gdy poziom zapisano, 1, gdy go odrzucono lub nie dało się go
 zapisać, 2 przy błędzie użycia.
@@ -1906,7 +1908,7 @@ not be written, 2 on a usage error.
 </source>
         <translation>Użycie: quillory-levels make-picture N --word WORD [--distractors same|near|far] [--seed S] [--dir DIR]
 
-Zapisuje poziom z obrazkami N z biblioteki obrazków: przycisk dźwięku mówi
+Zapisuje poziom z obrazkami N z biblioteki obrazków: przycisk dźwięku wypowiada
 WORD, jedno pole pokazuje jego obrazek, a pozostałe czternaście inne słowa, z
 tematu WORD (same), z pokrewnych tematów (near) lub z odległych tematów (far,
 domyślnie). Poziom nigdy nie pokazuje dwóch obrazków jednego słowa, dwóch słów
@@ -1956,9 +1958,9 @@ could not be written, 2 on a usage error.
 
 Zapisuje poziomy z obrazkami N, N+1, ... N+K-1, po jednym dla każdego z K słów
 z THEME, o które nie pyta jeszcze żaden poziom z obrazkami w DIR; słowa, które
-młodzi uczniowie poznają najpierw, idą na początek. Bez --distractors pozostałe
-obrazki zależą od stopnia słowa: odległe dla pierwszych słów, pokrewne tematy
-dla częstych, ten sam temat dla rzadszych.
+młodzi uczniowie poznają najwcześniej, są pierwsze. Bez --distractors pozostałe
+obrazki zależą od stopnia trudności słowa: odległe tematy dla pierwszych słów,
+pokrewne tematy dla częstych, ten sam temat dla rzadszych.
 
   --seed S       to samo S daje za każdym razem te same poziomy (domyślnie: zegar)
   --dir DIR      folder zawierający GameData (domyślnie: bieżący folder)
@@ -1997,10 +1999,11 @@ starter pack or DIR could not be seeded, 2 on a usage error.
 
 Daje folderowi danych DIR nowego gracza (tworzonemu, jeśli go brakuje) pakiet
 startowy, tak jak program uruchamiający przy pierwszym starcie i edytor
-poziomów przy otwieraniu pustego folderu. Gdy DIR/GameData/Levels istnieje,
-nic się nie dzieje. Pakiet jest najpierw kopiowany obok drzewa, a potem
-przenoszony, więc przerwane zasiewanie nigdy nie wygląda jak gotowy folder, a
-nic, co DIR już ma (monety, zakupy i odpowiedzi gracza), nie jest zastępowane.
+poziomów przy otwieraniu pustego folderu. Gdy DIR/GameData/Levels istnieje, nic
+się nie dzieje. Pakiet jest najpierw kopiowany obok drzewa, a potem
+przenoszony, więc przerwane przygotowywanie folderu nigdy nie wygląda jak
+gotowy folder, a nic, co DIR już ma (monety, zakupy i odpowiedzi gracza), nie
+jest zastępowane.
 
   --pack PACKDIR  folder zawierający GameData pakietu (domyślnie: zainstalowany
                   z narzędziem)
