@@ -181,8 +181,11 @@ public:
                 } else if (!options_.qtFolder.isEmpty() && language != kPseudoLanguage) {
                     // Qt's own texts are a nicety: without them its buttons
                     // stay English, which is no reason to refuse the language.
+                    // Only Qt's base module's: the widgets' buttons and dialogs
+                    // are there, and the other modules' cost start-up time.
                     loaded.qt = std::make_unique<QTranslator>();
-                    if (!loaded.qt->load(QStringLiteral("qt_%1").arg(language), options_.qtFolder))
+                    if (!loaded.qt->load(QStringLiteral("qtbase_%1").arg(language),
+                                         options_.qtFolder))
                         loaded.qt.reset();
                 }
             }
