@@ -151,6 +151,7 @@ void Document::reload(int select) {
 }
 
 void Document::retranslate() {
+    forgetCheckedLevels();
     readLevels();
     if (readable_ || level_ == 0)
         return;

@@ -48,8 +48,14 @@ Fingerprint fingerprintOf(const std::string& level) {
 }
 
 // The content problems of the levels checked in this process, by fingerprint.
+// They are sentences in the language they were checked in.
 class ContentCache {
 public:
+    void clear() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        known_.clear();
+    }
+
     std::vector<std::string> problems(const std::string& level) {
         const Fingerprint print = fingerprintOf(level);
         {
@@ -105,6 +111,10 @@ void describe(LevelSummary& summary) {
 }
 
 } // namespace
+
+void forgetCheckedLevels() {
+    contentCache().clear();
+}
 
 LevelOverview listLevels() {
     LevelOverview overview;

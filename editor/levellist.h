@@ -45,4 +45,9 @@ struct LevelOverview {
 // Raises EditorError when the levels folder cannot be listed.
 LevelOverview listLevels();
 
+// The problems kept from earlier calls are sentences in the language they
+// were found in: after a change of language, this makes the next
+// listLevels() check every level again.
+void forgetCheckedLevels();
+
 } // namespace editor

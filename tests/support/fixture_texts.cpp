@@ -196,9 +196,13 @@ int neededWidth(const QWidget* widget, int* has) {
             return -1;
         *has = label->contentsRect().width();
         const QString text = plain(label->text(), label->textFormat());
+        // With a buddy, the "&" marks the shortcut's letter and is not shown.
+        const bool mnemonic = label->buddy() != nullptr;
         int widest = 0;
         for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+            widest = std::max(
+                widest, mnemonic ? label->fontMetrics().size(Qt::TextShowMnemonic, line).width()
+                                 : label->fontMetrics().horizontalAdvance(line));
         return widest + 2 * label->margin() + 2 * label->indent() * (label->indent() > 0 ? 1 : 0);
     }
     return -1;

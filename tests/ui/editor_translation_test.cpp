@@ -292,6 +292,13 @@ TEST_F(EditorInEveryLanguage, ThePseudoLanguageWrapsEveryTextOnEveryPageAndQuest
     EXPECT_EQ(errors.messages, std::vector<std::string>{});
 }
 
+// A change of text asks the layouts for room in posted events, which the
+// window takes in before it paints again: the sizes a person sees are the
+// ones after them.
+void settleLayouts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // Where the English already overflows a control, a translation may take as
 // much room as the English does there, and no more than its control
 // anywhere else.
@@ -312,6 +319,7 @@ TEST_F(EditorInEveryLanguage, EveryTextFitsItsControlInEveryShippedLanguage) {
         ASSERT_TRUE(translations.setComputerLanguage(language)) << language.toStdString();
         int shot = 0;
         visitEverything([&](QWidget* shown) {
+            settleLayouts();
             for (const ClippedText& found : clippedTexts(shown)) {
                 if (language == game::kEnglish)
                     englishOverflow[found.where] =
