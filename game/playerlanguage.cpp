@@ -38,21 +38,17 @@ PlayerLanguageRead readPlayerLanguage(int player) {
     const std::string path = playerLanguageFile(player);
     if (!rt::fileExists(path))
         return read;
+    // One line and nothing after it; the second is read only to see that.
     std::vector<std::string> lines;
     try {
-        rt::TextReader reader(path);
-        while (!reader.atEnd() && lines.size() <= 1) {
-            std::string line = reader.readLine(kLineKeep);
-            if (!(reader.atEnd() && line.empty()))
-                lines.push_back(std::move(line));
-        }
-        reader.close();
+        lines = rt::readTextLines(path, 2, kLineKeep);
     } catch (const rt::FileError&) {
         lines.clear();
     }
-    const QString code = lines.size() == 1 && lines[0].rfind(kLanguageKey, 0) == 0
-                             ? QString::fromStdString(lines[0].substr(kLanguageKey.size()))
-                             : QStringLiteral("?");
+    const QString code =
+        lines.size() == 2 && lines[1].empty() && lines[0].rfind(kLanguageKey, 0) == 0
+            ? QString::fromStdString(lines[0].substr(kLanguageKey.size()))
+            : QStringLiteral("?");
     if (!wellFormed(code)) {
         read.problem =
             QCoreApplication::translate("PlayerLanguage",

@@ -247,3 +247,23 @@ std::vector<ClippedText> clippedTexts(QWidget* window) {
     }
     return found;
 }
+
+void FitCheck::look(const QString& language, QWidget* window) {
+    for (const ClippedText& found : clippedTexts(window)) {
+        if (language == QLatin1String("en"))
+            englishOverflow_[found.where] = std::max(englishOverflow_[found.where], found.needed);
+        else if (found.needed > englishOverflow_.value(found.where, found.has) + 1)
+            clipped_ << language + QStringLiteral(" ") + found.describe();
+    }
+    const QString shots = qEnvironmentVariable("QUILLORY_TEST_SHOTS");
+    if (!shots.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2%3-%4.png")
+                                .arg(shots, shotPrefix_, language)
+                                .arg(++shots_[language], 2, 10, QLatin1Char('0')));
+}
+
+QStringList FitCheck::clipped() const {
+    QStringList unique = clipped_;
+    unique.removeDuplicates();
+    return unique;
+}

@@ -4,9 +4,11 @@
 // never passed through a translation, and which do not fit their control.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -41,3 +43,23 @@ struct ClippedText {
     QString describe() const;
 };
 std::vector<ClippedText> clippedTexts(QWidget* window);
+
+// Every language's clipped texts, each window looked at in English first.
+// The game's screens have a fixed layout made for fonts narrower than the
+// ones that stand in for them, so a few English captions already overflow a
+// little: a translation may take as much room as the English does there,
+// and no more than its control anywhere else. Screenshots of each window go
+// to QUILLORY_TEST_SHOTS when it is set, for reading them through by eye.
+class FitCheck {
+public:
+    explicit FitCheck(QString shotPrefix) : shotPrefix_(std::move(shotPrefix)) {}
+    void look(const QString& language, QWidget* window);
+    // "language window: control ... needs N px, has M", each once.
+    QStringList clipped() const;
+
+private:
+    QString shotPrefix_;
+    QHash<QString, int> englishOverflow_;
+    QStringList clipped_;
+    QHash<QString, int> shots_;
+};

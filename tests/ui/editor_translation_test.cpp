@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -299,17 +298,11 @@ void settleLayouts() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// Where the English already overflows a control, a translation may take as
-// much room as the English does there, and no more than its control
-// anywhere else.
 TEST_F(EditorInEveryLanguage, EveryTextFitsItsControlInEveryShippedLanguage) {
     QStringList languages = game::shippedLanguages();
     ASSERT_FALSE(languages.isEmpty());
     languages.prepend(game::kEnglish);
-    QHash<QString, int> englishOverflow;
-    QStringList clipped;
-    // Pictures of every page in every language, to read them through by eye.
-    const QString shots = qEnvironmentVariable("QUILLORY_TEST_SHOTS");
+    FitCheck fits(QStringLiteral("editor-"));
     for (const QString& language : languages) {
         // The visit saves, copies and deletes: each language starts from
         // the folder as the first found it.
@@ -317,26 +310,14 @@ TEST_F(EditorInEveryLanguage, EveryTextFitsItsControlInEveryShippedLanguage) {
         asker = BoxAsker();
         game::Translations translations(options());
         ASSERT_TRUE(translations.setComputerLanguage(language)) << language.toStdString();
-        int shot = 0;
         visitEverything([&](QWidget* shown) {
             settleLayouts();
-            for (const ClippedText& found : clippedTexts(shown)) {
-                if (language == game::kEnglish)
-                    englishOverflow[found.where] =
-                        std::max(englishOverflow[found.where], found.needed);
-                else if (found.needed > englishOverflow.value(found.where, found.has) + 1)
-                    clipped << language + QStringLiteral(" ") + found.describe();
-            }
-            if (!shots.isEmpty())
-                shown->grab().save(QStringLiteral("%1/editor-%2-%3.png")
-                                       .arg(shots, language)
-                                       .arg(++shot, 2, 10, QLatin1Char('0')));
+            fits.look(language, shown);
         });
         window.reset();
         EXPECT_EQ(errors.messages, std::vector<std::string>{}) << language.toStdString();
     }
-    clipped.removeDuplicates();
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+    EXPECT_TRUE(fits.clipped().isEmpty()) << fits.clipped().join('\n').toStdString();
 }
 
 TEST_F(EditorInEveryLanguage, AChangeOfLanguageReachesTheOpenWindow) {

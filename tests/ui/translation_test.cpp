@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QHash>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QTabWidget>
@@ -133,38 +132,17 @@ TEST_F(InEveryLanguage, ThePseudoLanguageWrapsEveryTextOnEveryScreenAndWindow) {
     EXPECT_EQ(g.errors.messages, std::vector<std::string>{});
 }
 
-// The game's screens have a fixed layout made for fonts narrower than the
-// ones that stand in for them, so a few English captions already overflow a
-// little; a translation may take as much room as the English does there,
-// and no more than its control anywhere else.
 TEST_F(InEveryLanguage, EveryTextFitsItsControlInEveryShippedLanguage) {
     QStringList languages = game::shippedLanguages();
     languages.prepend(game::kEnglish);
-    QHash<QString, int> englishOverflow;
-    QStringList clipped;
-    // Pictures of every screen in every language, to read them through by eye.
-    const QString shots = qEnvironmentVariable("QUILLORY_TEST_SHOTS");
+    FitCheck fits(QString{});
     for (const QString& language : languages) {
         game::Translations translations(options());
         ASSERT_TRUE(translations.setComputerLanguage(language)) << language.toStdString();
         Game g(QSize(1366, 768), &translations);
-        int shot = 0;
-        visitEverything(g, [&](QWidget* window) {
-            for (const ClippedText& found : clippedTexts(window)) {
-                if (language == game::kEnglish)
-                    englishOverflow[found.where] =
-                        std::max(englishOverflow[found.where], found.needed);
-                else if (found.needed > englishOverflow.value(found.where, found.has) + 1)
-                    clipped << language + QStringLiteral(" ") + found.describe();
-            }
-            if (!shots.isEmpty())
-                window->grab().save(QStringLiteral("%1/%2-%3.png")
-                                        .arg(shots, language)
-                                        .arg(++shot, 2, 10, QLatin1Char('0')));
-        });
+        visitEverything(g, [&](QWidget* window) { fits.look(language, window); });
     }
-    clipped.removeDuplicates();
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join('\n').toStdString();
+    EXPECT_TRUE(fits.clipped().isEmpty()) << fits.clipped().join('\n').toStdString();
 }
 
 TEST_F(InEveryLanguage, APlayersLanguageShowsOnTheGameScreensAndTheComputersOnTheRest) {
