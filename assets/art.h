@@ -20,7 +20,8 @@ inline constexpr const char* kShopCat = ":/art/shop_cat.png";
 inline constexpr const char* kShopForest = ":/art/shop_forest.png";
 inline constexpr const char* kShopCastle = ":/art/shop_castle.png";
 
-// PNG 800 x 500: a padlock above "Locked", laid over a wallpaper not bought yet.
+// PNG 800 x 500: a padlock, laid over a wallpaper not bought yet; the window
+// writes "Locked" below it in the reader's language.
 inline constexpr const char* kPadlock = ":/art/padlock.png";
 // PNG 50 x 50, every pixel white at alpha 124: the layer that calms the wallpaper.
 inline constexpr const char* kFade = ":/art/fade.png";

@@ -3656,6 +3656,11 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Tapete %1, gesperrt</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Gesperrt</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

@@ -3645,6 +3645,11 @@ añadir, 2 si hay un error de uso.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Fondo %1, bloqueado</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

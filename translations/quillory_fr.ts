@@ -3659,6 +3659,11 @@ Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il 
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Décor %1, verrouillé</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Verrouillé</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

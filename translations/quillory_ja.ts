@@ -3639,6 +3639,11 @@ not be added, 2 on a usage error.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>かべがみ %1、ロック中</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>ロック中</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

@@ -3657,6 +3657,11 @@ Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go doda�
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Tapeta %1, zablokowana</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Zablokowana</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

@@ -3646,6 +3646,11 @@ pôde ser adicionado, 2 em caso de erro de uso.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Fundo %1, bloqueado</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Bloqueado</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

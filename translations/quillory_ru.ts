@@ -3647,6 +3647,11 @@ not be added, 2 on a usage error.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Обои %1, ещё не куплены</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Не куплены</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

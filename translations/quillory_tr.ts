@@ -3649,6 +3649,11 @@ hatasında 2.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Arka plan %1, kilitli</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Kilitli</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

@@ -3645,6 +3645,11 @@ not be added, 2 on a usage error.
         <extracomment>A wallpaper&apos;s name for a screen reader; %1 is its number, not bought yet</extracomment>
         <translation>Шпалери %1, ще не куплені</translation>
     </message>
+    <message>
+        <source>Locked</source>
+        <extracomment>Written under the padlock over a wallpaper not bought yet</extracomment>
+        <translation>Не куплені</translation>
+    </message>
 </context>
 <context>
     <name>SettingsGrownUps</name>

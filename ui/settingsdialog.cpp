@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/settingsdialog.h"
 
+#include "assets/art.h"
 #include "control/gamecontroller.h"
 #include "ui/guardedconnect.h"
 #include "ui/keyboardnavigator.h"
@@ -9,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 constexpr QSize kDesignSize(537, 340);
@@ -56,6 +59,7 @@ void SettingsDialog::build() {
     }
     (new KeyboardNavigator(this, {}))->addGroup(wallpapers);
     retranslateVoiceControls();
+    labelPadlocks();
     showPadlocks();
 
     connectGuarded(ui_->voicechoice, &QComboBox::currentIndexChanged, this,
@@ -116,7 +120,39 @@ void SettingsDialog::retranslate() {
         return;
     ui_->retranslateUi(this);
     retranslateVoiceControls();
+    labelPadlocks();
     nameWallpapers();
+}
+
+// The padlock's art holds no word: "Locked" is written under the lock here,
+// in the reader's language, as large as the art had it and smaller when the
+// word is longer than the picture is wide.
+void SettingsDialog::labelPadlocks() {
+    QImage picture = designPicture(QString::fromLatin1(art::kPadlock))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return; // reported by designPicture; the lock shows without its word
+    const double scale = picture.width() / 800.0;
+    //: Written under the padlock over a wallpaper not bought yet
+    const QString word = tr("Locked");
+    QFont font = this->font();
+    font.setBold(true);
+    font.setPixelSize(qRound(84 * scale));
+    const int room = qRound(picture.width() * 0.9);
+    const int wide = QFontMetrics(font).horizontalAdvance(word);
+    if (wide > room)
+        font.setPixelSize(std::max(1, font.pixelSize() * room / wide));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(QColor(0xF3, 0xF4, 0xF6));
+    const QFontMetrics metrics(font);
+    const double baseline = 438 * scale;
+    painter.drawText(QPointF((picture.width() - metrics.horizontalAdvance(word)) / 2.0, baseline),
+                     word);
+    painter.end();
+    for (PictureBox* lock : {ui_->lock_1, ui_->lock_2, ui_->lock_3})
+        lock->setPicture(picture);
 }
 
 void SettingsDialog::retranslateVoiceControls() {

@@ -51,6 +51,7 @@ private:
     // The voice's controls are the grown-ups' own: they follow the computer's
     // language where the rest of the window follows the player's.
     void retranslateVoiceControls();
+    void labelPadlocks();
     // Shows the current player's voice and speed.
     void showVoiceSettings();
     void saveVoiceSettings();
