@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -263,6 +264,36 @@ bool TextLabel::event(QEvent* e) {
     else if (e->type() == QEvent::Leave)
         emit left();
     return handled;
+}
+
+QFont TextLabel::fittedFont() const {
+    QFont fitted = font();
+    if (wordWrap() || text().contains(u'\n'))
+        return fitted;
+    const int room = contentsRect().width() - 2 * margin();
+    const int wide = fontMetrics().horizontalAdvance(text());
+    if (room <= 0 || wide <= room)
+        return fitted;
+    const double scale = std::max(kSmallestFit, static_cast<double>(room) / wide);
+    if (fitted.pixelSize() > 0)
+        fitted.setPixelSize(std::max(1, static_cast<int>(fitted.pixelSize() * scale)));
+    else
+        fitted.setPointSizeF(fitted.pointSizeF() * scale);
+    return fitted;
+}
+
+void TextLabel::paintEvent(QPaintEvent* event) {
+    const QFont fitted = fittedFont();
+    if (fitted == font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(fitted);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), foregroundRole());
 }
 
 bool TextLabel::clickable() const {

@@ -120,6 +120,14 @@ public:
     // Something answers its clicks: it is a control, not just text.
     bool clickable() const;
 
+    // A caption on one line that is wider than its label is drawn smaller,
+    // down to this share of its font, rather than cut off: the fixed layouts
+    // were made for fonts narrower than the ones standing in for them, and a
+    // translation may be longer than the English.
+    static constexpr double kSmallestFit = 0.75;
+    // The font the caption is drawn in: the label's own, or smaller to fit.
+    QFont fittedFont() const;
+
     // For a label that can also be dragged: a press and release count as a
     // click only when the pointer moved less than the platform's drag
     // distance in between.
@@ -139,6 +147,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Keeps the text plain, and reports the pointer coming and going.
     bool event(QEvent* e) override;
 

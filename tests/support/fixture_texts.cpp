@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -203,6 +204,10 @@ int neededWidth(const QWidget* widget, int* has) {
             widest = std::max(
                 widest, mnemonic ? label->fontMetrics().size(Qt::TextShowMnemonic, line).width()
                                  : label->fontMetrics().horizontalAdvance(line));
+        // The game's labels draw a caption on one line smaller to fit, down
+        // to a share of their font: what must fit is the text at that size.
+        if (qobject_cast<const TextLabel*>(label) != nullptr && !text.contains(QLatin1Char('\n')))
+            widest = static_cast<int>(std::ceil(widest * TextLabel::kSmallestFit));
         return widest + 2 * label->margin() + 2 * label->indent() * (label->indent() > 0 ? 1 : 0);
     }
     return -1;
@@ -249,12 +254,8 @@ std::vector<ClippedText> clippedTexts(QWidget* window) {
 }
 
 void FitCheck::look(const QString& language, QWidget* window) {
-    for (const ClippedText& found : clippedTexts(window)) {
-        if (language == QLatin1String("en"))
-            englishOverflow_[found.where] = std::max(englishOverflow_[found.where], found.needed);
-        else if (found.needed > englishOverflow_.value(found.where, found.has) + 1)
-            clipped_ << language + QStringLiteral(" ") + found.describe();
-    }
+    for (const ClippedText& found : clippedTexts(window))
+        clipped_ << language + QStringLiteral(" ") + found.describe();
     const QString shots = qEnvironmentVariable("QUILLORY_TEST_SHOTS");
     if (!shots.isEmpty())
         window->grab().save(QStringLiteral("%1/%2%3-%4.png")

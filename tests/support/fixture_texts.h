@@ -44,12 +44,9 @@ struct ClippedText {
 };
 std::vector<ClippedText> clippedTexts(QWidget* window);
 
-// Every language's clipped texts, each window looked at in English first.
-// The game's screens have a fixed layout made for fonts narrower than the
-// ones that stand in for them, so a few English captions already overflow a
-// little: a translation may take as much room as the English does there,
-// and no more than its control anywhere else. Screenshots of each window go
-// to QUILLORY_TEST_SHOTS when it is set, for reading them through by eye.
+// Every language's clipped texts, each window once in every language.
+// Screenshots of each window go to QUILLORY_TEST_SHOTS when it is set, for
+// reading them through by eye.
 class FitCheck {
 public:
     explicit FitCheck(QString shotPrefix) : shotPrefix_(std::move(shotPrefix)) {}
@@ -59,7 +56,6 @@ public:
 
 private:
     QString shotPrefix_;
-    QHash<QString, int> englishOverflow_;
     QStringList clipped_;
     QHash<QString, int> shots_;
 };
