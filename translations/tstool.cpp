@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -183,52 +184,56 @@ bool isDesktopText(const QString& text) {
                        [&](const char* known) { return text == QLatin1String(known); });
 }
 
-void desktop(const QString& in, const QString& out, const QStringList& tsFiles) {
+// Copies `in` to `out`, adding after each line that `pattern` matches one
+// line per language, made by `translatedLine` from the match and the
+// language's translation of the English in capture group `englishGroup`.
+using LineMaker = std::function<QString(const QRegularExpressionMatch& match,
+                                        const QString& language, const QString& translated)>;
+
+void addTranslations(const QString& in, const QString& out, const QStringList& tsFiles,
+                     const QRegularExpression& pattern, int englishGroup,
+                     const LineMaker& translatedLine) {
     const DesktopTranslations all = desktopTranslations(tsFiles);
-    static const QRegularExpression keyLine(
-        QStringLiteral("^(Name|GenericName|Comment|Keywords)=(.*)$"));
     QStringList lines;
     for (const QString& line : QString::fromUtf8(readAll(in)).split(u'\n')) {
         lines << line;
-        const QRegularExpressionMatch match = keyLine.match(line);
+        const QRegularExpressionMatch match = pattern.match(line);
         if (!match.hasMatch())
             continue;
-        const QString english = match.captured(2);
+        const QString english = match.captured(englishGroup);
         if (!isDesktopText(english))
             fail(QStringLiteral("%1: \"%2\" is not among the desktop texts to translate")
                      .arg(in, english));
         for (const auto& [language, texts] : all) {
             const QString translated = texts.value(english);
             if (!translated.isEmpty() && translated != english)
-                lines << QStringLiteral("%1[%2]=%3").arg(match.captured(1), language, translated);
+                lines << translatedLine(match, language, translated);
         }
     }
     writeAll(out, lines.join(u'\n').toUtf8());
 }
 
+void desktop(const QString& in, const QString& out, const QStringList& tsFiles) {
+    static const QRegularExpression keyLine(
+        QStringLiteral("^(Name|GenericName|Comment|Keywords)=(.*)$"));
+    addTranslations(
+        in, out, tsFiles, keyLine, 2,
+        [](const QRegularExpressionMatch& match, const QString& language,
+           const QString& translated) {
+            return QStringLiteral("%1[%2]=%3").arg(match.captured(1), language, translated);
+        });
+}
+
 void metainfo(const QString& in, const QString& out, const QStringList& tsFiles) {
-    const DesktopTranslations all = desktopTranslations(tsFiles);
     static const QRegularExpression element(
-        QStringLiteral("^(\\s*)<(name|summary)>([^<]*)</(name|summary)>$"));
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(readAll(in)).split(u'\n')) {
-        lines << line;
-        const QRegularExpressionMatch match = element.match(line);
-        if (!match.hasMatch() || match.captured(2) != match.captured(4))
-            continue;
-        const QString english = match.captured(3);
-        if (!isDesktopText(english))
-            fail(QStringLiteral("%1: \"%2\" is not among the desktop texts to translate")
-                     .arg(in, english));
-        for (const auto& [language, texts] : all) {
-            const QString translated = texts.value(english);
-            if (!translated.isEmpty() && translated != english)
-                lines << QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
-                             .arg(match.captured(1), match.captured(2), language,
-                                  translated.toHtmlEscaped());
-        }
-    }
-    writeAll(out, lines.join(u'\n').toUtf8());
+        QStringLiteral("^(\\s*)<(name|summary)>([^<]*)</\\2>$"));
+    addTranslations(in, out, tsFiles, element, 3,
+                    [](const QRegularExpressionMatch& match, const QString& language,
+                       const QString& translated) {
+                        return QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>")
+                            .arg(match.captured(1), match.captured(2), language,
+                                 translated.toHtmlEscaped());
+                    });
 }
 
 } // namespace

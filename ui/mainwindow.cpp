@@ -208,7 +208,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::retranslate() {
     ui->retranslateUi(this);
     if (titleSource_ != nullptr)
-        ui->titletxt->setText(tr(titleSource_));
+        showTitle(titleSource_);
     if (resultSource_ != nullptr)
         ui->Scoretxt->setText(tr(resultSource_));
     showTokenCount(tokenCount_);

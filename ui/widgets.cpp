@@ -268,7 +268,9 @@ bool TextLabel::event(QEvent* e) {
 
 QFont TextLabel::fittedFont() const {
     QFont fitted = font();
-    if (wordWrap() || text().contains(u'\n'))
+    // The label's size hint is kept until its text or font changes, so a
+    // caption that fits costs a paint nothing more.
+    if (wordWrap() || sizeHint().width() <= width() || text().contains(u'\n'))
         return fitted;
     const int room = contentsRect().width() - 2 * margin();
     const int wide = fontMetrics().horizontalAdvance(text());
