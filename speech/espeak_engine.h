@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace speech {
@@ -18,5 +19,11 @@ std::vector<short> synthesizeToMemory(const std::string& text, int* sampleRate =
 // stop. The chunks are the ones the voice plays; the benchmark times the first.
 void synthesizeInChunks(const std::string& text,
                         const std::function<bool(const short* samples, int count)>& chunk);
+
+// How the voice for a language (an eSpeak NG voice name) would say a text,
+// without saying it: the engine's trace of each word (first) and the
+// phonemes (second). The English voice speaks again afterwards.
+std::pair<std::string, std::string> phonemeTrace(const std::string& languageVoice,
+                                                 const std::string& text);
 
 } // namespace speech

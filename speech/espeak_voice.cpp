@@ -12,6 +12,8 @@
 
 #include <espeak-ng/espeak_ng.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -62,11 +64,15 @@ public:
         return engine;
     }
 
-    void speak(const std::string& text, const std::string& progId) {
+    // An empty languageVoice speaks with the chosen English voice.
+    void speak(const std::string& text, const std::string& progId,
+               const std::string& languageVoice = {}) {
         std::lock_guard lock(mutex_);
         AudioOutput& output = audioOutput();
         std::optional<rt::SpeechError> outputFailure;
         espeak_ng_STATUS status = prepare();
+        if (status == ENS_OK && !languageVoice.empty())
+            status = useLanguageVoice(languageVoice);
         if (status == ENS_OK) {
             ChunkSink sink = [&, rate = sampleRate_](const short* samples, int count) {
                 try {
@@ -84,6 +90,43 @@ public:
         if (status != ENS_OK)
             throw rt::SpeechError(statusMessage(status), progId, dataFailure_.has_value());
         output.drain();
+    }
+
+    bool hasLanguageVoice(const std::string& languageVoice) {
+        std::lock_guard lock(mutex_);
+        if (prepare() != ENS_OK)
+            return false;
+        return useLanguageVoice(languageVoice) == ENS_OK;
+    }
+
+    // What eSpeak NG does with each word of the text, as its phoneme trace
+    // tells it, and the phonemes it makes.
+    std::pair<std::string, std::string> trace(const std::string& languageVoice,
+                                              const std::string& text) {
+        std::lock_guard lock(mutex_);
+        espeak_ng_STATUS status = prepare();
+        if (status == ENS_OK)
+            status = useLanguageVoice(languageVoice);
+        if (status != ENS_OK)
+            throw rt::SpeechError(statusMessage(status), kVoiceProgId);
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        FILE* sink = open_memstream(&buffer, &size);
+        if (sink == nullptr)
+            throw rt::SpeechError("cannot open a memory stream", kVoiceProgId);
+        espeak_SetPhonemeTrace(espeakPHONEMES_TRACE, sink);
+        std::string phonemes;
+        const void* position = text.c_str();
+        while (position != nullptr) {
+            const char* part = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+            if (part != nullptr)
+                phonemes += part;
+        }
+        espeak_SetPhonemeTrace(0, nullptr);
+        std::fclose(sink);
+        std::string traced(buffer != nullptr ? buffer : "", size);
+        std::free(buffer);
+        return {traced, phonemes};
     }
 
     void play(const sound::Pcm& recording) {
@@ -174,6 +217,18 @@ private:
         return ENS_OK;
     }
 
+    // Another language's voice, at the chosen speed; the English choice is
+    // applied again before the next English text.
+    espeak_ng_STATUS useLanguageVoice(const std::string& languageVoice) {
+        applied_.reset();
+        espeak_ng_STATUS status = espeak_ng_SetVoiceByName(languageVoice.c_str());
+        if (status == ENS_OK)
+            espeak_ng_SetParameter(
+                espeakRATE,
+                wanted_.wordsPerMinute > 0 ? wanted_.wordsPerMinute : kNormalWordsPerMinute, 0);
+        return status;
+    }
+
     espeak_ng_STATUS synthesize(const std::string& text, ChunkSink* sink) {
         espeak_ng_STATUS status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0,
                                                        POS_CHARACTER, 0, kTextFlags, nullptr, sink);
@@ -199,6 +254,9 @@ class EngineVoice : public Voice {
 public:
     explicit EngineVoice(std::string progId) : progId_(std::move(progId)) {}
     void speak(const std::string& text) override { Engine::instance().speak(text, progId_); }
+    void speakIn(const std::string& languageVoice, const std::string& text) override {
+        Engine::instance().speak(text, progId_, languageVoice);
+    }
     void play(const sound::Pcm& recording) override { Engine::instance().play(recording); }
 
 private:
@@ -217,6 +275,9 @@ public:
     }
     std::vector<VoiceInfo> englishVoices() override { return Engine::instance().englishVoices(); }
     void choose(const VoiceChoice& choice) override { Engine::instance().choose(choice); }
+    bool hasLanguageVoice(const std::string& languageVoice) override {
+        return Engine::instance().hasLanguageVoice(languageVoice);
+    }
 };
 
 } // namespace
@@ -238,6 +299,11 @@ std::vector<short> synthesizeToMemory(const std::string& text, int* sampleRate) 
 
 void synthesizeInChunks(const std::string& text, const ChunkSink& chunk) {
     Engine::instance().inChunks(text, chunk);
+}
+
+std::pair<std::string, std::string> phonemeTrace(const std::string& languageVoice,
+                                                 const std::string& text) {
+    return Engine::instance().trace(languageVoice, text);
 }
 
 } // namespace speech

@@ -13,6 +13,14 @@ bool Speaker::say(const std::string& text) {
     return attempt([&](Voice& voice) { voice.speak(text); });
 }
 
+bool Speaker::sayIn(const std::string& languageVoice, const std::string& text) {
+    return attempt([&](Voice& voice) { voice.speakIn(languageVoice, text); });
+}
+
+bool Speaker::hasLanguageVoice(const std::string& languageVoice) {
+    return voices_ != nullptr && voices_->hasLanguageVoice(languageVoice);
+}
+
 bool Speaker::play(const sound::Pcm& recording) {
     return attempt([&](Voice& voice) { voice.play(recording); });
 }

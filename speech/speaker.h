@@ -22,6 +22,11 @@ public:
     // failure never propagates: the first of a run of failures goes to the
     // error sink, the others are dropped. Other errors propagate as usual.
     bool say(const std::string& text);
+    // Says a text in another language with that language's voice (see
+    // Voice::speakIn), failing as say does.
+    bool sayIn(const std::string& languageVoice, const std::string& text);
+    // Whether sayIn can speak with the voice; false without an engine.
+    bool hasLanguageVoice(const std::string& languageVoice);
     // Plays a level's recording through the same voice, failing as say does.
     bool play(const sound::Pcm& recording);
 

@@ -33,6 +33,11 @@ public:
     virtual ~Voice() = default;
     // Speaks UTF-8 plain text (never markup); raises rt::SpeechError on failure.
     virtual void speak(const std::string& text) = 0;
+    // Speaks UTF-8 plain text with the engine's voice for another language
+    // (an eSpeak NG voice name: "de", "pt-br", "cmn-latn-pinyin"), at the
+    // chosen speed; the chosen English voice speaks again afterwards.
+    // Raises rt::SpeechError on failure.
+    virtual void speakIn(const std::string& languageVoice, const std::string& text) = 0;
     // Plays a recording through the same output, returning once it has been
     // heard; raises rt::SpeechError on failure.
     virtual void play(const sound::Pcm& recording) = 0;
@@ -47,6 +52,9 @@ public:
     virtual std::vector<VoiceInfo> englishVoices() { return {}; }
     // Every voice created from now on speaks so.
     virtual void choose(const VoiceChoice& /*choice*/) {}
+    // Whether the engine has the voice for another language that speakIn
+    // takes, so that a caller can fall back to English before it speaks.
+    virtual bool hasLanguageVoice(const std::string& languageVoice) = 0;
 };
 
 // The eSpeak NG engine, played through the program's own sound output.
