@@ -23,13 +23,6 @@ int drawFromClock() {
     return std::uniform_int_distribution<int>(0, 4)(generator);
 }
 
-// What the game says of its own is said in English, the language of its
-// voices, whatever the screens show; the texts are marked all the same, so
-// that their translations are there for the player's own language later.
-QString english(const char* source) {
-    return QString::fromLatin1(source);
-}
-
 QString fromAnsi(const std::string& bytes) {
     return QString::fromStdString(rt::ansiToUtf8(bytes));
 }
@@ -59,6 +52,7 @@ void GameController::start() {
     game::createTree(true);
     game::removeInterruptedSaves();
     loadVoiceSettings();
+    loadTalkMode();
 }
 
 void GameController::recordAnswer(const game::GivenAnswer& given) {
@@ -132,7 +126,7 @@ void GameController::reloadLevels() {
 // ---- Levels ----------------------------------------------------------------------
 
 void GameController::openLevel(const std::string& folder) {
-    say(english(QT_TR_NOOP("Level %1")).arg(QString::fromStdString(folder)));
+    sayOwn(game::said::kLevelNumber, QString::fromStdString(folder));
     session_.openLevel(folder, *this);
 }
 
@@ -162,10 +156,10 @@ void GameController::exerciseReady(game::ExerciseType type) {
 
 void GameController::goToNextLevel() {
     if (std::optional<std::string> next = session_.nextLevel()) {
-        say(english(QT_TR_NOOP("Great Job!")));
+        sayOwn(game::said::kGreatJob);
         openLevel(*next);
     } else {
-        say(english(QT_TR_NOOP("There is no next level. Returning home...")));
+        sayOwn(game::said::kNoNextLevel);
         showHome();
     }
     session_.earnToken();
@@ -174,15 +168,56 @@ void GameController::goToNextLevel() {
 bool GameController::answerPicture(int cell) {
     const bool right = session_.answerPicture(cell);
     emit answerJudged(right);
+    sayResult(right);
     return right;
 }
 
 bool GameController::verify() {
     const bool right = session_.verify();
     if (!right)
-        say(english(QT_TR_NOOP("Sorry, but thats not right.")));
+        sayOwn(game::said::kNotRight);
     emit answerJudged(right);
+    sayResult(right);
     return right;
+}
+
+void GameController::sayResult(bool right) {
+    if (muted_ || talkMode_ == game::TalkMode::EnglishOnly)
+        return;
+    sayOwn(right ? game::said::kCorrect : game::said::kTryAgain);
+    if (!right || session_.levelType() != game::ExerciseType::Picture)
+        return;
+    const game::TalkOrder order = talkOrder();
+    if (!order.own)
+        return;
+    if (const game::Gloss* gloss = levelGloss()) {
+        speakLevelText();
+        sayInPlayerLanguage(game::spokenForm(*gloss));
+    }
+}
+
+const game::Gloss* GameController::levelGloss() {
+    const std::string& level = session_.levelFolder();
+    if (level.empty() || !game::isDigits(level) || options_.translations == nullptr)
+        return nullptr;
+    if (level != glossesLevel_) {
+        glossesLevel_ = level;
+        // A damaged file costs only its glosses; the level tool's check
+        // reports it to the level's author.
+        glosses_ = game::readGlosses(game::levelFolder(level)).glosses;
+    }
+    const auto found = glosses_.find(options_.translations->playerLanguage());
+    return found != glosses_.end() ? &found->second : nullptr;
+}
+
+QString GameController::glossLine() {
+    if (talkMode_ == game::TalkMode::EnglishOnly ||
+        session_.levelType() != game::ExerciseType::Picture || !talkOrder().own)
+        return {};
+    const game::Gloss* gloss = levelGloss();
+    if (gloss == nullptr)
+        return {};
+    return QString::fromStdString(session_.levelText()) + QStringLiteral(" \u00B7 ") + gloss->text;
 }
 
 // ---- Practice --------------------------------------------------------------------
@@ -212,7 +247,7 @@ bool GameController::buy(int item) {
     if (item < 1 || item > game::kWallpaperItemCount || session_.isBought(item))
         return false;
     if (!session_.buy(item)) {
-        say(english(QT_TR_NOOP("Sorry, you dont have enugh tokens.")));
+        sayOwn(game::said::kNotEnoughTokens);
         return false;
     }
     emit purchasesChanged();
@@ -302,7 +337,17 @@ void GameController::choosePlayer(int k) {
     if (k < 1 || k > static_cast<int>(players.size()))
         return;
     const game::Player player = players[static_cast<std::size_t>(k - 1)];
-    say(game::spokenPlayerName(player.number, player.name));
+    if (player.name.empty()) {
+        sayOwn(game::said::kPlayerNumber, QString::number(player.number));
+    } else if (!muted_) {
+        // A name is no text to translate: it is said once, by the voice of
+        // the language the player hears first.
+        const game::TalkOrder order = talkOrder();
+        if (order.own && (order.ownFirst || !order.english))
+            sayInPlayerLanguage(QString::fromStdString(player.name));
+        else
+            speaker_.say(player.name);
+    }
     switchToPlayer(player.number);
 }
 
@@ -313,6 +358,7 @@ void GameController::switchToPlayer(int number) {
     game::removeInterruptedSaves(number);
     applyPlayerLanguage();
     rt::guarded([this] { loadVoiceSettings(); });
+    rt::guarded([this] { loadTalkMode(); });
     emit playerChanged(number);
     emit purchasesChanged();
     poll();
@@ -356,15 +402,98 @@ void GameController::unmute() {
     if (muted_)
         muted_ = false;
     else if (speaker_.failing())
-        speaker_.say(
-            english(QT_TR_NOOP("Hello!"))
-                .toStdString()); // a second failure stays quiet: it was reported once already
+        sayOwn(game::said::kHello); // a second failure stays quiet: it was reported once already
     emit soundStateChanged();
 }
 
 void GameController::say(const QString& text) {
     if (!muted_)
         speaker_.say(text.toStdString());
+}
+
+void GameController::sayOwn(const game::OwnText& text, const QString& value,
+                            const game::OwnText* inner) {
+    if (muted_)
+        return;
+    const auto fill = [&](QString said, const QString& innerSaid) {
+        if (inner != nullptr)
+            return said.arg(innerSaid.arg(value));
+        return value.isNull() ? said : said.arg(value);
+    };
+    const auto english = [&] {
+        speaker_.say(fill(QString::fromLatin1(text.source),
+                          inner != nullptr ? QString::fromLatin1(inner->source) : QString())
+                         .toStdString());
+    };
+    const game::TalkOrder order = talkOrder();
+    QString own;
+    if (order.own) {
+        own = options_.translations->spokenInPlayerLanguage(text.context, text.source);
+        QString ownInner;
+        if (inner != nullptr) {
+            ownInner = options_.translations->spokenInPlayerLanguage(inner->context, inner->source);
+            if (ownInner.isNull())
+                own.clear();
+        }
+        if (!own.isNull())
+            own = fill(own, ownInner);
+    }
+    // A text without a translation is said in English, once.
+    if (own.isNull()) {
+        english();
+        return;
+    }
+    if (order.english && !order.ownFirst)
+        english();
+    sayInPlayerLanguage(own);
+    if (order.english && order.ownFirst)
+        english();
+}
+
+void GameController::sayInPlayerLanguage(const QString& text) {
+    if (!muted_ && options_.translations != nullptr)
+        speaker_.sayIn(game::languageVoice(options_.translations->playerLanguage()),
+                       text.toStdString());
+}
+
+game::TalkOrder GameController::talkOrder() {
+    if (options_.translations == nullptr)
+        return {};
+    const QString language = options_.translations->playerLanguage();
+    const bool english = language == game::kEnglish || language == game::kPseudoLanguage;
+    game::TalkOrder order = game::talkOrder(talkMode_, english);
+    if (!order.own)
+        return order;
+    const std::string voice = game::languageVoice(language);
+    auto known = languageVoices_.find(voice);
+    if (known == languageVoices_.end()) {
+        known = languageVoices_.emplace(voice, speaker_.hasLanguageVoice(voice)).first;
+        // Said once: the game goes on in English, which every player hears anyway.
+        if (!known->second && options_.voices != nullptr)
+            rt::report(tr("The voice for %1 is not installed, so the game speaks English "
+                          "only. Installing eSpeak NG's voices (the espeak-ng-data package) "
+                          "brings it.")
+                           .arg(game::languageName(language))
+                           .toStdString());
+    }
+    return known->second ? order : game::TalkOrder{};
+}
+
+void GameController::loadTalkMode() {
+    const game::TalkModeRead read = game::readTalkMode(session_.player());
+    talkMode_ = read.mode;
+    if (!read.problem.empty())
+        rt::report(read.problem);
+}
+
+game::TalkMode GameController::talkModeChoice(int number) const {
+    return game::readTalkMode(number).mode;
+}
+
+void GameController::chooseTalkMode(int number, game::TalkMode mode) {
+    game::writeTalkMode(mode, number);
+    if (number == session_.player())
+        talkMode_ = mode;
 }
 
 // The level's own recording when it has one the output can play, the
@@ -392,7 +521,7 @@ const sound::Pcm* GameController::levelRecording() {
 
 void GameController::greet() {
     const int n = options_.drawGreeting ? options_.drawGreeting() : drawFromClock();
-    say(QString::fromStdString(game::greeting(n)));
+    sayOwn(game::greetingText(n));
 }
 
 void GameController::loadVoiceSettings() {

@@ -8,9 +8,12 @@
 // engine's voices), so every rule here is tested without a window.
 #pragma once
 
+#include "game/glosses.h"
 #include "game/languages.h"
 #include "game/players.h"
 #include "game/session.h"
+#include "game/spokentexts.h"
+#include "game/talkmode.h"
 #include "game/voicesettings.h"
 #include "runtime/guard.h"
 #include "sound/recording.h"
@@ -21,6 +24,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,6 +141,23 @@ public:
     // playing, changes the screens at once.
     QString playerLanguageChoice(int number) const;
     void choosePlayerLanguage(int number, const QString& language);
+    // In which language the game speaks to a player: read from, and
+    // written to, the player's folder.
+    game::TalkMode talkModeChoice(int number) const;
+    void chooseTalkMode(int number, game::TalkMode mode);
+    // What the player who is playing hears.
+    game::TalkMode talkMode() const { return talkMode_; }
+
+    // Says a text of the game's own in English, in the player's language or
+    // in both, as the player's talk mode says. `value` goes in for %1, the
+    // same in every language (a number); with `inner`, %1 is that text of
+    // the game's own, itself with `value`, in the same language.
+    void sayOwn(const game::OwnText& text, const QString& value = {},
+                const game::OwnText* inner = nullptr);
+    // After a right answer in a picture level, in a talk mode that speaks the
+    // player's language: the level's English word and its meaning in that
+    // language, as shown ("apple · manzana"). Empty otherwise.
+    QString glossLine();
     // Leaves the level on screen as "Return Home" would, then shows the game
     // as it stands for player `number`.
     void switchToPlayer(int number);
@@ -206,7 +227,18 @@ private:
     // The language of the player who is playing, or the computer's on "Who is playing?".
     void applyPlayerLanguage();
     void loadVoiceSettings();
+    void loadTalkMode();
     void applyVoiceChoice();
+    // The order of languages the player hears now, with the player's
+    // language's voice; English only when that voice is missing.
+    game::TalkOrder talkOrder();
+    // The player's language's voice says `text`.
+    void sayInPlayerLanguage(const QString& text);
+    // A right or a wrong answer, in a talk mode that speaks the player's
+    // language: the result, and after a right picture the word and its gloss.
+    void sayResult(bool right);
+    // The open level's gloss in the player's language, read once per level.
+    const game::Gloss* levelGloss();
     // The open level's recording, decoded once per level; nothing when it has
     // none or it cannot be played.
     const sound::Pcm* levelRecording();
@@ -226,4 +258,10 @@ private:
     // The level whose recording was looked for, and what was found.
     std::string recordingLevel_;
     std::optional<sound::Pcm> recording_;
+    game::TalkMode talkMode_ = game::TalkMode::EnglishOnly;
+    // Which languages' voices the engine has, asked once each.
+    std::map<std::string, bool> languageVoices_;
+    // The level whose glosses were read, and what was read.
+    std::string glossesLevel_;
+    game::Glosses glosses_;
 };

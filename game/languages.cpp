@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace game {
@@ -28,7 +30,32 @@ struct Catalogs {
     QString language = kEnglish;
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
+    // The spoken forms, by context and source joined with a tab.
+    std::map<QString, QString> spoken;
 };
+
+QString spokenKey(const QString& context, const QString& source) {
+    return context + u'\t' + source;
+}
+
+// context<TAB>source<TAB>spoken form, "#" comments. A file the build made
+// from our own sources: a line that does not parse is dropped, and the
+// translations test finds it long before.
+std::map<QString, QString> readSpokenForms(const QString& path) {
+    std::map<QString, QString> forms;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return forms;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(u'\r');
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList columns = line.split(u'\t');
+        if (columns.size() == 3 && !columns[2].isEmpty())
+            forms[spokenKey(columns[0], columns[1])] = columns[2];
+    }
+    return forms;
+}
 
 bool isLayoutDirectionQuery(const char* context, const char* source) {
     return context != nullptr && source != nullptr &&
@@ -158,7 +185,7 @@ public:
 
     void followComputer() {
         const QWriteLocker writing(&lock_);
-        player_ = Catalogs{QString(), nullptr, nullptr};
+        player_ = Catalogs{QString(), nullptr, nullptr, {}};
     }
 
     // The language's files, or English (and problem_ set) when they cannot be had.
@@ -178,7 +205,11 @@ public:
                     problem_ = QStringLiteral("The translation %1/%2.qm cannot be read.")
                                    .arg(options_.folder, file);
                     ok = false;
-                } else if (!options_.qtFolder.isEmpty() && language != kPseudoLanguage) {
+                } else if (language != kPseudoLanguage) {
+                    loaded.spoken = readSpokenForms(
+                        QStringLiteral("%1/spoken_%2.tsv").arg(options_.folder, language));
+                }
+                if (ok && !options_.qtFolder.isEmpty() && language != kPseudoLanguage) {
                     // Qt's own texts are a nicety: without them its buttons
                     // stay English, which is no reason to refuse the language.
                     // Only Qt's base module's: the widgets' buttons and dialogs
@@ -202,7 +233,7 @@ public:
     Options options_;
     Catalogs computer_;
     // language empty: the player follows the computer.
-    Catalogs player_{QString(), nullptr, nullptr};
+    Catalogs player_{QString(), nullptr, nullptr, {}};
     QString problem_;
     std::function<bool()> grownUpsInFront_;
     mutable QReadWriteLock lock_;
@@ -274,6 +305,19 @@ QString Translations::playerLanguage() const {
 
 QString Translations::problem() const {
     return router_->problem_;
+}
+
+QString Translations::spokenInPlayerLanguage(const char* context, const char* source) const {
+    const QReadLocker reading(&router_->lock_);
+    const Catalogs& side = router_->shownToPlayer();
+    if (!side.own || side.language == kPseudoLanguage)
+        return {};
+    const auto form =
+        side.spoken.find(spokenKey(QString::fromLatin1(context), QString::fromLatin1(source)));
+    if (form != side.spoken.end())
+        return form->second;
+    QString text = side.own->translate(context, source);
+    return text.isEmpty() ? QString() : text;
 }
 
 void Translations::setGrownUpsInFront(std::function<bool()> inFront) {

@@ -83,6 +83,13 @@ public:
     QString playerLanguage() const;
     QString problem() const;
 
+    // A text of the program's own as the voice says it in the language the
+    // game's screens show: the spoken form that language ships for it
+    // (spoken_<language>.tsv beside the translation: vowel marks, kana),
+    // else its translation. Null in English, or when the text has no
+    // translation.
+    QString spokenInPlayerLanguage(const char* context, const char* source) const;
+
     // Qt's own texts follow the computer's language while this says a
     // grown-ups' window is in front, and the player's otherwise.
     void setGrownUpsInFront(std::function<bool()> inFront);

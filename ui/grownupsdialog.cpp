@@ -5,6 +5,7 @@
 #include "control/gamecontroller.h"
 #include "game/languages.h"
 #include "game/players.h"
+#include "game/talkmode.h"
 #include "runtime/guard.h"
 #include "ui/guardedconnect.h"
 #include "ui/holdbutton.h"
@@ -87,6 +88,7 @@ void GrownUpsDialog::build() {
     connectGuarded(ui_->keepbt, &QPushButton::clicked, this, [this] { keepPlayer(); });
     connectGuarded(ui_->closebt, &QPushButton::clicked, this, [this] { close(); });
     connectGuarded(ui_->languagechoice, &QComboBox::activated, this, [this] { chooseLanguage(); });
+    connectGuarded(ui_->talkchoice, &QComboBox::activated, this, [this] { chooseTalkMode(); });
     connectGuarded(ui_->playerlist, &QListWidget::currentRowChanged, this, [this] {
         keepPlayer();
         clearMessage();
@@ -184,7 +186,38 @@ void GrownUpsDialog::fillFields() {
     const QString language =
         player != nullptr ? controller_.playerLanguageChoice(player->number) : QString();
     languages->setCurrentIndex(std::max(0, languages->findData(language)));
+    QComboBox* talk = ui_->talkchoice;
+    const game::TalkMode mode = player != nullptr ? controller_.talkModeChoice(player->number)
+                                                  : game::TalkMode::EnglishOnly;
+    talk->setCurrentIndex(std::max(0, talk->findData(static_cast<int>(mode))));
     updateButtons();
+}
+
+void GrownUpsDialog::listTalkModes() {
+    QComboBox* talk = ui_->talkchoice;
+    const QSignalBlocker quiet(talk);
+    const QVariant chosen = talk->currentData();
+    talk->clear();
+    for (game::TalkMode mode : game::kTalkModes)
+        talk->addItem(tr(game::talkModeName(mode)), static_cast<int>(mode));
+    talk->setCurrentIndex(std::max(0, talk->findData(chosen)));
+}
+
+void GrownUpsDialog::chooseTalkMode() {
+    const int number = selectedPlayer();
+    const game::Player* player = roster() != nullptr ? roster()->find(number) : nullptr;
+    if (player == nullptr)
+        return;
+    const auto mode = static_cast<game::TalkMode>(ui_->talkchoice->currentData().toInt());
+    if (!rt::guarded([&] { controller_.chooseTalkMode(number, mode); })) {
+        fillFields();
+        return;
+    }
+    const QString name = game::playerName(number, player->name);
+    showMessage([name, mode] {
+        //: %1 is a player's name, %2 one of the choices of "The game speaks:"
+        return tr("The game speaks to %1: %2.").arg(name, tr(game::talkModeName(mode)));
+    });
 }
 
 // "Use the computer's language", English, then every shipped language in its
@@ -229,6 +262,7 @@ void GrownUpsDialog::updateButtons() {
     ui_->removebt->setEnabled(selected && roster() != nullptr && roster()->count() > 1);
     ui_->addbt->setEnabled(roster() != nullptr && !roster()->full());
     ui_->languagechoice->setEnabled(selected && roster() != nullptr);
+    ui_->talkchoice->setEnabled(selected && roster() != nullptr);
 }
 
 void GrownUpsDialog::showMessage(Text text) {
@@ -381,6 +415,7 @@ void GrownUpsDialog::retranslate() {
         return;
     ui_->retranslateUi(this);
     listLanguages();
+    listTalkModes();
     // Shown only until the Progress section takes the tab's place.
     if (ui_->progressplaceholder != nullptr)
         ui_->progressplaceholder->setText(tr("Each player's answers will show here."));

@@ -69,6 +69,8 @@ private:
     void fillFields();
     void listLanguages();
     void chooseLanguage();
+    void listTalkModes();
+    void chooseTalkMode();
     // A message is kept as what makes its text, so that it can be said again
     // in another language.
     using Text = std::function<QString()>;

@@ -7,6 +7,7 @@
 #include "game/paths.h"
 #include "game/pictures.h"
 #include "game/sentence.h"
+#include "game/spokentexts.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
 #include "ui/accessibility.h"
@@ -63,8 +64,6 @@ constexpr int kPlayerButtonGap = 16;
 constexpr int kTokenLabelMinWidth = 112;
 // A level button's caption in English, from which its level is read.
 constexpr const char* kEnglishCaption = "englishCaption";
-// The token count as the label shows it and the voice says it.
-constexpr const char* kTokenCount = QT_TRANSLATE_NOOP("MainWindow", "%1 Tokens");
 
 using std::chrono::milliseconds;
 constexpr milliseconds kPollInterval{500};
@@ -367,7 +366,7 @@ void MainWindow::placePanels(bool withShop) {
     ui->bookico->move(kPanelLeft.book, ui->bookico->y());
     if (withShop) {
         ui->Shop->move(kPanelLeft.shop, ui->Shop->y());
-        showTitle(QT_TR_NOOP("Welcome!"));
+        showTitle(game::said::kWelcome.source);
     }
     ui->game1pictures->move(kPanelLeft.pictures, ui->game1pictures->y());
 }
@@ -426,10 +425,10 @@ void MainWindow::showScreen(Screen screen) {
         hideHome();
         showPlayerButtons();
         ui->players->show();
-        showTitle(QT_TR_NOOP("Who is playing?"));
+        showTitle(game::said::kWhoIsPlaying.source);
         break;
     case Screen::Levels:
-        showTitle(QT_TR_NOOP("Select a Level!"));
+        showTitle(game::said::kSelectLevel.source);
         showPracticeButton();
         ui->levels->show();
         hideHome();
@@ -441,7 +440,7 @@ void MainWindow::showScreen(Screen screen) {
     case Screen::Shop:
         ui->Shop->show();
         hideHome();
-        showTitle(QT_TR_NOOP("Token Shop"));
+        showTitle(game::said::kTokenShop.source);
         break;
     }
 }
@@ -452,7 +451,7 @@ void MainWindow::showHome() {
     ui->Shop->hide();
     ui->gamepn->hide();
     ui->levels->hide();
-    showTitle(QT_TR_NOOP("Welcome!"));
+    showTitle(game::said::kWelcome.source);
     ui->levelselect->show();
     ui->bookico->show();
     ui->exitgame->show();
@@ -484,12 +483,13 @@ void MainWindow::levelOpening() {
     ui->score_good->hide();
     ui->score_bad->hide();
     ui->Scoretxt->hide();
+    ui->glosstxt->hide();
     ui->nextlv->hide();
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
-    showTitle(type == game::ExerciseType::Picture ? QT_TR_NOOP("Select the right Image!")
-                                                  : QT_TR_NOOP("Complete the proposition"));
+    showTitle(type == game::ExerciseType::Picture ? game::said::kSelectImage.source
+                                                  : game::said::kCompleteSentence.source);
 }
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
@@ -529,7 +529,7 @@ void MainWindow::loadCellPictures() {
     }
     ui->game1pictures->hide();
     ui->game2words->hide();
-    showTitle(QT_TR_NOOP("Loading the pictures..."));
+    showTitle(game::said::kLoadingPictures.source);
     pendingPictures_ =
         std::make_unique<game::LevelPictures>(std::move(paths), game::kCellSize, pictureDecoder_);
     pictureWatcher_ = std::make_unique<QFutureWatcher<game::DecodedPicture>>();
@@ -565,7 +565,15 @@ void MainWindow::stopLoadingPictures() {
 void MainWindow::showResult(bool right) {
     ui->score_good->setVisible(right);
     ui->score_bad->setVisible(!right);
-    showResultText(right ? QT_TR_NOOP("Correct!") : QT_TR_NOOP("Try Again!"));
+    showResultText(right ? game::said::kCorrect.source : game::said::kTryAgain.source);
+    // The word's meaning in the player's language, in a talk mode that
+    // speaks it; shown before the voice says it.
+    const QString gloss = right ? controller_.glossLine() : QString();
+    ui->glosstxt->setText(gloss);
+    ui->glosstxt->setAccessibleName(gloss);
+    ui->glosstxt->setVisible(!gloss.isEmpty());
+    if (!gloss.isEmpty())
+        ui->glosstxt->repaint();
     if (right) {
         ui->nextlv->show();
         keyboard_->focus(ui->nextlv);
@@ -677,12 +685,11 @@ void MainWindow::nameBlank() {
 
 void MainWindow::speakTitle() {
     if (titleSource_ != nullptr)
-        controller_.say(QString::fromLatin1(titleSource_));
+        controller_.sayOwn({"MainWindow", titleSource_});
 }
 
 void MainWindow::speakTokenCount() {
-    controller_.say(QString::fromLatin1(QT_TR_NOOP("You have %1"))
-                        .arg(QString::fromLatin1(kTokenCount).arg(tokenCount_)));
+    controller_.sayOwn(game::said::kYouHave, tokenCount_, &game::said::kTokenCount);
 }
 
 // The struck-out loudspeaker (on top of the plain one) shows while sound is
@@ -744,7 +751,7 @@ void MainWindow::nameShopItems() {
 
 void MainWindow::showTokenCount(const QString& count) {
     tokenCount_ = count;
-    ui->tokenstxt->setText(tr(kTokenCount).arg(count));
+    ui->tokenstxt->setText(tr(game::said::kTokenCount.source).arg(count));
     // The label grows with its text, as a count of two digits or more needs.
     ui->tokenstxt->resize(std::max(kTokenLabelMinWidth, ui->tokenstxt->sizeHint().width()),
                           ui->tokenstxt->height());

@@ -15,6 +15,10 @@ class RecordingVoice : public speech::Voice {
 public:
     explicit RecordingVoice(RecordingVoices& owner) : owner_(owner) {}
     void speak(const std::string& text) override { owner_.spoken.push_back(text); }
+    // Another language's voice is written before its text: "[es] ¡Correcto!".
+    void speakIn(const std::string& voice, const std::string& text) override {
+        owner_.spoken.push_back("[" + voice + "] " + text);
+    }
     void play(const sound::Pcm& recording) override { owner_.played.push_back(recording.source); }
 
 private:

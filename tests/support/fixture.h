@@ -17,6 +17,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     std::unique_ptr<speech::Voice> create(const std::string& progId) override;
     std::vector<speech::VoiceInfo> englishVoices() override { return voices; }
     void choose(const speech::VoiceChoice& choice) override { choices.push_back(choice); }
+    // The languages' voices the engine lacks.
+    std::vector<std::string> missingLanguageVoices;
+    bool hasLanguageVoice(const std::string& voice) override {
+        return std::find(missingLanguageVoices.begin(), missingLanguageVoices.end(), voice) ==
+               missingLanguageVoices.end();
+    }
 };
 
 class ErrorList : public rt::ErrorSink {

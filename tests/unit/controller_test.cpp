@@ -35,12 +35,16 @@ public:
         return {{"gmw/en", "English (Great Britain)"}, {"gmw/en-US", "English (America)"}};
     }
     void choose(const speech::VoiceChoice& choice) override { choices.push_back(choice); }
+    bool hasLanguageVoice(const std::string&) override { return true; }
 
 private:
     class Voice : public speech::Voice {
     public:
         explicit Voice(std::vector<std::string>& spoken) : spoken_(spoken) {}
         void speak(const std::string& text) override { spoken_.push_back(text); }
+        void speakIn(const std::string& voice, const std::string& text) override {
+            spoken_.push_back("[" + voice + "] " + text);
+        }
         void play(const sound::Pcm&) override {}
 
     private:
