@@ -482,6 +482,10 @@ Ses: eSpeak NG.</translation>
         <source>Hello!</source>
         <translation>Merhaba!</translation>
     </message>
+    <message>
+        <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameFolder</name>
@@ -637,6 +641,50 @@ Ses: eSpeak NG.</translation>
         <source>Move level %1 to %2</source>
         <extracomment>An undo step.</extracomment>
         <translation>%1. bölümü %2. sıraya taşı</translation>
+    </message>
+</context>
+<context>
+    <name>Glosses</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a language, a tab and the meaning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language is not a language code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meaning is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meaning is longer than 60 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meaning holds control characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language has a meaning already</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than 64 KB</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -850,6 +898,40 @@ The name of the list of players for a screen reader</extracomment>
         <source>Removed %1.</source>
         <extracomment>%1 is the removed player&apos;s name</extracomment>
         <translation>%1 silindi.</translation>
+    </message>
+    <message>
+        <source>The game speaks:</source>
+        <extracomment>Above the list of languages the game speaks to a player in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game speaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My language, then English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English, then my language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My language only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game speaks to %1: %2.</source>
+        <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2932,6 +3014,10 @@ hatasında 2.
     <message>
         <source>The language chosen in %1 cannot be read, so the computer&apos;s language is used. Choosing it again on the grown-ups&apos; page saves it anew.</source>
         <translation>%1 içinde seçilen dil okunamıyor, bu yüzden bilgisayarın dili kullanılıyor. Dili büyükler sayfasında yeniden seçerseniz yeniden kaydedilir.</translation>
+    </message>
+    <message>
+        <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
