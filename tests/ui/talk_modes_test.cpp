@@ -112,6 +112,23 @@ TEST_F(TalkModes, ArabicIsSaidFromItsVowelledFormAndShownWithout) {
     EXPECT_EQ(g.find<TextLabel>("glosstxt")->text(), "apple · تفاحة");
 }
 
+TEST_F(TalkModes, ADamagedGlossesFileCostsOnlyItsMeanings) {
+    game::writeTalkMode(game::TalkMode::EnglishThenMine, game::kFirstPlayer);
+    for (const char* damaged : {"es manzana\n", "es\tman\xffzana\n", "\t\t\t\n"}) {
+        SCOPED_TRACE(damaged);
+        writeFile("GameData/Levels/1/glosses.txt", damaged);
+        game::Translations translations(options());
+        Game g(QSize(1366, 768), &translations);
+        g.clickName("levelselect");
+        g.clickName("level_button_1");
+        EXPECT_EQ(answer(g, "imgsel_4"),
+                  (std::vector<std::string>{"Correct!", "[es] ¡Correcto!"}));
+        EXPECT_FALSE(g.find<TextLabel>("glosstxt")->isVisible());
+        EXPECT_TRUE(g.find("nextlv")->isVisible());
+        EXPECT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
+    }
+}
+
 TEST_F(TalkModes, AMissingVoiceFallsBackToEnglishWithOneMessage) {
     game::writeTalkMode(game::TalkMode::MineOnly, game::kFirstPlayer);
     game::Translations translations(options());
