@@ -285,10 +285,10 @@ TEST(Layout, LaterCreatedControlsLieOnTopWhereTheGameReliesOnIt) {
 }
 
 TEST(Layout, ExactlyTheControlsHiddenAtStartAreMarked) {
-    const QStringList expected = {"enablesound",   "levels",     "gamepn",          "Shop",
-                                  "score_bad",     "Scoretxt",   "score_good",      "nextlv",
-                                  "game1pictures", "game2words", "bought_1",        "bought_2",
-                                  "bought_3",      "players",    "sysicon_players", "practise"};
+    const QStringList expected = {
+        "enablesound", "levels",  "gamepn",          "Shop",       "score_bad", "Scoretxt",
+        "score_good",  "nextlv",  "game1pictures",   "game2words", "bought_1",  "bought_2",
+        "bought_3",    "players", "sysicon_players", "practise",   "glosstxt"};
     Forms f;
     QStringList marked;
     for (QWidget* root : f.roots())
