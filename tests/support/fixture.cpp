@@ -15,6 +15,9 @@ class RecordingVoice : public speech::Voice {
 public:
     explicit RecordingVoice(RecordingVoices& owner) : owner_(owner) {}
     void speak(const std::string& text) override { owner_.spoken.push_back(text); }
+    void speakIn(const std::string& /*languageVoice*/, const std::string& text) override {
+        owner_.spoken.push_back(text);
+    }
     void play(const sound::Pcm& recording) override { owner_.played.push_back(recording.source); }
 
 private:

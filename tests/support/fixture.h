@@ -36,6 +36,7 @@ public:
     std::unique_ptr<speech::Voice> create(const std::string& progId) override;
     std::vector<speech::VoiceInfo> englishVoices() override { return voices; }
     void choose(const speech::VoiceChoice& choice) override { choices.push_back(choice); }
+    bool hasLanguageVoice(const std::string& /*languageVoice*/) override { return true; }
 };
 
 class ErrorList : public rt::ErrorSink {
