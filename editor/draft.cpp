@@ -364,7 +364,7 @@ void changeGloss(PictureDraft& draft, const std::string& language, const std::st
 
 std::string glossesFileBytes(const PictureDraft& draft) {
     bool readable = true;
-    const std::string bytes = fileBytes(draft.glosses, &readable);
+    std::string bytes = fileBytes(draft.glosses, &readable);
     // The other languages' lines would be lost.
     if (!readable)
         //: %1 is a level's glosses file.
