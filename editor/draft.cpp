@@ -3,6 +3,8 @@
 
 #include "editor/errors.h"
 #include "editor/texts.h"
+#include "game/glosses.h"
+#include "game/languages.h"
 #include "game/paths.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -139,6 +142,44 @@ std::string pictureProblem(const std::string& file, int cell) {
     return {};
 }
 
+// The meanings the grown-up typed, held to what a level's glosses file
+// keeps; nothing is cut, so the page keeps what was typed until it fits.
+void checkGlosses(const std::map<std::string, std::string>& changes,
+                  std::vector<std::string>& problems) {
+    for (const auto& [language, typed] : changes) {
+        const QString name = game::languageName(QString::fromStdString(language));
+        if (!rt::isValidUtf8(typed)) {
+            //: %1 is a language's name in itself, such as "Deutsch".
+            problems.push_back(filled(
+                QCoreApplication::translate("LevelDraft", "The meaning in %1 is not UTF-8 text."),
+                name));
+            continue;
+        }
+        const QString text = QString::fromStdString(typed).trimmed();
+        if (text.contains(u'\t'))
+            //: %1 is a language's name in itself, such as "Deutsch".
+            problems.push_back(
+                filled(QCoreApplication::translate(
+                           "LevelDraft", "The meaning in %1 holds a tab; write it without one."),
+                       name));
+        else if (std::any_of(text.begin(), text.end(),
+                             [](QChar c) { return c.category() == QChar::Other_Control; }))
+            //: %1 is a language's name in itself, such as "Deutsch".
+            problems.push_back(filled(
+                QCoreApplication::translate("LevelDraft", "The meaning in %1 holds a line break; "
+                                                          "it must stay on one line."),
+                name));
+        // Counted as the game counts when it reads the file.
+        if (text.size() > game::kLongestGloss)
+            //: %1 is a language's name in itself, such as "Deutsch".
+            problems.push_back(
+                filled(QCoreApplication::translate(
+                           "LevelDraft", "The meaning in %1 is %2 characters long; a level keeps "
+                                         "at most %3."),
+                       name, int(text.size()), game::kLongestGloss));
+    }
+}
+
 void checkRecording(const std::string& file, std::vector<std::string>& problems) {
     if (file.empty())
         return;
@@ -175,6 +216,7 @@ std::vector<std::string> pictureProblems(const PictureDraft& draft) {
         problems.push_back(
             filled(QCoreApplication::translate("LevelDraft", "Cells %1 have no picture."), empty));
     checkRecording(draft.recording, problems);
+    checkGlosses(draft.glossChanges, problems);
     return problems;
 }
 
@@ -226,6 +268,9 @@ LevelDraft loadDraft(int n) {
                 draft.pictures[index(cell)] = path;
         }
         draft.recording = sound::findRecording(game::levelFolder(number)).value_or("");
+        const std::string glosses = game::levelFolder(number) + "/" + game::kGlossesFile;
+        if (rt::fileExists(glosses))
+            draft.glosses = glosses;
         return draft;
     }
     case game::ExerciseType::Sentence: {
@@ -274,6 +319,101 @@ std::vector<std::string> draftProblems(const LevelDraft& draft) {
     if (const auto* picture = std::get_if<PictureDraft>(&draft))
         return pictureProblems(*picture);
     return sentenceProblems(std::get<SentenceDraft>(draft));
+}
+
+namespace {
+
+// The glosses file's bytes; none when there is no file, or when it cannot
+// be read, as `readable` then says.
+std::string fileBytes(const std::string& file, bool* readable = nullptr) {
+    if (readable != nullptr)
+        *readable = true;
+    if (file.empty())
+        return {};
+    QFile device(QFile::decodeName(file.c_str()));
+    if (device.open(QIODevice::ReadOnly) && device.size() <= game::kLargestGlossesFile)
+        return device.readAll().toStdString();
+    if (readable != nullptr)
+        *readable = false;
+    return {};
+}
+
+// The level's own meaning in `language`, as the game reads it: none from a
+// file the game cannot read either (the level tool's check names it).
+QString levelGloss(const PictureDraft& draft, const std::string& language) {
+    const game::Glosses glosses = game::parseGlosses(fileBytes(draft.glosses)).glosses;
+    const auto found = glosses.find(QString::fromStdString(language));
+    return found == glosses.end() ? QString() : found->second.text;
+}
+
+} // namespace
+
+std::string draftGloss(const PictureDraft& draft, const std::string& language) {
+    const auto typed = draft.glossChanges.find(language);
+    if (typed != draft.glossChanges.end())
+        return typed->second;
+    return levelGloss(draft, language).toStdString();
+}
+
+void changeGloss(PictureDraft& draft, const std::string& language, const std::string& text) {
+    if (QString::fromStdString(text).trimmed() == levelGloss(draft, language))
+        draft.glossChanges.erase(language);
+    else
+        draft.glossChanges[language] = text;
+}
+
+std::string glossesFileBytes(const PictureDraft& draft) {
+    bool readable = true;
+    std::string bytes = fileBytes(draft.glosses, &readable);
+    // The other languages' lines would be lost.
+    if (!readable)
+        //: %1 is a level's glosses file.
+        throw EditorError(filled(
+            QCoreApplication::translate("LevelDraft", "The meanings in %1 cannot be read, so they "
+                                                      "cannot be changed."),
+            draft.glosses));
+    if (draft.glossChanges.empty())
+        return bytes;
+    // Lines without their '\n'; a line's '\r' stays with it.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    // New lines end as the file's do; a new file's as the game writes them.
+    const std::string newline =
+        bytes.empty() || bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    const auto lineOf = [](const std::string& language, const std::string& typed) {
+        return language + "\t" + QString::fromStdString(typed).trimmed().toStdString();
+    };
+    std::map<std::string, std::string> left = draft.glossChanges;
+    std::string out;
+    for (const std::string& line : lines) {
+        const auto changed = left.find(line.substr(0, line.find('\t')));
+        if (changed == left.end() || line.find('\t') == std::string::npos) {
+            out += line + "\n";
+            continue;
+        }
+        if (!QString::fromStdString(changed->second).trimmed().isEmpty())
+            out += lineOf(changed->first, changed->second) +
+                   (!line.empty() && line.back() == '\r' ? "\r\n" : "\n");
+        left.erase(changed);
+    }
+    // The last line had no line end: it keeps none, unless lines follow it.
+    if (!bytes.empty() && bytes.back() != '\n' && !out.empty())
+        out.pop_back();
+    for (const auto& [language, typed] : left) {
+        if (QString::fromStdString(typed).trimmed().isEmpty())
+            continue;
+        if (!out.empty() && out.back() != '\n')
+            out += newline;
+        out += lineOf(language, typed) + newline;
+    }
+    // Nothing but blank lines is no file.
+    if (QString::fromStdString(out).trimmed().isEmpty())
+        return {};
+    return out;
 }
 
 std::string draftTitle(const LevelDraft& draft) {

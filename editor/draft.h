@@ -9,6 +9,7 @@
 #include "game/pictures.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,14 @@ struct PictureDraft {
     // as sound.wav/.flac/.ogg/.mp3 after its content), or empty when the
     // game's voice says it.
     std::string recording;
+    // The level's glosses file (GameData/Levels/n/glosses.txt: its word's
+    // meanings in other languages), or empty when it has none. A save keeps
+    // its lines byte for byte, but for the languages in glossChanges.
+    std::string glosses;
+    // Meanings the grown-up typed, by language code ("de", "pt_BR"): each
+    // takes the place of that language's line (its spoken form, which was
+    // the old meaning's, goes with it); an empty one removes the line.
+    std::map<std::string, std::string> glossChanges;
 
     bool operator==(const PictureDraft&) const = default;
 };
@@ -71,6 +80,19 @@ std::vector<std::string> draftProblems(const LevelDraft& draft);
 // ("it lasts longer than 10 seconds"), by the game's own decoder; empty when
 // it would. Decodes the whole file.
 std::string recordingProblem(const std::string& file);
+
+// The meaning in `language` as the page shows it: the one typed, else the
+// level's; empty when there is none.
+std::string draftGloss(const PictureDraft& draft, const std::string& language);
+// The grown-up typed `text` as the meaning in `language`. What the level
+// holds already (leading and trailing spaces aside) is no change, so the
+// level's file stays as it is.
+void changeGloss(PictureDraft& draft, const std::string& language, const std::string& text);
+// The glosses file a save writes for the draft: the level's own bytes when
+// no meaning changed, else its lines with the changed languages' replaced,
+// removed or added at the end. Empty: no file. Raises EditorError when the
+// level's file cannot be read.
+std::string glossesFileBytes(const PictureDraft& draft);
 
 // A short description for lists and undo texts: the word, or the sentence
 // with its blank shown as "___".

@@ -4,6 +4,7 @@
 #include "editor/errors.h"
 #include "editor/progressmoves.h"
 #include "editor/texts.h"
+#include "game/glosses.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
 #include "runtime/errors.h"
@@ -277,6 +278,20 @@ void writeRecording(const std::string& folder, const std::string& recording) {
     copyFile(recording, folder + "/" + *name);
 }
 
+// The level's glosses go with it, changed only where the grown-up changed a
+// meaning.
+void writeGlosses(const std::string& folder, const PictureDraft& picture) {
+    const std::string bytes = glossesFileBytes(picture);
+    if (bytes.empty())
+        return;
+    const std::string path = folder + "/" + game::kGlossesFile;
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
+        throw EditorError(filled(QCoreApplication::translate("GameFolder", "Cannot write %1: %2."),
+                                 path, file.errorString()));
+}
+
 void writeDraft(const std::string& folder, const LevelDraft& draft) {
     if (const auto* picture = std::get_if<PictureDraft>(&draft)) {
         game::NewPictureLevel level;
@@ -285,6 +300,7 @@ void writeDraft(const std::string& folder, const LevelDraft& draft) {
         level.pictures = picture->pictures;
         game::writePictureLevelFiles(folder, level);
         writeRecording(folder, picture->recording);
+        writeGlosses(folder, *picture);
         return;
     }
     const auto& sentence = std::get<SentenceDraft>(draft);

@@ -7,6 +7,7 @@
 #include "editorapp/importdialog.h"
 #include "editorapp/levelpreview.h"
 #include "editorapp/recordingrow.h"
+#include "game/languages.h"
 #include "game/pictures.h"
 #include "sound/recording.h"
 #include "speech/speaker.h"
@@ -69,21 +70,31 @@ void convertEach(To& to, const From& from, Convert convert) {
 }
 
 // The pages hold what the grown-up sees; the document holds it as a draft.
-PictureForm pictureForm(const editor::PictureDraft& draft) {
+// The page shows one language's meaning of the word (`glossLanguage`, none
+// when empty); the draft keeps the level's others as they are.
+PictureForm pictureForm(const editor::PictureDraft& draft, const QString& glossLanguage) {
     PictureForm form;
     form.word = fromUtf8(draft.word);
     form.answer = draft.answer;
     convertEach(form.files, draft.pictures, fromUtf8);
     form.recording = fromUtf8(draft.recording);
+    if (!glossLanguage.isEmpty())
+        form.gloss = fromUtf8(editor::draftGloss(draft, toUtf8(glossLanguage)));
     return form;
 }
 
-editor::PictureDraft pictureDraft(const PictureForm& form) {
+// `before` is the draft the page showed, whose glosses the form does not hold.
+editor::PictureDraft pictureDraft(const PictureForm& form, const editor::PictureDraft& before,
+                                  const QString& glossLanguage) {
     editor::PictureDraft draft;
     draft.word = toUtf8(form.word);
     draft.answer = form.answer;
     convertEach(draft.pictures, form.files, toUtf8);
     draft.recording = toUtf8(form.recording);
+    draft.glosses = before.glosses;
+    draft.glossChanges = before.glossChanges;
+    if (!glossLanguage.isEmpty())
+        editor::changeGloss(draft, toUtf8(glossLanguage), toUtf8(form.gloss));
     return draft;
 }
 
@@ -120,6 +131,7 @@ EditorWindow::EditorWindow(const Options& options, QWidget* parent)
     filter_->setSourceModel(levels_);
     buildActions();
     buildLayout();
+    picturePage()->setGlossLanguage(glossLanguage());
     connectDocument();
     newPictureLevel();
     updateActions();
@@ -276,6 +288,13 @@ void EditorWindow::changeEvent(QEvent* event) {
         // they were read in: read again (the list follows).
         document_->retranslate();
         highlightEditedLevel();
+        // The gloss field follows the computer's language, with the level's
+        // meaning in it.
+        if (picturePage()->glossLanguage() != glossLanguage()) {
+            picturePage()->setGlossLanguage(glossLanguage());
+            if (document_->isReadable() && document_->isPicture())
+                showDraft();
+        }
         showPage();
         if (noticeText_ && !ui_->notice->isHidden()) {
             const QString notice = noticeText_();
@@ -407,7 +426,7 @@ void EditorWindow::showDraft() {
         loading_ = true;
         const auto restore = qScopeGuard([this] { loading_ = false; });
         if (const auto* picture = std::get_if<editor::PictureDraft>(&draft))
-            picturePage()->setForm(pictureForm(*picture));
+            picturePage()->setForm(pictureForm(*picture, glossLanguage()));
         else
             sentencePage()->setForm(sentenceForm(std::get<editor::TypedSentence>(draft)));
     }
@@ -417,13 +436,19 @@ void EditorWindow::showDraft() {
 void EditorWindow::takePageDraft() {
     editor::PageDraft draft;
     if (document_->isPicture())
-        draft = pictureDraft(picturePage()->form());
+        draft = pictureDraft(picturePage()->form(),
+                             std::get<editor::PictureDraft>(document_->draft()), glossLanguage());
     else
         draft = typedSentence(sentencePage()->form());
     if (loading_)
         document_->settleDraft(std::move(draft));
     else
         document_->changeDraft(std::move(draft));
+}
+
+QString EditorWindow::glossLanguage() const {
+    const QString language = options_.glossLanguage ? options_.glossLanguage() : QString();
+    return language == game::kEnglish ? QString() : language;
 }
 
 void EditorWindow::chooseRow(const QModelIndex& current) {

@@ -44,6 +44,10 @@ public:
         QString libraryFolder;
         // The starter pack an empty data folder is seeded with.
         QString starterPack;
+        // The language whose meaning of a picture level's word the page
+        // edits: the computer's, as the editor's translations have it. None,
+        // or English, hides the field.
+        std::function<QString()> glossLanguage;
     };
 
     explicit EditorWindow(const Options& options, QWidget* parent = nullptr);
@@ -108,6 +112,8 @@ private:
     void updateActions();
     // The page's draft as the grown-up left it, handed to the document.
     void takePageDraft();
+    // The language the picture page's gloss field follows; empty for none.
+    QString glossLanguage() const;
     // The note above the page, made by `text` now and again when the
     // language changes.
     void showNotice(std::function<QString()> text);

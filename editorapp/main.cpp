@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     options.asker = &asker;
     options.libraryFolder = QString::fromStdString(tools::PictureLibrary::defaultFolder());
     options.starterPack = QString::fromStdString(editor::defaultStarterPack());
+    // A grown-up writes a picture level's word's meaning in their own language.
+    options.glossLanguage = [&translations] { return translations.computerLanguage(); };
     EditorWindow window(options);
     // Room for the list, the cells and the preview, within the screen.
     const QSize screen = window.screen()->availableSize();

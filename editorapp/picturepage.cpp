@@ -4,6 +4,7 @@
 #include "editor/library.h"
 #include "editorapp/cellgrid.h"
 #include "editorapp/recordingrow.h"
+#include "game/languages.h"
 #include "tools/picture_library.h"
 #include "ui/guardedconnect.h"
 #include "ui_picturepage.h"
@@ -43,7 +44,8 @@ PicturePage::PicturePage(QWidget* parent)
     // Through the cells and the recording's buttons, which the layout does
     // not see.
     setTabOrder(ui_->word, ui_->hear);
-    setTabOrder(ui_->hear, ui_->cells->cell(0));
+    setTabOrder(ui_->hear, ui_->gloss);
+    setTabOrder(ui_->gloss, ui_->cells->cell(0));
     setTabOrder(ui_->cells->cell(14), ui_->openPictures);
     setTabOrder(ui_->openPictures, ui_->markRight);
     setTabOrder(ui_->markRight, ui_->clearCell);
@@ -55,6 +57,12 @@ PicturePage::PicturePage(QWidget* parent)
 
     connectGuarded(ui_->word, &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.word = text;
+        emit changed();
+    });
+    // Kept whole as typed, however long: a meaning too long for a level is
+    // refused at the save with the reason, and nothing typed is lost.
+    connectGuarded(ui_->gloss, &QLineEdit::textEdited, this, [this](const QString& text) {
+        form_.gloss = text;
         emit changed();
     });
     connectGuarded(ui_->hear, &QPushButton::clicked, this,
@@ -81,6 +89,7 @@ PicturePage::PicturePage(QWidget* parent)
                    [this](QListWidgetItem* item) { takeResult(ui_->libraryResults->row(item)); });
     connectGuarded(ui_->fillRest, &QPushButton::clicked, this, [this] { emit fillRequested(); });
     connectGuarded(ui_->save, &QPushButton::clicked, this, [this] { emit saveRequested(); });
+    showGlossField();
     showForm();
 }
 
@@ -109,6 +118,7 @@ void PicturePage::changeEvent(QEvent* event) {
         ui_->retranslateUi(this);
         if (!saveText_.isEmpty())
             setSaveText(saveText_);
+        showGlossField();
         showSearchNote();
         describeResults();
     }
@@ -121,9 +131,36 @@ void PicturePage::setSaveText(const QString& text) {
     ui_->save->setAccessibleName(QString(text).remove('&'));
 }
 
+void PicturePage::setGlossLanguage(const QString& language) {
+    glossLanguage_ = language == game::kEnglish ? QString() : language;
+    showGlossField();
+}
+
+void PicturePage::showGlossField() {
+    const bool shown = !glossLanguage_.isEmpty();
+    ui_->glossLabel->setVisible(shown);
+    ui_->gloss->setVisible(shown);
+    if (!shown)
+        return;
+    const QString name = game::languageName(glossLanguage_);
+    //: %1 is a language's name in itself, such as "Deutsch".
+    ui_->glossLabel->setText(tr("Meaning in %1:").arg(name));
+    //: %1 is a language's name in itself, such as "Deutsch".
+    ui_->gloss->setAccessibleName(tr("Meaning in %1").arg(name));
+    //: %1 is a language's name in itself, such as "Deutsch".
+    ui_->gloss->setAccessibleDescription(
+        tr("What the word means in %1. The game shows and says it after a right answer; "
+           "leave it empty for none.")
+            .arg(name));
+    //: %1 is a language's name in itself, such as "Deutsch".
+    ui_->gloss->setPlaceholderText(tr("the word in %1").arg(name));
+}
+
 void PicturePage::showForm() {
     if (ui_->word->text() != form_.word)
         ui_->word->setText(form_.word);
+    if (ui_->gloss->text() != form_.gloss)
+        ui_->gloss->setText(form_.gloss);
     ui_->cells->display(form_.files, form_.answer);
     ui_->recordingRow->setRecording(form_.recording);
 }

@@ -30,6 +30,8 @@ struct PictureForm {
     std::array<QString, 15> files;
     // The recording file; empty when the game's voice says the word.
     QString recording;
+    // The word's meaning in the page's gloss language, as typed.
+    QString gloss;
 };
 
 // The library's search results; dragged onto a cell, a result is a file.
@@ -66,6 +68,10 @@ public:
     RecordingRow* recordingRow() const;
     // Changes the form's recording, as the grown-up's change.
     void setRecording(const QString& file);
+    // The language ("de", "pt_BR") whose meaning of the word the page shows
+    // and takes; English, or none, hides the field: English needs no gloss.
+    void setGlossLanguage(const QString& language);
+    const QString& glossLanguage() const { return glossLanguage_; }
 
     // Puts files into the cells from `index` on, skipping cells that have a
     // picture (the first one goes into `index` whatever it holds). Returns
@@ -91,6 +97,8 @@ private:
     enum class SearchNote { None, NoLibrary, NoWord, NothingFound, Found };
 
     void showForm();
+    // The gloss field's label and names, in the language of the moment.
+    void showGlossField();
     void showSearchNote();
     // The results' tips, in the language of the moment.
     void describeResults();
@@ -105,6 +113,8 @@ private:
     // The window's words for the save button, which the layout's would
     // replace at a change of language.
     QString saveText_;
+    // Empty while the field is hidden.
+    QString glossLanguage_;
     SearchNote searchNote_ = SearchNote::None;
     QString searchedWord_;
     int foundCount_ = 0;

@@ -22,7 +22,7 @@ namespace game {
 inline constexpr const char* kGlossesFile = "glosses.txt";
 // A gloss is a word or two; the file is a line per language.
 inline constexpr int kLongestGloss = 60;
-inline constexpr qint64 kLargestGlossesFile = 64 * 1024;
+inline constexpr qint64 kLargestGlossesFile = qint64{64} * 1024;
 
 struct Gloss {
     QString text;

@@ -218,6 +218,7 @@ void fillPictureLevel(const QString& folder, const std::vector<std::string>& lin
     writeDescription(folder, lines);
     for (std::size_t k = 0; k < kPictureCount; ++k)
         storePicture(level.pictures[k], static_cast<int>(k + 1), folder, level.linkPictures);
+    writeGlosses(QFile::encodeName(folder).toStdString(), level.glosses);
 }
 
 std::vector<std::string> sentenceLines(const NewSentenceLevel& level) {

@@ -4,6 +4,7 @@
 // pictures as PNG. A level is written whole or not at all.
 #pragma once
 
+#include "game/glosses.h"
 #include "game/level.h"
 #include "game/pictures.h"
 
@@ -30,6 +31,8 @@ struct NewPictureLevel {
     // only for a pack being built, whose files nobody opens. A player's level
     // copies them, so a picture saved in place changes that level alone.
     bool linkPictures = false;
+    // The word's meanings, kept in the level's glosses.txt; none: no file.
+    Glosses glosses;
 };
 
 struct NewSentenceLevel {

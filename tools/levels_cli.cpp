@@ -6,6 +6,7 @@
 #include "tools/library_cli.h"
 #include "tools/picture_library.h"
 
+#include "game/glosses.h"
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
 #include "game/paths.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -144,6 +146,36 @@ void checkLevelNumber(const std::string& n) {
                      {n}));
 }
 
+// A level number in decimal as the findings give it ("0" too), before another.
+bool numericallyBefore(const game::LevelFinding& a, const game::LevelFinding& b) {
+    return a.level.size() != b.level.size() ? a.level.size() < b.level.size() : a.level < b.level;
+}
+
+// The glosses.txt files the game cannot read, each problem a finding of its
+// level. The game plays such a level without the meanings it cannot read, so
+// a finding here never stops a level from counting.
+void addGlossFindings(std::vector<game::LevelFinding>& findings) {
+    bool added = false;
+    for (const QString& name : QDir(QString::fromStdString(std::string(game::kLevels)))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const std::string level = name.toStdString();
+        const std::optional<int> n = game::levelNumber(level);
+        if (!n || !game::levelExists(*n))
+            continue;
+        const std::string file = "GameData/Levels/" + level + "/" + game::kGlossesFile;
+        for (const std::string& problem : game::readGlosses(game::levelFolder(level)).problems) {
+            //: %1 is a level's glosses file, %2 what is wrong with it.
+            findings.push_back(
+                {level, withArgs(translate("LevelsTool", "%1: %2 (the level still plays, "
+                                                         "without these meanings)"),
+                                 {file, problem})});
+            added = true;
+        }
+    }
+    if (added)
+        std::stable_sort(findings.begin(), findings.end(), numericallyBefore);
+}
+
 int check(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {});
     if (parsed.help) {
@@ -161,7 +193,8 @@ int check(const std::vector<std::string>& args, std::ostream& out) {
                                                           "'%1'; name the folder that holds "
                                                           "GameData"),
                                   {dir}));
-    const game::LevelCheck result = game::checkLevels();
+    game::LevelCheck result = game::checkLevels();
+    addGlossFindings(result.findings);
     for (const auto& finding : result.findings)
         //: One line of the check's report: %1 is a level's number, %2 what is wrong with it.
         out << withArgs(translate("LevelsTool", "level %1: %2"), {finding.level, finding.reason})

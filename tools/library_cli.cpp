@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/library_cli.h"
 
+#include "game/glosses.h"
 #include "game/level.h"
 #include "game/levelcheck.h"
 #include "game/newlevel.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -135,7 +137,9 @@ Appends the starter pack's levels after the last level in DIR/GameData/Levels
 (DIR is the current folder unless given), numbered on from there. Existing
 levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
 already has under the same number, from an older starter pack, are not added
-again; when the whole pack is there, nothing is added.
+again; when the whole pack is there, nothing is added. Such a level that has
+no glosses.txt (its word's meanings in other languages) gets the pack's; no
+other file of it is touched.
 
   --pack PACKDIR  the folder that holds the pack's GameData (default: the one
                   installed with the tool)
@@ -300,6 +304,9 @@ void writeLevel(const std::string& n, const PictureLevelChoice& choice, bool lin
     level.word = choice.cells[static_cast<std::size_t>(choice.answer - 1)]->word;
     level.answer = choice.answer;
     level.linkPictures = link;
+    // What the word means in every language the library knows, for the game
+    // to show after a right answer.
+    level.glosses = choice.cells[static_cast<std::size_t>(choice.answer - 1)]->glosses;
     for (std::size_t k = 0; k < choice.cells.size(); ++k)
         level.pictures[k] = choice.cells[k]->file;
     game::writePictureLevel(n, level);
@@ -455,10 +462,18 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The same level: the same description and the same files.
+// The files of a level that make it the level it is: all but its glosses,
+// which a tree seeded before glosses existed lacks.
+QStringList levelFiles(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+    names.removeAll(QString::fromLatin1(game::kGlossesFile));
+    return names;
+}
+
+// The same level: the same description and the same files, glosses aside.
 bool sameLevel(const QString& a, const QString& b) {
-    const QStringList names = QDir(a).entryList(QDir::Files, QDir::Name);
-    if (names != QDir(b).entryList(QDir::Files, QDir::Name))
+    const QStringList names = levelFiles(a);
+    if (names != levelFiles(b))
         return false;
     for (const QString& name : names) {
         const QFileInfo left(a + "/" + name), right(b + "/" + name);
@@ -505,6 +520,36 @@ void copyLevel(const QString& from, const QString& levels, long long n, bool lin
     temp.setAutoRemove(false);
 }
 
+// Gives level folder `level` the pack level's glosses when it has none, a
+// copy of the pack's file put in place whole; nothing else of the level is
+// touched. Returns whether it did.
+bool addGlosses(const QString& packLevel, const QString& level) {
+    const QString from = packLevel + "/" + game::kGlossesFile;
+    const QString to = level + "/" + game::kGlossesFile;
+    if (!QFileInfo::exists(from) || QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+        return false;
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
+        target.write(source.readAll()) < 0 || !target.commit())
+        //: %1 is a file.
+        throw game::LevelRefused(withArgs(translate("LevelsTool", "cannot write %1"),
+                                          {QDir::toNativeSeparators(to).toStdString()}));
+    return true;
+}
+
+// Says how many levels that were there got their glosses, when any did.
+void tellGlosses(int count, std::ostream& out) {
+    if (count == 1)
+        out << translate("LevelsTool", "1 level that was there already got its glosses.") << '\n';
+    else if (count > 1)
+        //: %1 is a number of levels, more than one.
+        out << withArgs(
+                   translate("LevelsTool", "%1 levels that were there already got their glosses."),
+                   {std::to_string(count)})
+            << '\n';
+}
+
 int addPack(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--pack", "--pictures"});
     if (parsed.help) {
@@ -540,6 +585,16 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
            QFileInfo(levelFolder(pack[skip])).isDir() &&
            sameLevel(packFolder(pack[skip]), levelFolder(pack[skip])))
         ++skip;
+    // The pack's levels the tree has get the glosses that a pack made before
+    // glosses existed lacked; counted for the report.
+    int glossed = 0;
+    const auto glossLevels = [&](std::size_t from, std::size_t to, long long at) {
+        for (std::size_t i = from; i < to; ++i)
+            glossed +=
+                addGlosses(packFolder(pack[i]), levelFolder(at + static_cast<long long>(i - from)))
+                    ? 1
+                    : 0;
+    };
     // Added before: the rest of the pack follows some level in order.
     for (long long start : existing) {
         bool whole = skip < pack.size();
@@ -549,14 +604,19 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
                 QFileInfo(levelFolder(n)).isDir() && sameLevel(packFolder(pack[i]), levelFolder(n));
         }
         if (whole) {
+            glossLevels(0, skip, 1);
+            glossLevels(skip, pack.size(), start);
             out << translate("LevelsTool", "The starter pack is there already; nothing was added.")
                 << '\n';
+            tellGlosses(glossed, out);
             return kOk;
         }
     }
     if (skip == pack.size()) {
+        glossLevels(0, skip, 1);
         out << translate("LevelsTool", "The starter pack is there already; nothing was added.")
             << '\n';
+        tellGlosses(glossed, out);
         return kOk;
     }
 
@@ -575,10 +635,12 @@ int addPack(const std::vector<std::string>& args, std::ostream& out) {
                          {*taken, std::to_string(first), std::to_string(last)}));
     for (std::size_t i = skip; i < pack.size(); ++i)
         copyLevel(packFolder(pack[i]), levels, first + static_cast<long long>(i - skip), link);
+    glossLevels(0, skip, 1);
     //: %1 and %2 are level numbers.
     out << withArgs(translate("LevelsTool", "Added the starter pack as levels %1 to %2."),
                     {std::to_string(first), std::to_string(last)})
         << '\n';
+    tellGlosses(glossed, out);
     if (last > kSelectorLevels)
         //: %1 is a level number. "Next Level" is the game's button.
         out << withArgs(translate("LevelsTool", "note: the level selector shows levels 1-%1; the "

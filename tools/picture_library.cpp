@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/picture_library.h"
 
+#include "runtime/textencoding.h"
 #include "runtime/translate.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
             QDir(folder).absoluteFilePath(QString::fromStdString(fields[4])).toStdString(),
             fields[5][0] - '0',
             fields[6],
+            {},
             {}};
         if (fields[7] != "-")
             for (const auto& word : splitOn(fields[7], ','))
@@ -94,6 +96,138 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
         pictures.push_back(std::move(picture));
     }
     return pictures;
+}
+
+using WordAndTheme = std::pair<std::string, std::string>;
+
+// The words a gloss may name: the index's, and words.tsv's where the library
+// has its copy: the glosses are written against that list, and a word the
+// build left out of the index (eSpeak NG would spell it) must not stop the load.
+std::set<WordAndTheme> libraryWords(const QString& folder,
+                                    const std::vector<LibraryPicture>& pictures) {
+    std::set<WordAndTheme> words;
+    for (const auto& picture : pictures)
+        words.emplace(picture.word, picture.theme);
+    QFile list(QDir(folder).filePath("words.tsv"));
+    if (!list.open(QIODevice::ReadOnly))
+        return words;
+    while (!list.atEnd()) {
+        std::string line = list.readLine().toStdString();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        const auto fields = splitOn(line, '\t');
+        if (fields.size() >= 2)
+            words.emplace(fields[0], fields[1]);
+    }
+    return words;
+}
+
+bool isLanguageCode(const QString& code) {
+    if (code.isEmpty() || code.size() > 16)
+        return false;
+    return std::all_of(code.begin(), code.end(),
+                       [](QChar c) { return (c.unicode() < 128 && c.isLetter()) || c == u'_'; });
+}
+
+bool holdsControlCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// One language's glosses file, each meaning held to what a level's
+// glosses.txt can keep, so that every meaning the library has reaches a level.
+void readGlossFile(const QString& path, const QString& language,
+                   const std::set<WordAndTheme>& words,
+                   std::map<WordAndTheme, game::Glosses>& glosses) {
+    const std::string shown = QDir::toNativeSeparators(path).toStdString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        //: %1 is a file of the picture library, %2 the system's reason.
+        throw LibraryError(
+            rt::withArgs(rt::translate("LevelsTool", "cannot read the picture library's glosses "
+                                                     "%1: %2"),
+                         {shown, file.errorString().toStdString()}));
+    std::set<WordAndTheme> seen;
+    int lineNumber = 0;
+    while (!file.atEnd()) {
+        std::string line = file.readLine().toStdString();
+        ++lineNumber;
+        const std::string number = std::to_string(lineNumber);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (!rt::isValidUtf8(line))
+            //: %1 is a glosses file of the picture library, %2 a line number.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "%1: line %2 is not UTF-8 text"), {shown, number}));
+        const auto fields = splitOn(line, '\t');
+        if (fields.size() != 3 && fields.size() != 4)
+            //: %1 is a glosses file of the picture library, %2 a line number.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool",
+                              "%1: line %2 is not a word, a theme and a meaning separated by tabs"),
+                {shown, number}));
+        const WordAndTheme key{fields[0], fields[1]};
+        if (words.count(key) == 0)
+            //: %1 is a glosses file of the picture library, %2 a line number, %3 a word,
+            //: %4 a theme.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool",
+                              "%1: line %2: the picture library has no \"%3\" under the theme "
+                              "\"%4\""),
+                {shown, number, key.first, key.second}));
+        game::Gloss gloss{QString::fromStdString(fields[2]).trimmed(),
+                          fields.size() == 4 ? QString::fromStdString(fields[3]).trimmed()
+                                             : QString()};
+        if (gloss.text.isEmpty())
+            //: %1 is a glosses file of the picture library, %2 a line number.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "%1: line %2: the meaning is empty"), {shown, number}));
+        if (gloss.text.size() > game::kLongestGloss || gloss.spoken.size() > game::kLongestGloss)
+            //: %1 is a glosses file of the picture library, %2 a line number, %3 a number.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "%1: line %2: the meaning or its spoken form is "
+                                            "longer than %3 characters"),
+                {shown, number, std::to_string(game::kLongestGloss)}));
+        if (holdsControlCharacters(gloss.text) || holdsControlCharacters(gloss.spoken))
+            //: %1 is a glosses file of the picture library, %2 a line number.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool", "%1: line %2: the meaning holds control characters"),
+                {shown, number}));
+        if (!seen.insert(key).second)
+            //: %1 is a glosses file of the picture library, %2 a line number, %3 a word,
+            //: %4 a theme.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool",
+                              "%1: line %2: \"%3\" under \"%4\" has a meaning already"),
+                {shown, number, key.first, key.second}));
+        glosses[key].emplace(language, std::move(gloss));
+    }
+}
+
+// Every glosses/<language>.tsv of the library, by word and theme.
+std::map<WordAndTheme, game::Glosses>
+readLibraryGlosses(const QString& folder, const std::vector<LibraryPicture>& pictures) {
+    std::map<WordAndTheme, game::Glosses> glosses;
+    const QDir glossFolder(QDir(folder).filePath("glosses"));
+    if (!glossFolder.exists())
+        return glosses;
+    const std::set<WordAndTheme> words = libraryWords(folder, pictures);
+    for (const QFileInfo& info :
+         glossFolder.entryInfoList({"*.tsv"}, QDir::Files | QDir::Readable, QDir::Name)) {
+        const QString language = info.completeBaseName();
+        if (!isLanguageCode(language))
+            //: %1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.
+            throw LibraryError(rt::withArgs(
+                rt::translate("LevelsTool",
+                              "%1 is not named by a language code, such as de.tsv or pt_BR.tsv"),
+                {QDir::toNativeSeparators(info.filePath()).toStdString()}));
+        readGlossFile(info.filePath(), language, words, glosses);
+    }
+    return glosses;
 }
 
 // Fits a picture undistorted and centred on a transparent canvas of the
@@ -132,6 +266,8 @@ PictureLibrary PictureLibrary::load(const std::string& folder) {
         //: %1 is a folder.
         throw LibraryError(rt::withArgs(
             rt::translate("LevelsTool", "the picture library in %1 is empty"), {folder}));
+    library.glosses_ = readLibraryGlosses(path, library.pictures_);
+    library.giveGlosses(library.pictures_);
     return library;
 }
 
@@ -208,8 +344,17 @@ int PictureLibrary::addStamps(const std::string& stampsFolder, const std::string
                 rt::translate("LevelsTool", "cannot write the stamp cache %1"), {cacheFolder}));
         found = readIndex(cacheIndex, cache);
     }
+    giveGlosses(found);
     pictures_.insert(pictures_.end(), found.begin(), found.end());
     return static_cast<int>(found.size());
+}
+
+void PictureLibrary::giveGlosses(std::vector<LibraryPicture>& pictures) const {
+    for (auto& picture : pictures) {
+        const auto found = glosses_.find({picture.word, picture.theme});
+        if (found != glosses_.end())
+            picture.glosses = found->second;
+    }
 }
 
 std::vector<const LibraryPicture*> PictureLibrary::find(const std::string& word) const {

@@ -5,15 +5,26 @@
 // stamps of the words the library knows, indexed the first time they are
 // needed. Choosing the fifteen pictures of a level lives here too, so the
 // commands and the tests share one rule.
+//
+// Beside the index, glosses/<language>.tsv gives each word's meaning in one
+// language, a line per word and theme (a word under two themes has two
+// meanings):
+//     word<TAB>theme<TAB>meaning[<TAB>spoken form]
+// with "#" lines for comments. The files are ours: a line that cannot be read
+// or names no word of the library stops the load.
 #pragma once
+
+#include "game/glosses.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tools {
@@ -31,6 +42,9 @@ struct LibraryPicture {
     std::string sounds;
     // Words a child could take this one for; never in one level with it.
     std::set<std::string> avoid;
+    // The word's meaning in each language the library has glosses for, as a
+    // level keeps them.
+    game::Glosses glosses;
 };
 
 class LibraryError : public std::runtime_error {
@@ -43,7 +57,8 @@ std::optional<Distractors> distractorsFrom(const std::string& text);
 
 class PictureLibrary {
 public:
-    // Reads <folder>/index.tsv; raises LibraryError when it cannot.
+    // Reads <folder>/index.tsv and the glosses in <folder>/glosses (none when
+    // that folder is missing); raises LibraryError when it cannot.
     static PictureLibrary load(const std::string& folder);
 
     // The folder the level tool uses unless told otherwise: the installed
@@ -64,8 +79,12 @@ public:
     std::vector<std::string> themes() const;
 
 private:
+    void giveGlosses(std::vector<LibraryPicture>& pictures) const;
+
     std::string folder_;
     std::vector<LibraryPicture> pictures_;
+    // By word and theme, for the stamps that come later.
+    std::map<std::pair<std::string, std::string>, game::Glosses> glosses_;
 };
 
 // The themes a child would call related ("food" and "fruit and vegetables").

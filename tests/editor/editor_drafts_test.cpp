@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 namespace {
 
 using editor_test::pictureDraft;
@@ -107,6 +109,16 @@ TEST(DraftProblems, NameWhatTheGameWouldRefuse) {
     auto twoLines = good;
     twoLines.word = "ap\nple";
     cases.push_back({"a word on two lines", twoLines, "line break"});
+    auto longGloss = good;
+    longGloss.glossChanges["de"] = std::string(61, 'a');
+    cases.push_back({"a meaning of 61 characters", longGloss,
+                     "The meaning in Deutsch is 61 characters long; a level keeps at most 60."});
+    auto tabbedGloss = good;
+    tabbedGloss.glossChanges["de"] = "Ap\tfel";
+    cases.push_back({"a meaning with a tab", tabbedGloss, "The meaning in Deutsch holds a tab"});
+    auto spacedGloss = good;
+    spacedGloss.glossChanges["de"] = std::string(60, 'a') + "  ";
+    cases.push_back({"a meaning of 60 characters and spaces", spacedGloss, nullptr});
     cases.push_back({"a good sentence level", sentenceDraft("I have", "an", "apple."), nullptr});
     auto emptyOption = sentenceDraft("I have", "an", "apple.");
     emptyOption.words[2].clear();
@@ -149,6 +161,58 @@ TEST(DraftRoundTrip, ASavedDraftReadsBackTheSameAndTheCheckFindsNothing) {
     const auto check = game::checkLevels();
     EXPECT_EQ(check.levelCount, 2);
     EXPECT_TRUE(check.findings.empty()) << check.findings.front().reason;
+}
+
+// A save writes the level's glosses with the grown-up's one change: the
+// other languages' lines byte for byte (a line the game cannot read too),
+// the changed line in its place, and the file as it was when nothing changed.
+TEST(DraftGlosses, ASaveChangesOneLanguagesLineAndKeepsEveryOtherByteForByte) {
+    const std::string kept =
+        "es\tmanzana\r\nde\tApfel\tAp-fel\r\nnot a line\r\nja\t\u6797\u6A8E\r\n";
+    const std::string withFrench = kept + "fr\tpomme\r\n";
+    struct Case {
+        const char* what;
+        const char* file; // nullptr: the level has none
+        const char* language;
+        const char* typed;
+        const char* saved; // nullptr: no file
+    };
+    const Case cases[] = {
+        {"unchanged, spaces aside", kept.c_str(), "de", " Apfel ", kept.c_str()},
+        {"changed, its spoken form gone", kept.c_str(), "de", "Apfelbaum",
+         "es\tmanzana\r\nde\tApfelbaum\r\nnot a line\r\nja\t\u6797\u6A8E\r\n"},
+        {"emptied", kept.c_str(), "de", "  ", "es\tmanzana\r\nnot a line\r\nja\t\u6797\u6A8E\r\n"},
+        {"a new language", kept.c_str(), "fr", "pomme", withFrench.c_str()},
+        {"a file with plain line ends and no last one", "es\tmanzana\nde\tApfel", "fr", "pomme",
+         "es\tmanzana\nde\tApfel\nfr\tpomme\n"},
+        {"the first meaning of a level", nullptr, "de", "Apfel", "de\tApfel\r\n"},
+        {"the only meaning emptied", "de\tApfel\n", "de", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempCwd cwd;
+        editor::GameFolder folder;
+        folder.saveLevel(1, pictureDraft("apple"), editor::Overwrite::Refuse);
+        const std::string file = "GameData/Levels/1/glosses.txt";
+        if (c.file != nullptr)
+            writeBytes(file, c.file);
+
+        auto draft = std::get<editor::PictureDraft>(editor::loadDraft(1));
+        editor::changeGloss(draft, c.language, c.typed);
+        const std::string shown = QString::fromUtf8(c.typed).trimmed().toStdString();
+        EXPECT_EQ(QString::fromStdString(editor::draftGloss(draft, c.language)).trimmed(),
+                  QString::fromStdString(shown));
+        folder.saveLevel(1, draft, editor::Overwrite::Replace);
+
+        if (c.saved == nullptr) {
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+            continue;
+        }
+        EXPECT_EQ(readBytes(file), c.saved);
+        const auto again = std::get<editor::PictureDraft>(editor::loadDraft(1));
+        EXPECT_EQ(editor::draftGloss(again, c.language), shown);
+        EXPECT_TRUE(again.glossChanges.empty());
+    }
 }
 
 } // namespace

@@ -57,6 +57,8 @@ struct Editor {
     ErrorList errors;
     ScriptedAsker asker;
     std::unique_ptr<EditorWindow> window;
+    // The computer's language as the window sees it, for the gloss field.
+    QString glossLanguage;
 
     // Levels are made by the test before it opens the window (open()).
     Editor() { rt::setErrorSink(&errors); }
@@ -71,6 +73,7 @@ struct Editor {
         options.asker = &asker;
         options.libraryFolder = QStringLiteral(QUILLORY_LIBRARY);
         options.starterPack = starterPack;
+        options.glossLanguage = [this] { return glossLanguage; };
         const QString folder = QString::fromStdString(cwd.path());
         window = std::make_unique<EditorWindow>(options);
         window->resize(1280, 800);

@@ -342,6 +342,79 @@ TEST(EditorLevels, AnEmptyFolderIsSeededWithTheStarterPack) {
     EXPECT_FALSE(editor.window->notice().isEmpty());
 }
 
+// The grown-up writes the word's meaning in the computer's language: the save
+// changes that line alone, an emptied field removes it, and a meaning the
+// game could not keep is refused with the reason, nothing typed lost.
+TEST(EditorLevels, TheMeaningInTheComputersLanguageIsSavedBesideTheOthers) {
+    Editor editor;
+    makePictureLevel(1, 2, "apple");
+    const std::string glosses = "GameData/Levels/1/glosses.txt";
+    const std::string kept = "es\tmanzana\r\nde\tApfel\tAp-fel\r\nja\t\u6797\u6A8E\r\n";
+    writeFile(glosses, kept);
+    editor.glossLanguage = QStringLiteral("de");
+    editor.open();
+    ASSERT_EQ(editor.window->document().level(), 1);
+
+    auto* gloss = editor.find<QLineEdit>("gloss");
+    auto* label = editor.find<QLabel>("glossLabel");
+    ASSERT_TRUE(gloss->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Meaning in Deutsch:"));
+    EXPECT_EQ(label->buddy(), gloss);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << "the label is not cut off";
+    EXPECT_GE(gloss->width(), 150);
+    EXPECT_EQ(gloss->accessibleName(), QStringLiteral("Meaning in Deutsch"));
+    EXPECT_FALSE(gloss->accessibleDescription().isEmpty());
+    EXPECT_EQ(gloss->text(), QStringLiteral("Apfel"));
+    editor.find("hear")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), gloss) << "Tab leads from the word to its meaning";
+
+    editor.click("save");
+    EXPECT_EQ(readFile(glosses), kept) << "an unchanged meaning leaves the file as it was";
+
+    editor.type("gloss", QStringLiteral("Apfelbaum"));
+    editor.click("save");
+    EXPECT_EQ(readFile(glosses), "es\tmanzana\r\nde\tApfelbaum\r\nja\t\u6797\u6A8E\r\n");
+
+    const std::string saved = readFile(glosses);
+    const QString tooLong(61, QLatin1Char('x'));
+    for (const auto& [typed, reason] :
+         {std::pair{tooLong,
+                    "The meaning in Deutsch is 61 characters long; a level keeps at most 60."},
+          std::pair{QStringLiteral("Ap\tfel"), "The meaning in Deutsch holds a tab"}}) {
+        editor.asker.told.clear();
+        gloss->selectAll();
+        gloss->insert(typed);
+        editor.click("save");
+        ASSERT_EQ(editor.asker.told.size(), 1U);
+        EXPECT_TRUE(editor.asker.told[0].contains(QString::fromLatin1(reason)))
+            << editor.asker.told[0].toStdString();
+        EXPECT_EQ(gloss->text(), typed) << "nothing typed is lost";
+        EXPECT_EQ(readFile(glosses), saved);
+    }
+
+    editor.type("gloss", QString());
+    editor.click("save");
+    EXPECT_EQ(readFile(glosses), "es\tmanzana\r\nja\t\u6797\u6A8E\r\n");
+    EXPECT_EQ(editor.errors.messages, std::vector<std::string>{});
+}
+
+// English needs no gloss: with English as the computer's language there is
+// no field, and the level's glosses stay as they are through a save.
+TEST(EditorLevels, AnEnglishComputerHasNoMeaningFieldAndKeepsTheGlosses) {
+    Editor editor;
+    makePictureLevel(1, 2, "apple");
+    writeFile("GameData/Levels/1/glosses.txt", "de\tApfel\n");
+    editor.glossLanguage = QStringLiteral("en");
+    editor.open();
+    EXPECT_FALSE(editor.find("gloss")->isVisible());
+    EXPECT_FALSE(editor.find("glossLabel")->isVisible());
+    editor.type("word", QStringLiteral("apples"));
+    editor.click("save");
+    EXPECT_EQ(game::readLevel("1").sound, "apples");
+    EXPECT_EQ(readFile("GameData/Levels/1/glosses.txt"), "de\tApfel\n");
+}
+
 // Every control the keyboard can reach has a name a screen reader can say.
 TEST(EditorLevels, EveryControlHasAnAccessibleName) {
     Editor editor;

@@ -2,6 +2,7 @@
 // The level tool's library commands against a small library made here: which
 // pictures a level may show together, how a pack is graded and repeated, and
 // how the starter pack is added to a tree that has levels and progress.
+#include "game/glosses.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "support/fixture.h"
@@ -13,15 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace game {
+void PrintTo(const Gloss& gloss, std::ostream* out) {
+    *out << '"' << gloss.text.toStdString() << "\" / \"" << gloss.spoken.toStdString() << '"';
+}
+} // namespace game
 
 namespace {
 
@@ -85,13 +95,28 @@ std::string makeLibrary() {
     return QDir("lib").absolutePath().toStdString();
 }
 
+// Glosses for the library in ./lib: orange's two meanings apart, cat with a
+// spoken form, dog in one language only.
+void writeGlosses() {
+    QDir().mkpath("lib/glosses");
+    writeFile("lib/glosses/es.tsv", "# Spanish\n"
+                                    "cat\tanimals\tgato\n"
+                                    "dog\tanimals\tperro\n"
+                                    "orange\tfruit and vegetables\tnaranja\n"
+                                    "orange\tcolours and shapes\tnaranja (color)\n");
+    writeFile("lib/glosses/ja.tsv", "cat\tanimals\t\xE7\x8C\xAB\t\xE3\x81\xAD\xE3\x81\x93\r\n"
+                                    "orange\tfruit and vegetables\t\xE3\x82\xAA\xE3\x83\xAC\xE3"
+                                    "\x83\xB3\xE3\x82\xB8\r\n");
+}
+
 // A pack of two animal levels in ./pack, as the build makes one; returns the
 // tool's status.
-int makeTwoLevelPack(const std::string& library, const std::vector<std::string>& extra = {}) {
-    QDir().mkpath("pack");
+int makeTwoLevelPack(const std::string& library, const std::vector<std::string>& extra = {},
+                     const std::string& folder = "pack") {
+    QDir().mkpath(QString::fromStdString(folder));
     std::vector<std::string> arguments{"make-pack", "--theme", "animals", "--from", "1",
                                        "--count",   "2",       "--seed",  "1",      "--library",
-                                       library,     "--dir",   "pack"};
+                                       library,     "--dir",   folder};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return runTool(arguments).status;
 }
@@ -375,6 +400,177 @@ TEST(AddPack, ALoopWhereThePackGoesIsNamedAndNothingIsWritten) {
     EXPECT_EQ(result.status, tools::kProblems);
     EXPECT_EQ(result.err, "quillory-levels: " + named + "; the pack would need levels 2 to 3\n");
     EXPECT_FALSE(QFileInfo::exists("GameData/Levels/3"));
+}
+
+// Each picture gets the meanings of its own word and theme; a word under two
+// themes has one meaning for each.
+TEST(LibraryGlosses, EachPictureHasTheMeaningsOfItsWordAndTheme) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    writeGlosses();
+    const auto loaded = tools::PictureLibrary::load(library);
+    const auto glossesOf = [&](const std::string& word, const std::string& theme) {
+        for (const auto& picture : loaded.pictures())
+            if (picture.word == word && picture.theme == theme)
+                return picture.glosses;
+        ADD_FAILURE() << word << " / " << theme << " is not in the library";
+        return game::Glosses();
+    };
+    EXPECT_EQ(glossesOf("cat", "animals"),
+              (game::Glosses{{"es", {"gato", ""}}, {"ja", {"\u732B", "\u306D\u3053"}}}));
+    EXPECT_EQ(glossesOf("dog", "animals"), (game::Glosses{{"es", {"perro", ""}}}));
+    EXPECT_EQ(glossesOf("orange", "fruit and vegetables").at("es").text, "naranja");
+    EXPECT_EQ(glossesOf("orange", "colours and shapes"),
+              (game::Glosses{{"es", {"naranja (color)", ""}}}));
+    EXPECT_EQ(glossesOf("cow", "animals"), game::Glosses());
+}
+
+// A glosses file is ours: a fault in it stops the load, naming the file and the line.
+TEST(LibraryGlosses, AFaultyLineStopsTheLoadNamingItsFileAndLine) {
+    const std::string tooLong(61, 'x');
+    const std::pair<std::string, const char*> cases[] = {
+        {"cat\tanimals\tgato\nkoala\tanimals\tkoala\n",
+         "es.tsv: line 2: the picture library has no \"koala\" under the theme \"animals\""},
+        {"# comment\norange\tfood\tnaranja\n",
+         "es.tsv: line 2: the picture library has no \"orange\" under the theme \"food\""},
+        {"cat\tgato\n", "es.tsv: line 1 is not a word, a theme and a meaning separated by tabs"},
+        {"cat\tanimals\tgato\tgato\textra\n",
+         "es.tsv: line 1 is not a word, a theme and a meaning separated by tabs"},
+        {"cat\tanimals\t \n", "es.tsv: line 1: the meaning is empty"},
+        {"cat\tanimals\t" + tooLong + "\n",
+         "es.tsv: line 1: the meaning or its spoken form is longer than 60 characters"},
+        {"cat\tanimals\tga\x01to\n", "es.tsv: line 1: the meaning holds control characters"},
+        {"cat\tanimals\tgato\ncat\tanimals\tmicho\n",
+         "es.tsv: line 2: \"cat\" under \"animals\" has a meaning already"},
+        {"\ncat\tanimals\tgat\xE9\n", "es.tsv: line 2 is not UTF-8 text"},
+    };
+    for (const auto& [file, message] : cases) {
+        TempCwd cwd;
+        const std::string library = makeLibrary();
+        QDir().mkpath("lib/glosses");
+        writeFile("lib/glosses/es.tsv", file);
+        try {
+            tools::PictureLibrary::load(library);
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const tools::LibraryError& e) {
+            EXPECT_NE(std::string(e.what()).find("/lib/glosses/" + std::string(message)),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    QDir().mkpath("lib/glosses");
+    writeFile("lib/glosses/spanish language.tsv", "cat\tanimals\tgato\n");
+    EXPECT_THROW(tools::PictureLibrary::load(library), tools::LibraryError);
+}
+
+TEST(LibraryGlosses, AMadeLevelKeepsItsWordsMeaningsInEveryLanguage) {
+    TempCwd cwd;
+    const std::string library = makeLibrary();
+    writeGlosses();
+    for (const auto& [level, word] : {std::pair{"1", "cat"}, {"2", "cow"}})
+        ASSERT_EQ(
+            runTool({"make-picture", level, "--word", word, "--seed", "3", "--library", library})
+                .status,
+            tools::kOk);
+    const game::GlossesRead read = game::readGlosses(game::levelFolder("1"));
+    EXPECT_EQ(read.problems, std::vector<std::string>{});
+    EXPECT_EQ(read.glosses,
+              (game::Glosses{{"es", {"gato", ""}}, {"ja", {"\u732B", "\u306D\u3053"}}}));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(game::levelFolder("2") + "/glosses.txt")))
+        << "a word without meanings gets no file";
+
+    ASSERT_EQ(runTool({"make-pack", "--theme", "fruit and vegetables", "--from", "3", "--count",
+                       "1", "--seed", "1", "--library", library})
+                  .status,
+              tools::kOk);
+    EXPECT_EQ(game::readLevel("3").sound, "pear");
+    ASSERT_EQ(runTool({"make-pack", "--theme", "colours and shapes", "--from", "4", "--count", "1",
+                       "--seed", "1", "--distractors", "far", "--library", library})
+                  .status,
+              tools::kOk);
+    ASSERT_EQ(game::readLevel("4").sound, "orange");
+    EXPECT_EQ(game::readGlosses(game::levelFolder("4")).glosses,
+              (game::Glosses{{"es", {"naranja (color)", ""}}}))
+        << "the meaning of the theme the level was made for";
+}
+
+// Every file under the working directory but the levels' glosses: its bytes
+// and when it was last written.
+std::map<QString, std::pair<std::string, QDateTime>> snapshotBesidesGlosses(const QString& root) {
+    std::map<QString, std::pair<std::string, QDateTime>> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.fileName() != "glosses.txt")
+            files[info.filePath()] = {readBytes(info.filePath().toStdString()),
+                                      info.lastModified()};
+    }
+    return files;
+}
+
+// A tree that got its pack before the pack had glosses gets them, and
+// nothing else of it changes: the pack's levels there keep every byte and
+// every time stamp, and a glosses.txt of the player's own stays.
+TEST(AddPack, LevelsFromAPackWithoutGlossesGetThemAndNothingElseChanges) {
+    struct Tree {
+        const char* name;
+        std::function<void()> seed;
+        // Where the pack's first level is.
+        int first;
+        const char* output;
+    };
+    const Tree trees[] = {
+        {"seeded with the pack",
+         [] {
+             ASSERT_EQ(runTool({"add-pack", "player", "--pack", "old"}).status, tools::kOk);
+             writeFile("player/GameData/Levels/1/glosses.txt", "es\tmi gato\n");
+         },
+         1,
+         "The starter pack is there already; nothing was added.\n"
+         "1 level that was there already got its glosses.\n"},
+        {"the pack after a level of the player's own",
+         [] {
+             {
+                 tools::InFolder in("player");
+                 makePictureLevel(1, 2, "my own level");
+             }
+             ASSERT_EQ(runTool({"add-pack", "player", "--pack", "old"}).status, tools::kOk);
+         },
+         2,
+         "The starter pack is there already; nothing was added.\n"
+         "2 levels that were there already got their glosses.\n"},
+    };
+    for (const auto& tree : trees) {
+        SCOPED_TRACE(tree.name);
+        TempCwd cwd;
+        const std::string library = makeLibrary();
+        ASSERT_EQ(makeTwoLevelPack(library, {}, "old"), tools::kOk);
+        writeGlosses();
+        ASSERT_EQ(makeTwoLevelPack(library, {}, "new"), tools::kOk);
+        QDir().mkpath("player");
+        tree.seed();
+        const std::string own = readBytes("player/GameData/Levels/1/glosses.txt");
+        const auto before = snapshotBesidesGlosses("player");
+
+        const Outcome result = runTool({"add-pack", "player", "--pack", "new"});
+        ASSERT_EQ(result.status, tools::kOk) << result.err;
+        EXPECT_EQ(result.out, tree.output);
+        EXPECT_EQ(snapshotBesidesGlosses("player"), before);
+        for (int k = 0; k < 2; ++k) {
+            const std::string level = std::to_string(tree.first + k);
+            const std::string glosses = "player/GameData/Levels/" + level + "/glosses.txt";
+            if (!own.empty() && level == "1")
+                EXPECT_EQ(readBytes(glosses), own) << "the player's own stays";
+            else
+                EXPECT_EQ(readBytes(glosses), readBytes("new/GameData/Levels/" +
+                                                        std::to_string(k + 1) + "/glosses.txt"))
+                    << "level " << level;
+        }
+        EXPECT_EQ(runTool({"add-pack", "player", "--pack", "new"}).out,
+                  "The starter pack is there already; nothing was added.\n");
+    }
 }
 
 } // namespace

@@ -415,6 +415,32 @@ TEST(LevelsProgram, ExitsOneOnProblemsAndZeroOnAGoodTree) {
     EXPECT_EQ(runProgram({"check", dir + "/GameData"}).status, 2) << "no GameData in that folder";
 }
 
+// A damaged glosses.txt costs only the meanings the game cannot read: the
+// check names each problem with its level and file, and the game still sees
+// a level it can play.
+TEST(LevelsProgram, NamesEachProblemOfAGlossesFileAndTheLevelStillPlays) {
+    TempCwd cwd;
+    writeGoodTree();
+    writeBytes(levelPath("3", "glosses.txt"), "es\tmanzana\nfr pomme\n\nde\t\n");
+    writeBytes(levelPath("1", "glosses.txt"), "es\tmanzana\r\n");
+    writeBytes(levelPath("2", "glosses.txt"), "es\tmanzan\xE1\n");
+    const Outcome result = runProgram({"check", QString::fromStdString(cwd.path())});
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_EQ(result.out,
+              "level 2: GameData/Levels/2/glosses.txt: it is not UTF-8 text (the level still "
+              "plays, without these meanings)\n"
+              "level 3: GameData/Levels/3/glosses.txt: line 2: it is not a language, a tab and "
+              "the meaning (the level still plays, without these meanings)\n"
+              "level 3: GameData/Levels/3/glosses.txt: line 4: the meaning is empty (the level "
+              "still plays, without these meanings)\n"
+              "3 problems in 2 levels.\n");
+
+    const auto check = game::checkLevels();
+    EXPECT_EQ(check.levelCount, 3);
+    EXPECT_TRUE(check.findings.empty()) << describe(check.findings);
+    EXPECT_EQ(game::readLevel("3").type, game::ExerciseType::Picture);
+}
+
 TEST(LevelsProgram, NamesALoopAndALinkOutOnceAndChecksEveryOtherLevel) {
     TempCwd cwd;
     writeGoodTree();

@@ -3,6 +3,8 @@
 // every level is played to "Correct!" through the game session without
 // widgets, shows its word among pictures that a child cannot confuse with
 // it, and is reached from the level selector.
+#include "game/glosses.h"
+#include "game/languages.h"
 #include "game/level.h"
 #include "game/pages.h"
 #include "game/paths.h"
@@ -103,6 +105,11 @@ TEST(LibraryPack, EveryLevelIsPlayedToCorrectAmongPicturesAChildCanTellApart) {
                 }
             }
             ASSERT_NE(clicked, 0) << "no picture of \"" << session.levelText() << '"';
+            // The level keeps its word's meanings as the library has them.
+            const game::GlossesRead glosses = game::readGlosses(game::levelFolder(level));
+            EXPECT_TRUE(glosses.problems.empty());
+            EXPECT_TRUE(glosses.glosses == cells[static_cast<std::size_t>(clicked - 1)]->glosses)
+                << "the meanings of \"" << session.levelText() << '"';
             EXPECT_TRUE(session.answerPicture(clicked)) << "\"Correct!\"";
             asked.insert(session.levelText());
             for (std::size_t a = 0; a < cells.size(); ++a) {
@@ -153,6 +160,24 @@ TEST(LibraryPack, EveryLevelIsPlayedToCorrectAmongPicturesAChildCanTellApart) {
         if (picture.grade == 1) {
             EXPECT_EQ(asked.count(picture.word), 1u) << picture.word << " is never asked for";
         }
+    }
+}
+
+// Every word of the library, under each of its themes, has its meaning in
+// every shipped language, so that no child meets a word without one.
+TEST(LibraryGlosses, EveryWordHasAMeaningInEveryShippedLanguageForEachTheme) {
+    const auto library = tools::PictureLibrary::load(kLibrary);
+    for (const QString& language : game::shippedLanguages()) {
+        std::vector<std::string> missing;
+        for (const auto& picture : library.pictures())
+            if (picture.glosses.count(language) == 0)
+                missing.push_back(picture.word + " (" + picture.theme + ")");
+        std::string first;
+        for (std::size_t k = 0; k < missing.size() && k < 12; ++k)
+            first += (k == 0 ? "" : ", ") + missing[k];
+        EXPECT_TRUE(missing.empty())
+            << "library/glosses/" << language.toStdString() << ".tsv has no meaning for "
+            << missing.size() << " of " << library.pictures().size() << " words, first " << first;
     }
 }
 
