@@ -642,6 +642,10 @@ Sprache: eSpeak NG.</translation>
         <extracomment>An undo step.</extracomment>
         <translation>Level %1 nach %2 verschieben</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glosses</name>
@@ -1440,6 +1444,31 @@ The name of the list of players for a screen reader</extracomment>
         <extracomment>Why a recording cannot be played.</extracomment>
         <translation>sie ist keine WAV-, FLAC-, Ogg- oder MP3-Datei</translation>
     </message>
+    <message>
+        <source>The meaning in %1 is not UTF-8 text.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a tab; write it without one.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a line break; it must stay on one line.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
+        <extracomment>%1 is a level&apos;s glosses file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelListModel</name>
@@ -2094,43 +2123,6 @@ Startpaket gibt oder DIR nicht befüllt werden konnte, 2 bei einem Aufruffehler.
 </translation>
     </message>
     <message>
-        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
-(DIR is the current folder unless given), numbered on from there. Existing
-levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
-already has under the same number, from an older starter pack, are not added
-again; when the whole pack is there, nothing is added.
-
-  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
-                  installed with the tool)
-  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
-                  where the file system allows: only for a game data tree
-                  being built, whose files nobody opens
-
-Exit status: 0 when the pack was added or was there already, 1 when it could
-not be added, 2 on a usage error.
-</source>
-        <translation>Aufruf: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-Hängt die Level des Startpakets nach dem letzten Level in DIR/GameData/Levels
-an (DIR ist ohne Angabe der aktuelle Ordner), von dort an fortlaufend
-nummeriert. Vorhandene Level, Münzen, Käufe und die Tapete bleiben, wie
-sie sind. Level, die DIR schon unter derselben Nummer aus einem älteren
-Startpaket hat, werden nicht erneut hinzugefügt; ist das ganze Paket schon da,
-wird nichts hinzugefügt.
-
-  --pack PACKDIR  der Ordner, der GameData des Pakets enthält (Standard: der
-                  mit dem Werkzeug installierte)
-  --pictures copy|link  die Dateien des Pakets kopieren (Standard) oder, wo das
-                  Dateisystem es erlaubt, als Hardlinks anlegen: nur für einen
-                  Spieldatenbaum im Aufbau, dessen Dateien niemand öffnet
-
-Rückgabewert: 0, wenn das Paket hinzugefügt wurde oder schon da war, 1, wenn
-es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
-</translation>
-    </message>
-    <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
         <translation>%1 muss eine ganze Zahl von 1 bis %2 ohne führende Nullen sein, nicht „%3“</translation>
@@ -2362,6 +2354,92 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht nach %2 verschoben werden: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the level still plays, without these meanings)</source>
+        <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
+(DIR is the current folder unless given), numbered on from there. Existing
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added. Such a level that has
+no glosses.txt (its word&apos;s meanings in other languages) gets the pack&apos;s; no
+other file of it is touched.
+
+  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
+                  installed with the tool)
+  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
+
+Exit status: 0 when the pack was added or was there already, 1 when it could
+not be added, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1 is a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 level that was there already got its glosses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels that were there already got their glosses.</source>
+        <extracomment>%1 is a number of levels, more than one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the picture library&apos;s glosses %1: %2</source>
+        <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not UTF-8 text</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning is empty</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning holds control characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
+        <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2994,6 +3072,26 @@ es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
         <translation>%1 Bilder: Enter oder Ziehen setzt eines in ein Feld.</translation>
+    </message>
+    <message>
+        <source>Meaning in %1:</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -642,6 +642,10 @@ Speech: eSpeak NG.</source>
         <extracomment>An undo step.</extracomment>
         <translation>레벨 %1을(를) %2(으)로 이동</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glosses</name>
@@ -1439,6 +1443,31 @@ The name of the list of players for a screen reader</extracomment>
         <extracomment>Why a recording cannot be played.</extracomment>
         <translation>WAV, FLAC, Ogg, MP3 파일이 아님</translation>
     </message>
+    <message>
+        <source>The meaning in %1 is not UTF-8 text.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a tab; write it without one.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a line break; it must stay on one line.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
+        <extracomment>%1 is a level&apos;s glosses file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelListModel</name>
@@ -2069,40 +2098,6 @@ DIR에 넣을 수 없으면 1, 사용법 오류는 2.
 </translation>
     </message>
     <message>
-        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
-(DIR is the current folder unless given), numbered on from there. Existing
-levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
-already has under the same number, from an older starter pack, are not added
-again; when the whole pack is there, nothing is added.
-
-  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
-                  installed with the tool)
-  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
-                  where the file system allows: only for a game data tree
-                  being built, whose files nobody opens
-
-Exit status: 0 when the pack was added or was there already, 1 when it could
-not be added, 2 on a usage error.
-</source>
-        <translation>사용법: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-기본 레벨 팩의 레벨을 DIR/GameData/Levels의 마지막 레벨 뒤에 이어서 번호를
-매겨 추가합니다(DIR을 지정하지 않으면 현재 폴더). 기존 레벨, 코인, 구입한 것,
-배경화면은 그대로 둡니다. 예전 기본 팩에서 온 레벨이 DIR에 같은 번호로 이미
-있으면 다시 추가하지 않으며, 팩 전체가 있으면 아무것도 추가하지 않습니다.
-
-  --pack PACKDIR  팩의 GameData가 들어 있는 폴더(기본값: 이 도구와 함께
-                  설치된 것)
-  --pictures copy|link  팩의 파일을 복사(기본값)하거나, 파일 시스템이 허용하면
-                  하드 링크로 연결합니다. 아무도 파일을 열지 않는, 만드는
-                  중인 게임 데이터 트리에만 쓰세요
-
-종료 상태: 팩을 추가했거나 이미 있으면 0, 추가할 수 없으면 1, 사용법 오류는 2.
-</translation>
-    </message>
-    <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
         <translation>%1은(는) &apos;%3&apos;이(가) 아니라 앞에 0이 없는 1부터 %2까지의 정수여야 합니다</translation>
@@ -2334,6 +2329,92 @@ not be added, 2 on a usage error.
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
         <translation>%1을(를) %2(으)로 옮길 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the level still plays, without these meanings)</source>
+        <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
+(DIR is the current folder unless given), numbered on from there. Existing
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added. Such a level that has
+no glosses.txt (its word&apos;s meanings in other languages) gets the pack&apos;s; no
+other file of it is touched.
+
+  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
+                  installed with the tool)
+  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
+
+Exit status: 0 when the pack was added or was there already, 1 when it could
+not be added, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1 is a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 level that was there already got its glosses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels that were there already got their glosses.</source>
+        <extracomment>%1 is a number of levels, more than one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the picture library&apos;s glosses %1: %2</source>
+        <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not UTF-8 text</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning is empty</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning holds control characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
+        <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2966,6 +3047,26 @@ not be added, 2 on a usage error.
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
         <translation>그림 %1개: Enter를 누르거나 끌어서 칸에 넣으세요.</translation>
+    </message>
+    <message>
+        <source>Meaning in %1:</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

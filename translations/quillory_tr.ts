@@ -642,6 +642,10 @@ Ses: eSpeak NG.</translation>
         <extracomment>An undo step.</extracomment>
         <translation>%1. bölümü %2. sıraya taşı</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Glosses</name>
@@ -1439,6 +1443,31 @@ The name of the list of players for a screen reader</extracomment>
         <extracomment>Why a recording cannot be played.</extracomment>
         <translation>bir WAV, FLAC, Ogg veya MP3 dosyası değil</translation>
     </message>
+    <message>
+        <source>The meaning in %1 is not UTF-8 text.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a tab; write it without one.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 holds a line break; it must stay on one line.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
+        <extracomment>%1 is a level&apos;s glosses file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelListModel</name>
@@ -2087,43 +2116,6 @@ paketi yoksa ya da DIR hazırlanamadıysa 1, kullanım hatasında 2.
 </translation>
     </message>
     <message>
-        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
-(DIR is the current folder unless given), numbered on from there. Existing
-levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
-already has under the same number, from an older starter pack, are not added
-again; when the whole pack is there, nothing is added.
-
-  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
-                  installed with the tool)
-  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
-                  where the file system allows: only for a game data tree
-                  being built, whose files nobody opens
-
-Exit status: 0 when the pack was added or was there already, 1 when it could
-not be added, 2 on a usage error.
-</source>
-        <translation>Kullanım: quillory-levels add-pack [DIR] [--pack PACKDIR]
-
-Başlangıç paketinin bölümlerini DIR/GameData/Levels içindeki son bölümün
-arkasına, oradan devam eden numaralarla ekler (DIR verilmezse geçerli
-klasördür). Var olan bölümler, jetonlar, alınanlar ve arka plan olduğu gibi
-kalır. DIR içinde eski bir başlangıç paketinden aynı numarayla zaten bulunan
-bölümler yeniden eklenmez; paketin tamamı zaten varsa hiçbir şey eklenmez.
-
-  --pack PACKDIR  paketin GameData&apos;sını içeren klasör (varsayılan: araçla
-                  birlikte kurulan)
-  --pictures copy|link  paketin dosyalarını kopyalar (varsayılan) ya da dosya
-                  sistemi izin veriyorsa sabit bağlantı kurar: yalnızca
-                  dosyalarını kimsenin açmadığı, hazırlanmakta olan bir oyun
-                  verisi ağacı için
-
-Çıkış durumu: paket eklendiyse ya da zaten varsa 0, eklenemediyse 1, kullanım
-hatasında 2.
-</translation>
-    </message>
-    <message>
         <source>%1 must be a whole number from 1 to %2 without leading zeros, not &apos;%3&apos;</source>
         <extracomment>%1 is a command-line option such as &quot;--from&quot; or &quot;the level number&quot;, %2 a number, %3 the value given.</extracomment>
         <translation>%1, başında sıfır olmadan 1 ile %2 arasında bir tam sayı olmalı, &apos;%3&apos; değil</translation>
@@ -2355,6 +2347,92 @@ hatasında 2.
         <source>cannot move %1 into %2: %3</source>
         <extracomment>%1 is a file or folder, %2 a folder, %3 the system&apos;s reason.</extracomment>
         <translation>%1, %2 içine taşınamıyor: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (the level still plays, without these meanings)</source>
+        <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Appends the starter pack&apos;s levels after the last level in DIR/GameData/Levels
+(DIR is the current folder unless given), numbered on from there. Existing
+levels, tokens, purchases and the wallpaper stay as they are. Levels that DIR
+already has under the same number, from an older starter pack, are not added
+again; when the whole pack is there, nothing is added. Such a level that has
+no glosses.txt (its word&apos;s meanings in other languages) gets the pack&apos;s; no
+other file of it is touched.
+
+  --pack PACKDIR  the folder that holds the pack&apos;s GameData (default: the one
+                  installed with the tool)
+  --pictures copy|link  copy the pack&apos;s files (default), or hard-link them
+                  where the file system allows: only for a game data tree
+                  being built, whose files nobody opens
+
+Exit status: 0 when the pack was added or was there already, 1 when it could
+not be added, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <extracomment>%1 is a file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 level that was there already got its glosses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 levels that were there already got their glosses.</source>
+        <extracomment>%1 is a number of levels, more than one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the picture library&apos;s glosses %1: %2</source>
+        <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not UTF-8 text</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning is empty</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: the meaning holds control characters</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
+        <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
+        <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3065,26 @@ hatasında 2.
     <message>
         <source>%1 pictures: Enter or a drag puts one into a cell.</source>
         <translation>%1 resim: Enter veya sürükleme birini bir hücreye koyar.</translation>
+    </message>
+    <message>
+        <source>Meaning in %1:</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meaning in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word in %1</source>
+        <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
