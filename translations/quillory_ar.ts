@@ -484,7 +484,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت لغة %1 غير مثبت، لذا تتكلم اللعبة بالإنجليزية فقط. لإضافته ثبّت أصوات eSpeak NG (الحزمة espeak-ng-data).</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Speech: eSpeak NG.</source>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتكوّن من لغة ثم علامة جدولة (Tab) ثم المعنى</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة غير مكتوبة برمز لغة</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>المعنى فارغ</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>المعنى أطول من 60 حرفًا</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>في المعنى محارف تحكم</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>لهذه اللغة معنى من قبل</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتحه</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>حجمه أكبر من 64 كيلوبايت</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتكلم اللعبة:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>تتكلم اللعبة</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة التي تقول بها اللعبة تعليماتها ومديحها لهذا اللاعب. أما الكلمات الإنجليزية التي يتعلمها فتُقال دائمًا بالإنجليزية.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية فقط</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>لغتي ثم الإنجليزية</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>الإنجليزية ثم لغتي</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>لغتي فقط</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتكلم اللعبة مع %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1451,27 +1451,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المعنى بلغة %1 ليس نصًا بترميز UTF-8.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في المعنى بلغة %1 علامة جدولة (Tab)؛ اكتبه من دونها.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في المعنى بلغة %1 فاصل أسطر؛ يجب أن يبقى في سطر واحد.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طول المعنى بلغة %1 هو %2 حرفًا؛ يقبل المستوى %3 على الأكثر.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة المعاني في %1، لذا لا يمكن تغييرها.</translation>
     </message>
 </context>
 <context>
@@ -2346,7 +2346,7 @@ starter pack or DIR could not be seeded, 2 on a usage error.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (يبقى المستوى قابلًا للعب، لكن من دون هذه المعاني)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2368,66 +2368,83 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+يضيف مستويات حزمة البداية بعد آخر مستوى في DIR/GameData/Levels
+(DIR هو المجلد الحالي ما لم يُحدَّد)، مرقّمةً بعده. تبقى المستويات الموجودة
+والعملات والمشتريات والخلفية كما هي. المستويات الموجودة في DIR بالرقم نفسه
+من حزمة بداية أقدم لا تُضاف مرة أخرى؛ وإذا كانت الحزمة كلها موجودة، فلا يُضاف
+شيء. وكل مستوى منها ليس فيه glosses.txt (معاني كلمته بلغات أخرى) يأخذ ملف
+الحزمة؛ ولا يُمَسّ أي ملف آخر فيه.
+
+  --pack PACKDIR  المجلد الذي يحتوي على GameData الخاص بالحزمة (الافتراضي:
+                  المثبتة مع الأداة)
+  --pictures copy|link  انسخ ملفات الحزمة (الافتراضي)، أو اربطها ربطًا صلبًا
+                  حيث يسمح نظام الملفات: فقط لشجرة بيانات لعبة قيد البناء
+                  لا يفتح أحد ملفاتها
+
+حالة الخروج: 0 إذا أُضيفت الحزمة أو كانت موجودة من قبل، و1 إذا تعذّرت
+إضافتها، و2 عند خطأ في الاستخدام.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في %1</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت المعاني إلى مستوى واحد كان موجودًا من قبل.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُضيفت المعاني إلى مستويات كانت موجودة من قبل، عددها %1.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف معاني مكتبة الصور %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2 ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2 لا يتكوّن من كلمة وموضوع ومعنى تفصل بينها علامات جدولة (Tab)</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2: ليس في مكتبة الصور «%3» ضمن الموضوع «%4»</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2: المعنى فارغ</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2: المعنى أو صيغته المنطوقة أطول من %3 حرفًا</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2: في المعنى محارف تحكم</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: السطر %2: لـ«%3» ضمن «%4» معنى من قبل</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اسم %1 ليس رمز لغة، مثل de.tsv أو pt_BR.tsv</translation>
     </message>
 </context>
 <context>
@@ -3064,22 +3081,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المعنى بلغة %1:</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المعنى بلغة %1</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معنى الكلمة بلغة %1. تعرضه اللعبة وتنطقه بعد الإجابة الصحيحة؛ اتركه فارغًا إن لم تُرده.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الكلمة بلغة %1</translation>
     </message>
 </context>
 <context>
@@ -3110,7 +3127,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة لغة كلام اللعبة المختارة في %1، لذا تتكلم اللعبة بالإنجليزية فقط. اخترها مرة أخرى في صفحة الكبار لحفظها من جديد.</translation>
     </message>
 </context>
 <context>

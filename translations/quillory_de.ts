@@ -484,7 +484,7 @@ Sprache: eSpeak NG.</translation>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stimme für %1 ist nicht installiert, daher spricht das Spiel nur Englisch. Installieren Sie die Stimmen von eSpeak NG (Paket espeak-ng-data), dann steht sie zur Verfügung.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Sprache: eSpeak NG.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Sprache: eSpeak NG.</translation>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8-Text</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht im Format Sprache, Tabulator, Bedeutung</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache ist nicht als Sprachcode angegeben</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bedeutung ist leer</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bedeutung ist länger als 60 Zeichen</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bedeutung enthält Steuerzeichen</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Sprache gibt es schon eine Bedeutung</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 64 KB</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel spricht:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel spricht</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Sprache das Spiel diesem Spieler Anweisungen gibt und ihn lobt. Die englischen Lernwörter sagt es immer auf Englisch.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Englisch</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Sprache, dann Englisch</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch, dann meine Sprache</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur meine Sprache</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel spricht mit %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1447,27 +1447,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutung auf %1 ist kein UTF-8-Text.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutung auf %1 enthält einen Tabulator; schreiben Sie sie ohne.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutung auf %1 enthält einen Zeilenumbruch; sie muss in einer Zeile bleiben.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutung auf %1 ist %2 Zeichen lang; ein Level erlaubt höchstens %3.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Bedeutungen in %1 können nicht gelesen werden, daher lassen sie sich nicht ändern.</translation>
     </message>
 </context>
 <context>
@@ -2358,7 +2358,7 @@ Startpaket gibt oder DIR nicht befüllt werden konnte, 2 bei einem Aufruffehler.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (das Level bleibt spielbar, nur ohne diese Bedeutungen)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2380,66 +2380,85 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Hängt die Level des Startpakets nach dem letzten Level in DIR/GameData/Levels
+an (DIR ist ohne Angabe der aktuelle Ordner), von dort an fortlaufend
+nummeriert. Vorhandene Level, Münzen, Käufe und die Tapete bleiben, wie
+sie sind. Level, die DIR schon unter derselben Nummer aus einem älteren
+Startpaket hat, werden nicht erneut hinzugefügt; ist das ganze Paket schon da,
+wird nichts hinzugefügt. Fehlt einem solchen Level die glosses.txt (die
+Bedeutungen seines Wortes in anderen Sprachen), bekommt es die des Pakets;
+keine andere Datei des Levels wird angerührt.
+
+  --pack PACKDIR  der Ordner, der GameData des Pakets enthält (Standard: der
+                  mit dem Werkzeug installierte)
+  --pictures copy|link  die Dateien des Pakets kopieren (Standard) oder, wo das
+                  Dateisystem es erlaubt, als Hardlinks anlegen: nur für einen
+                  Spieldatenbaum im Aufbau, dessen Dateien niemand öffnet
+
+Rückgabewert: 0, wenn das Paket hinzugefügt wurde oder schon da war, 1, wenn
+es nicht hinzugefügt werden konnte, 2 bei einem Aufruffehler.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 schon vorhandenes Level hat seine Bedeutungen bekommen.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 schon vorhandene Level haben ihre Bedeutungen bekommen.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Bedeutungen der Bildbibliothek in %1 können nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2 ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2 besteht nicht aus Wort, Thema und Bedeutung, getrennt durch Tabulatoren</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: Die Bildbibliothek hat kein „%3“ im Thema „%4“</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: Die Bedeutung ist leer</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: Die Bedeutung oder ihre Sprechform ist länger als %3 Zeichen</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: Die Bedeutung enthält Steuerzeichen</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: „%3“ im Thema „%4“ hat schon eine Bedeutung</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht nach einem Sprachcode benannt (etwa de.tsv oder pt_BR.tsv)</translation>
     </message>
 </context>
 <context>
@@ -3076,22 +3095,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung auf %1:</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung auf %1</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was das Wort auf %1 bedeutet. Das Spiel zeigt und sagt es nach einer richtigen Antwort; leer lassen, wenn nichts erscheinen soll.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Wort auf %1</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3141,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in %1 gewählte Sprache, in der das Spiel spricht, kann nicht gelesen werden, daher spricht das Spiel nur Englisch. Wählen Sie sie auf der Seite für Erwachsene erneut, um sie neu zu speichern.</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ Voix : eSpeak NG.</translation>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voix pour la langue %1 n&apos;est pas installée : le jeu parle donc seulement anglais. Installez les voix d&apos;eSpeak NG (le paquet espeak-ng-data) pour l&apos;obtenir.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Voix : eSpeak NG.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Voix : eSpeak NG.</translation>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une langue, une tabulation et la traduction</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue n&apos;est pas un code de langue</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la traduction est vide</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la traduction dépasse 60 caractères</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la traduction contient des caractères de contrôle</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>cette langue a déjà une traduction</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de l&apos;ouvrir</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse 64 Ko</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu parle :</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu parle</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue dans laquelle le jeu donne ses consignes et ses encouragements à ce joueur. Les mots anglais à apprendre sont toujours dits en anglais.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais seulement</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma langue, puis l&apos;anglais</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anglais, puis ma langue</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma langue seulement</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu parle à %1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1447,27 +1447,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traduction en %1 n&apos;est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traduction en %1 contient une tabulation ; écrivez-la sans tabulation.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traduction en %1 contient un saut de ligne ; elle doit tenir sur une seule ligne.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traduction en %1 fait %2 caractères ; un niveau en accepte au plus %3.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les traductions de %1 sont illisibles : impossible de les modifier.</translation>
     </message>
 </context>
 <context>
@@ -2360,7 +2360,7 @@ d&apos;erreur d&apos;utilisation.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 (le niveau reste jouable, sans ces traductions)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2382,66 +2382,86 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Ajoute les niveaux du pack de départ après le dernier niveau de
+DIR/GameData/Levels (DIR est le dossier courant s&apos;il n&apos;est pas donné), en
+continuant la numérotation. Les niveaux existants, les pièces, les achats et le
+fond d&apos;écran restent tels quels. Les niveaux que DIR a déjà sous le même
+numéro, venant d&apos;un ancien pack de départ, ne sont pas ajoutés de nouveau ;
+quand tout le pack est déjà là, rien n&apos;est ajouté. Un tel niveau qui n&apos;a pas de
+glosses.txt (les traductions de son mot dans d&apos;autres langues) reçoit celui du
+pack ; aucun autre de ses fichiers n&apos;est modifié.
+
+  --pack PACKDIR  le dossier qui contient le GameData du pack (par défaut :
+                  celui installé avec l&apos;outil)
+  --pictures copy|link  copie les fichiers du pack (par défaut), ou crée des
+                  liens physiques si le système de fichiers le permet :
+                  seulement pour une arborescence de données en construction,
+                  dont personne n&apos;ouvre les fichiers
+
+Code de sortie : 0 si le pack a été ajouté ou était déjà là, 1 s&apos;il n&apos;a pas pu
+être ajouté, 2 en cas d&apos;erreur d&apos;utilisation.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 niveau déjà présent a reçu ses traductions.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 niveaux déjà présents ont reçu leurs traductions.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les traductions de la bibliothèque d&apos;images %1 : %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la ligne %2 n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la ligne %2 n&apos;est pas un mot, un thème et une traduction séparés par des tabulations</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne %2 : la bibliothèque d&apos;images n&apos;a pas de « %3 » dans le thème « %4 »</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne %2 : la traduction est vide</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne %2 : la traduction ou sa forme parlée dépasse %3 caractères</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne %2 : la traduction contient des caractères de contrôle</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne %2 : « %3 » du thème « %4 » a déjà une traduction</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le nom de %1 n&apos;est pas un code de langue, comme de.tsv ou pt_BR.tsv</translation>
     </message>
 </context>
 <context>
@@ -3078,22 +3098,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traduction en %1 :</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Traduction en %1</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La traduction du mot en %1. Le jeu l&apos;affiche et le dit après une bonne réponse ; laissez vide pour ne rien afficher.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le mot en %1</translation>
     </message>
 </context>
 <context>
@@ -3124,7 +3144,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue dans laquelle le jeu parle, choisie dans %1, est illisible : le jeu parle donc seulement anglais. Choisissez-la de nouveau dans l&apos;espace adultes pour l&apos;enregistrer.</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の音声がインストールされていないため、ゲームは英語だけで話します。eSpeak NG の音声 (espeak-ng-data パッケージ) をインストールすると使えるようになります。</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2。</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Speech: eSpeak NG.</source>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 のテキストではありません</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>「言語、タブ、意味」の形になっていません</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>言語が言語コードで書かれていません</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>意味が空です</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>意味が 60 文字を超えています</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>意味に制御文字が含まれています</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語の意味はすでにあります</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>開けません</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB を超えています</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが話す言語:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームが話す言語</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームがこのプレイヤーに指示やほめ言葉を話すときの言語です。学習する英語の単語は、いつも英語で読み上げます。</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>英語だけ</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の言語、次に英語</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>英語、次に自分の言語</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の言語だけ</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 さんにゲームが話す言語: %2。</translation>
     </message>
 </context>
 <context>
@@ -1446,27 +1446,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味が UTF-8 のテキストではありません。</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味にタブがあります。タブを使わずに書いてください。</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味に改行があります。1 行にしてください。</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味が %2 文字あります。レベルに入れられるのは %3 文字までです。</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の意味を読み込めないため、変更できません。</translation>
     </message>
 </context>
 <context>
@@ -2343,7 +2343,7 @@ starter pack or DIR could not be seeded, 2 on a usage error.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (レベルはこれらの意味なしで遊べます)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2365,66 +2365,84 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+スターターパックのレベルを DIR/GameData/Levels の最後のレベルのあとに、
+続きの番号で追加します (DIR は指定がなければ現在のフォルダー)。既存の
+レベル、コイン、購入したもの、壁紙はそのまま残ります。古いスターターパックから
+同じ番号ですでに DIR にあるレベルは、もう一度追加しません。パック全体がすでに
+あれば、何も追加しません。そうしたレベルに glosses.txt (単語のほかの言語での
+意味) がなければ、パックのものを入れます。そのレベルのほかのファイルには
+手を加えません。
+
+  --pack PACKDIR  パックの GameData を含むフォルダー (既定: ツールと一緒に
+                  インストールされたもの)
+  --pictures copy|link  パックのファイルをコピーする (既定) か、ファイル
+                  システムが許せばハードリンクする: 誰もファイルを開かない、
+                  作成中のゲームデータツリーの場合だけにしてください
+
+終了ステータス: パックを追加したか、すでにあったら 0、追加できなかったら 1、
+使い方の誤りなら 2。
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>すでにあったレベル 1 個に意味を追加しました。</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>すでにあったレベル %1 個に意味を追加しました。</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像ライブラリの意味のファイル %1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目が UTF-8 のテキストではありません</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目が、タブで区切った「単語、テーマ、意味」になっていません</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目: 画像ライブラリのテーマ「%4」に「%3」はありません</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目: 意味が空です</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目: 意味またはその読み上げ用の表記が %3 文字を超えています</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目: 意味に制御文字が含まれています</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 行目: 「%4」の「%3」にはすでに意味があります</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の名前が言語コードになっていません (de.tsv、pt_BR.tsv のような名前にしてください)</translation>
     </message>
 </context>
 <context>
@@ -3061,22 +3079,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味:</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での意味</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での単語の意味です。正解のあとにゲームが表示して読み上げます。不要なら空のままにしてください。</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 での言い方</translation>
     </message>
 </context>
 <context>
@@ -3107,7 +3125,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 で選ばれた「ゲームが話す言語」を読み込めないため、ゲームは英語だけで話します。おとなの方のページでもう一度選ぶと、改めて保存されます。</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 음성이 설치되어 있지 않아 게임이 영어로만 말합니다. eSpeak NG 음성(espeak-ng-data 패키지)을 설치하면 쓸 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓸 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Speech: eSpeak NG.</source>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1행: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 텍스트가 아닙니다</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;언어, 탭, 뜻&quot; 형식이 아닙니다</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>언어가 언어 코드가 아닙니다</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>뜻이 비어 있습니다</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>뜻이 60자보다 깁니다</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>뜻에 제어 문자가 들어 있습니다</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>그 언어에는 이미 뜻이 있습니다</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>열 수 없습니다</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64KB보다 큽니다</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>게임이 말하는 언어:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>게임이 말하는 언어</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임이 이 플레이어에게 안내와 칭찬을 어떤 언어로 말할지 고릅니다. 배우는 영어 단어는 언제나 영어로 말합니다.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>영어만</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>모국어 먼저, 그다음 영어</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>영어 먼저, 그다음 모국어</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>모국어만</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 님에게 게임이 말하는 언어: %2.</translation>
     </message>
 </context>
 <context>
@@ -1446,27 +1446,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻이 UTF-8 텍스트가 아닙니다.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻에 탭이 들어 있습니다. 탭 없이 쓰세요.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻에 줄바꿈이 들어 있습니다. 한 줄로 써야 합니다.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻이 %2자입니다. 레벨에는 최대 %3자까지 쓸 수 있습니다.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 뜻을 읽을 수 없어 바꿀 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2333,7 +2333,7 @@ DIR에 넣을 수 없으면 1, 사용법 오류는 2.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (레벨은 이 뜻 없이 그대로 플레이할 수 있습니다)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2355,66 +2355,82 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>사용법: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+기본 레벨 팩의 레벨을 DIR/GameData/Levels의 마지막 레벨 뒤에 이어 붙이고
+(DIR을 지정하지 않으면 현재 폴더), 거기서부터 번호를 이어 매깁니다. 이미 있는
+레벨, 코인, 구입한 것, 배경화면은 그대로 둡니다. 예전 기본 레벨 팩에서 같은
+번호로 DIR에 이미 들어 있는 레벨은 다시 추가하지 않으며, 팩 전체가 이미 있으면
+아무것도 추가하지 않습니다. 그런 레벨에 glosses.txt(단어의 다른 언어 뜻)가
+없으면 팩의 것을 넣어 주고, 그 레벨의 다른 파일은 건드리지 않습니다.
+
+  --pack PACKDIR  팩의 GameData가 들어 있는 폴더(기본값: 이 도구와 함께
+                  설치된 것)
+  --pictures copy|link  팩의 파일을 복사(기본값)하거나, 파일 시스템이 허용하면
+                  하드 링크로 연결합니다. 아무도 파일을 열지 않는, 만드는 중인
+                  게임 데이터 트리에만 쓰세요
+
+종료 상태: 팩을 추가했거나 이미 있으면 0, 추가할 수 없으면 1, 사용법 오류는 2.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 있던 레벨 1개에 뜻을 넣었습니다.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이미 있던 레벨 %1개에 뜻을 넣었습니다.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>그림 라이브러리의 뜻 파일 %1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행이 UTF-8 텍스트가 아닙니다</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행이 탭으로 구분된 단어, 주제, 뜻이 아닙니다</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행: 그림 라이브러리의 &quot;%4&quot; 주제에 &quot;%3&quot;이(가) 없습니다</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행: 뜻이 비어 있습니다</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행: 뜻 또는 읽기용 표기가 %3자보다 깁니다</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행: 뜻에 제어 문자가 들어 있습니다</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2행: &quot;%4&quot;의 &quot;%3&quot;에는 이미 뜻이 있습니다</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1의 이름이 de.tsv나 pt_BR.tsv 같은 언어 코드가 아닙니다</translation>
     </message>
 </context>
 <context>
@@ -3051,22 +3067,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻:</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 뜻</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 단어의 %1 뜻입니다. 정답을 맞히면 게임이 보여 주고 읽어 줍니다. 필요 없으면 비워 두세요.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 단어</translation>
     </message>
 </context>
 <context>
@@ -3097,7 +3113,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 고른, 게임이 말하는 언어를 읽을 수 없어 게임이 영어로만 말합니다. 어른 페이지에서 다시 고르면 새로 저장됩니다.</translation>
     </message>
 </context>
 <context>

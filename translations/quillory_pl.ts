@@ -484,7 +484,7 @@ Mowa: eSpeak NG.</translation>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głos dla języka %1 nie jest zainstalowany, więc gra mówi tylko po angielsku. Zainstaluj głosy eSpeak NG (pakiet espeak-ng-data), aby go dodać.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Mowa: eSpeak NG.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Mowa: eSpeak NG.</translation>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>nie składa się z języka, tabulatora i znaczenia</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>język nie jest zapisany jako kod języka</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>znaczenie jest puste</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>znaczenie ma więcej niż 60 znaków</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>znaczenie zawiera znaki sterujące</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>dla tego języka jest już znaczenie</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go otworzyć</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż 64 KB</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra mówi:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra mówi</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>W jakim języku gra wydaje temu graczowi polecenia i go chwali. Angielskie słowa, których się uczy, zawsze wymawia po angielsku.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko angielski</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>Mój język, potem angielski</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski, potem mój język</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko mój język</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gra mówi do gracza %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1448,27 +1448,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1) nie jest tekstem UTF-8.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1) zawiera tabulator; wpisz je bez niego.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1) zawiera znak nowego wiersza; musi zmieścić się w jednym wierszu.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1) ma za dużo znaków (%2); poziom mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać znaczeń w %1, więc nie da się ich zmienić.</translation>
     </message>
 </context>
 <context>
@@ -2359,7 +2359,7 @@ pakietu startowego lub nie dało się go dodać do DIR, 2 przy błędzie użycia
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (poziom nadal działa, tylko bez tych znaczeń)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2381,66 +2381,85 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Dołącza poziomy pakietu startowego za ostatnim poziomem w DIR/GameData/Levels
+(DIR to bieżący folder, jeśli nie podano), numerując je dalej od tego miejsca.
+Istniejące poziomy, monety, zakupy i tapeta pozostają bez zmian. Poziomy, które
+DIR ma już pod tym samym numerem ze starszego pakietu startowego, nie są
+dodawane ponownie; gdy cały pakiet już jest, nic nie jest dodawane. Jeśli taki
+poziom nie ma pliku glosses.txt (znaczeń jego słowa w innych językach),
+dostaje ten z pakietu; żaden inny jego plik nie jest zmieniany.
+
+  --pack PACKDIR  folder zawierający GameData pakietu (domyślnie: zainstalowany
+                  z narzędziem)
+  --pictures copy|link  skopiuj pliki pakietu (domyślnie) lub utwórz do nich
+                  twarde dowiązania, gdzie system plików na to pozwala: tylko
+                  dla budowanego drzewa danych gry, którego plików nikt nie
+                  otwiera
+
+Kod wyjścia: 0, gdy pakiet dodano lub już był, 1, gdy nie dało się go dodać,
+2 przy błędzie użycia.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać %1</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 poziom, który już był, dostał swoje znaczenia.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy, które już były, dostały swoje znaczenia: %1.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać znaczeń z biblioteki obrazków %1: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2 nie jest tekstem UTF-8</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2 nie składa się ze słowa, tematu i znaczenia rozdzielonych tabulatorami</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2: biblioteka obrazków nie ma „%3” w temacie „%4”</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2: znaczenie jest puste</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2: znaczenie lub jego zapis do wymowy ma więcej niż %3 znaków</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2: znaczenie zawiera znaki sterujące</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: wiersz %2: „%3” w temacie „%4” ma już znaczenie</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa %1 nie jest kodem języka (jak w de.tsv albo pt_BR.tsv)</translation>
     </message>
 </context>
 <context>
@@ -3077,22 +3096,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1):</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaczenie (%1)</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co słowo znaczy w języku: %1. Gra pokazuje je i mówi po dobrej odpowiedzi; zostaw pole puste, jeśli gra ma go nie pokazywać.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>słowo (%1)</translation>
     </message>
 </context>
 <context>
@@ -3123,7 +3142,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zapisanego w %1 języka, w którym mówi gra, więc gra mówi tylko po angielsku. Wybierz go ponownie na stronie dla dorosłych, aby zapisać go od nowa.</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ Ses: eSpeak NG.</translation>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için ses kurulu değil, bu yüzden oyun yalnızca İngilizce konuşuyor. eSpeak NG&apos;nin seslerini (espeak-ng-data paketi) kurarsanız bu ses de gelir.</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Ses: eSpeak NG.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2.</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Ses: eSpeak NG.</translation>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>satır %1: %2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8 metin değil</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dil, bir sekme ve bir anlamdan oluşmuyor</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>dil, bir dil kodu değil</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>anlam boş</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>anlam 60 karakterden uzun</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>anlam denetim karakterleri içeriyor</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>bu dilin zaten bir anlamı var</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>açılamıyor</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB sınırını aşıyor</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun konuştuğu dil:</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun konuştuğu dil</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunun bu oyuncuya yönergelerini ve övgülerini hangi dilde söylediği. Öğrenilen İngilizce kelimeler her zaman İngilizce söylenir.</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca İngilizce</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>Benim dilim, sonra İngilizce</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>İngilizce, sonra benim dilim</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca benim dilim</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 için oyunun konuştuğu dil: %2.</translation>
     </message>
 </context>
 <context>
@@ -1446,27 +1446,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamı UTF-8 metin değil.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamında sekme var; sekmesiz yazın.</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamında satır sonu var; tek satırda kalmalı.</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamı %2 karakter uzunluğunda; bir bölüm en fazla %3 karakter alır.</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki anlamlar okunamıyor, bu yüzden değiştirilemez.</translation>
     </message>
 </context>
 <context>
@@ -2351,7 +2351,7 @@ paketi yoksa ya da DIR hazırlanamadıysa 1, kullanım hatasında 2.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (bölüm yine de oynanır, bu anlamlar olmadan)</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2373,66 +2373,85 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+Başlangıç paketinin bölümlerini DIR/GameData/Levels içindeki son bölümün
+arkasına, oradan devam eden numaralarla ekler (DIR verilmezse geçerli
+klasördür). Var olan bölümler, jetonlar, alınanlar ve arka plan olduğu gibi
+kalır. DIR içinde eski bir başlangıç paketinden aynı numarayla zaten bulunan
+bölümler yeniden eklenmez; paketin tamamı zaten varsa hiçbir şey eklenmez.
+Böyle bir bölümün glosses.txt dosyası (kelimesinin başka dillerdeki anlamları)
+yoksa paketinkini alır; bölümün başka hiçbir dosyasına dokunulmaz.
+
+  --pack PACKDIR  paketin GameData&apos;sını içeren klasör (varsayılan: araçla
+                  birlikte kurulan)
+  --pictures copy|link  paketin dosyalarını kopyalar (varsayılan) ya da dosya
+                  sistemi izin veriyorsa sabit bağlantı kurar: yalnızca
+                  dosyalarını kimsenin açmadığı, hazırlanmakta olan bir oyun
+                  verisi ağacı için
+
+Çıkış durumu: paket eklendiyse ya da zaten varsa 0, eklenemediyse 1, kullanım
+hatasında 2.
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten var olan 1 bölüme anlamları eklendi.</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaten var olan %1 bölüme anlamları eklendi.</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>resim kitaplığının anlam dosyası %1 okunamıyor: %2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. satır UTF-8 metin değil</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2. satır, sekmelerle ayrılmış bir kelime, bir tema ve bir anlamdan oluşmuyor</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2: resim kitaplığında &quot;%4&quot; teması altında &quot;%3&quot; yok</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2: anlam boş</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2: anlam ya da söylenişi %3 karakterden uzun</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2: anlam denetim karakterleri içeriyor</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: satır %2: &quot;%4&quot; altındaki &quot;%3&quot; kelimesinin zaten bir anlamı var</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dil koduyla adlandırılmamış (de.tsv ya da pt_BR.tsv gibi)</translation>
     </message>
 </context>
 <context>
@@ -3069,22 +3088,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamı:</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlamı</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelimenin %1 anlamı. Oyun bunu doğru cevaptan sonra gösterir ve söyler; istemiyorsanız boş bırakın.</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kelime</translation>
     </message>
 </context>
 <context>
@@ -3115,7 +3134,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde seçilen, oyunun konuştuğu dil okunamıyor, bu yüzden oyun yalnızca İngilizce konuşuyor. Dili büyükler sayfasında yeniden seçerseniz yeniden kaydedilir.</translation>
     </message>
 </context>
 <context>

@@ -484,7 +484,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>The voice for %1 is not installed, so the game speaks English only. Installing eSpeak NG&apos;s voices (the espeak-ng-data package) brings it.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有安装 %1 语音，因此游戏只说英语。安装 eSpeak NG 的语音（espeak-ng-data 软件包）后即可使用。</translation>
     </message>
 </context>
 <context>
@@ -644,7 +644,7 @@ Speech: eSpeak NG.</source>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2。</translation>
     </message>
 </context>
 <context>
@@ -652,43 +652,43 @@ Speech: eSpeak NG.</source>
     <message>
         <source>line %1: %2</source>
         <extracomment>%1 is a line number of a level&apos;s glosses file; %2 says what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>不是 UTF-8 文本</translation>
     </message>
     <message>
         <source>it is not a language, a tab and the meaning</source>
-        <translation type="unfinished"></translation>
+        <translation>不是“语言、制表符、意思”的格式</translation>
     </message>
     <message>
         <source>the language is not a language code</source>
-        <translation type="unfinished"></translation>
+        <translation>语言不是语言代码</translation>
     </message>
     <message>
         <source>the meaning is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>意思为空</translation>
     </message>
     <message>
         <source>the meaning is longer than 60 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>意思超过 60 个字符</translation>
     </message>
     <message>
         <source>the meaning holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>意思中含有控制字符</translation>
     </message>
     <message>
         <source>the language has a meaning already</source>
-        <translation type="unfinished"></translation>
+        <translation>该语言已经有意思了</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开</translation>
     </message>
     <message>
         <source>it is larger than 64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>大于 64 KB</translation>
     </message>
 </context>
 <context>
@@ -906,36 +906,36 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The game speaks:</source>
         <extracomment>Above the list of languages the game speaks to a player in</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>游戏说的语言：</translation>
     </message>
     <message>
         <source>The game speaks</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏说的语言</translation>
     </message>
     <message>
         <source>In which language the game says its instructions and praise to this player. The English words being learnt are always said in English.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏用哪种语言向这位玩家说提示和表扬。要学的英语单词总是用英语说。</translation>
     </message>
     <message>
         <source>English only</source>
-        <translation type="unfinished"></translation>
+        <translation>只说英语</translation>
     </message>
     <message>
         <source>My language, then English</source>
-        <translation type="unfinished"></translation>
+        <translation>先说母语，再说英语</translation>
     </message>
     <message>
         <source>English, then my language</source>
-        <translation type="unfinished"></translation>
+        <translation>先说英语，再说母语</translation>
     </message>
     <message>
         <source>My language only</source>
-        <translation type="unfinished"></translation>
+        <translation>只说母语</translation>
     </message>
     <message>
         <source>The game speaks to %1: %2.</source>
         <extracomment>%1 is a player&apos;s name, %2 one of the choices of &quot;The game speaks:&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对于 %1，游戏%2。</translation>
     </message>
 </context>
 <context>
@@ -1446,27 +1446,27 @@ The name of the list of players for a screen reader</extracomment>
     <message>
         <source>The meaning in %1 is not UTF-8 text.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思不是 UTF-8 文本。</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a tab; write it without one.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思中有制表符；请去掉它。</translation>
     </message>
     <message>
         <source>The meaning in %1 holds a line break; it must stay on one line.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思中有换行；它必须写在一行里。</translation>
     </message>
     <message>
         <source>The meaning in %1 is %2 characters long; a level keeps at most %3.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思长 %2 个字符；关卡最多只能有 %3 个。</translation>
     </message>
     <message>
         <source>The meanings in %1 cannot be read, so they cannot be changed.</source>
         <extracomment>%1 is a level&apos;s glosses file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 中的意思，因此不能修改。</translation>
     </message>
 </context>
 <context>
@@ -2324,7 +2324,7 @@ starter pack or DIR could not be seeded, 2 on a usage error.
     <message>
         <source>%1: %2 (the level still plays, without these meanings)</source>
         <extracomment>%1 is a level&apos;s glosses file, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2（关卡仍然可以玩，只是没有这些意思）</translation>
     </message>
     <message>
         <source>Usage: quillory-levels add-pack [DIR] [--pack PACKDIR]
@@ -2346,66 +2346,80 @@ other file of it is touched.
 Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>用法：quillory-levels add-pack [DIR] [--pack PACKDIR]
+
+把入门关卡包的关卡追加到 DIR/GameData/Levels 的最后一关之后（未指定 DIR
+时为当前文件夹），并接着往下编号。已有的关卡、金币、购买的物品和壁纸都保持
+不变。DIR 中已经以相同编号存在的旧版入门关卡包的关卡不会再次添加；整个关卡
+包都已存在时，什么也不添加。这样的关卡如果没有 glosses.txt（其单词在其他
+语言中的意思），会得到关卡包中的那一份；它的其他文件都不会改动。
+
+  --pack PACKDIR  包含关卡包 GameData 的文件夹（默认：随本工具安装的
+                  关卡包）
+  --pictures copy|link  复制关卡包的文件（默认），或在文件系统允许时建立
+                  硬链接：仅用于正在构建、没人会打开其文件的游戏数据目录树
+
+退出状态：关卡包已添加或原本就有为 0，无法添加为 1，用法错误为 2。
+</translation>
     </message>
     <message>
         <source>cannot write %1</source>
         <extracomment>%1 is a file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1</translation>
     </message>
     <message>
         <source>1 level that was there already got its glosses.</source>
-        <translation type="unfinished"></translation>
+        <translation>已为 1 个原有关卡加上了意思。</translation>
     </message>
     <message>
         <source>%1 levels that were there already got their glosses.</source>
         <extracomment>%1 is a number of levels, more than one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已为 %1 个原有关卡加上了意思。</translation>
     </message>
     <message>
         <source>cannot read the picture library&apos;s glosses %1: %2</source>
         <extracomment>%1 is a file of the picture library, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片库的意思文件 %1：%2</translation>
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行不是 UTF-8 文本</translation>
     </message>
     <message>
         <source>%1: line %2 is not a word, a theme and a meaning separated by tabs</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行不是用制表符分隔的单词、主题和意思</translation>
     </message>
     <message>
         <source>%1: line %2: the picture library has no &quot;%3&quot; under the theme &quot;%4&quot;</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行：图片库的主题“%4”下没有“%3”</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning is empty</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行：意思为空</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning or its spoken form is longer than %3 characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行：意思或它的朗读写法超过 %3 个字符</translation>
     </message>
     <message>
         <source>%1: line %2: the meaning holds control characters</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行：意思中含有控制字符</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; under &quot;%4&quot; has a meaning already</source>
         <extracomment>%1 is a glosses file of the picture library, %2 a line number, %3 a word, %4 a theme.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：第 %2 行：“%4”下的“%3”已经有意思了</translation>
     </message>
     <message>
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的文件名不是语言代码（例如 de.tsv 或 pt_BR.tsv）</translation>
     </message>
 </context>
 <context>
@@ -3042,22 +3056,22 @@ not be added, 2 on a usage error.
     <message>
         <source>Meaning in %1:</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思：</translation>
     </message>
     <message>
         <source>Meaning in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 意思</translation>
     </message>
     <message>
         <source>What the word means in %1. The game shows and says it after a right answer; leave it empty for none.</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这个单词在 %1 中的意思。答对后游戏会显示并读出它；不需要就留空。</translation>
     </message>
     <message>
         <source>the word in %1</source>
         <extracomment>%1 is a language&apos;s name in itself, such as &quot;Deutsch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用 %1 怎么说</translation>
     </message>
 </context>
 <context>
@@ -3088,7 +3102,7 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>The language the game speaks in, chosen in %1, cannot be read, so the game speaks English only. Choosing it again on the grown-ups&apos; page saves it anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1 中选择的游戏说话语言，因此游戏只说英语。在家长页面重新选择即可再次保存。</translation>
     </message>
 </context>
 <context>
