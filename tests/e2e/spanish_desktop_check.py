@@ -11,7 +11,7 @@
   spanish_desktop_check.py shows TEXT
       Waits until a screen reader finds, in the running game, a showing
       object named TEXT; exit status 1 when it does not within 20 seconds,
-      after printing the names it found that are like it.
+      after printing the names of the objects that show.
 """
 import array
 import sys
@@ -94,8 +94,9 @@ def shows(text):
     if wait_for(named, 20) is not None:
         return 0
     game = app()
-    names = sorted({a.name for w in game or [] if w is not None for a in descendants(w) if a.name})
-    print(f"no showing object is named {text!r}; the game's names: {names}", file=sys.stderr)
+    names = sorted({a.name for w in game or [] if w is not None and showing(w)
+                    for a in descendants(w) if a.name and showing(a)})
+    print(f"no showing object is named {text!r}; those that show: {names}", file=sys.stderr)
     return 1
 
 
