@@ -415,7 +415,7 @@ void GameController::sayOwn(const game::OwnText& text, const QString& value,
                             const game::OwnText* inner) {
     if (muted_)
         return;
-    const auto fill = [&](QString said, const QString& innerSaid) {
+    const auto fill = [&](const QString& said, const QString& innerSaid) {
         if (inner != nullptr)
             return said.arg(innerSaid.arg(value));
         return value.isNull() ? said : said.arg(value);
