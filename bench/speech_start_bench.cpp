@@ -4,12 +4,18 @@
 // time the engine takes to synthesise its first chunk of the same text into
 // memory, measured in the same run (the floor: no output can start sooner).
 // The first text of the process is reported too, without a target.
+// speech_start_language: the same from a click on the title, said first by
+// the Spanish voice (talk mode "My language, then English") against the
+// English voice alone, alternating in one run: changing voices must not
+// delay the first sound a child hears.
 //
 // The output is watched where every sample leaves the program for the sound
 // server (pa_simple_write, taken over here and passed on), so the figure
 // means the same whichever part of the program hands the samples over.
 // Needs a sound server; bench/run gives it a private one.
 #include "control/gamecontroller.h"
+#include "game/languages.h"
+#include "game/talkmode.h"
 #include "runtime/guard.h"
 #include "speech/espeak_engine.h"
 #include "speech/voice.h"
@@ -36,6 +42,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kRounds = 15;
 constexpr double kTarget = 1.5;
+constexpr int kLanguageRounds = 7;
+constexpr double kLanguageTarget = 1.25;
 const char* const kText = "The cat sits on the mat";
 
 std::atomic<bool> armed{false};
@@ -105,8 +113,13 @@ int main(int argc, char** argv) {
     PrintedErrors errors;
     rt::setErrorSink(&errors);
     std::unique_ptr<speech::VoiceFactory> voices = speech::makeEngineVoiceFactory();
+    // A Spanish desktop: the player follows it, and hears it only in a talk
+    // mode that speaks her language.
+    game::Translations translations;
+    translations.setComputerLanguage(QStringLiteral("es"));
     GameController::Options gameOptions;
     gameOptions.voices = voices.get();
+    gameOptions.translations = &translations;
     GameController game(gameOptions);
     MainWindow::Options options;
     options.startTimers = false;
@@ -123,7 +136,23 @@ int main(int argc, char** argv) {
         warm.push_back(clickToFirstSampleMs(sound));
         floor.push_back(firstChunkMs());
     }
+
+    game.unmute();
+    auto* title = window.findChild<QWidget*>(QStringLiteral("titletxt"));
+    std::vector<double> english, spanish;
+    for (int round = 0; round < kLanguageRounds; ++round) {
+        game.chooseTalkMode(game.player(), game::TalkMode::EnglishOnly);
+        english.push_back(clickToFirstSampleMs(title));
+        game.chooseTalkMode(game.player(), game::TalkMode::MineThenEnglish);
+        spanish.push_back(clickToFirstSampleMs(title));
+    }
+    game.chooseTalkMode(game.player(), game::TalkMode::EnglishOnly);
     rt::setErrorSink(nullptr);
+    if (*std::min_element(english.begin(), english.end()) < 0 ||
+        *std::min_element(spanish.begin(), spanish.end()) < 0) {
+        std::printf("speech_start_language value=error target<=- FAIL\n");
+        return 1;
+    }
     if (errors.count > 0 || first < 0 || *std::min_element(warm.begin(), warm.end()) < 0) {
         std::printf("speech_start value=error target<=- FAIL\n");
         return 1;
@@ -137,5 +166,11 @@ int main(int argc, char** argv) {
     std::printf("speech_start_warm_ms value=%.3f target<=- INFO\n", median(warm));
     std::printf("speech_start_floor_ms value=%.3f target<=- INFO\n", median(floor));
     std::printf("speech_start_first_of_process_ms value=%.1f target<=- INFO\n", first);
+    const double language = median(spanish) / median(english);
+    std::printf("# click on the title to first sample: Spanish voice first %.3f ms, English "
+                "alone %.3f ms (medians of %d)\n",
+                median(spanish), median(english), kLanguageRounds);
+    std::printf("speech_start_language ratio=%.2f target<=%.2f %s\n", language, kLanguageTarget,
+                language <= kLanguageTarget ? "PASS" : "FAIL");
     return 0;
 }

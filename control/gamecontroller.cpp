@@ -211,8 +211,12 @@ const game::Gloss* GameController::levelGloss() {
 }
 
 QString GameController::glossLine() {
-    if (talkMode_ == game::TalkMode::EnglishOnly ||
-        session_.levelType() != game::ExerciseType::Picture || !talkOrder().own)
+    if (options_.translations == nullptr || session_.levelType() != game::ExerciseType::Picture)
+        return {};
+    // Shown whether or not the language's voice can say it.
+    const QString language = options_.translations->playerLanguage();
+    if (!game::talkOrder(talkMode_, language == game::kEnglish || language == game::kPseudoLanguage)
+             .own)
         return {};
     const game::Gloss* gloss = levelGloss();
     if (gloss == nullptr)

@@ -121,8 +121,7 @@ TEST_F(TalkModes, ADamagedGlossesFileCostsOnlyItsMeanings) {
         Game g(QSize(1366, 768), &translations);
         g.clickName("levelselect");
         g.clickName("level_button_1");
-        EXPECT_EQ(answer(g, "imgsel_4"),
-                  (std::vector<std::string>{"Correct!", "[es] ¡Correcto!"}));
+        EXPECT_EQ(answer(g, "imgsel_4"), (std::vector<std::string>{"Correct!", "[es] ¡Correcto!"}));
         EXPECT_FALSE(g.find<TextLabel>("glosstxt")->isVisible());
         EXPECT_TRUE(g.find("nextlv")->isVisible());
         EXPECT_TRUE(g.errors.messages.empty()) << g.errors.messages.front();
@@ -140,7 +139,9 @@ TEST_F(TalkModes, AMissingVoiceFallsBackToEnglishWithOneMessage) {
     EXPECT_EQ(answer(g, "imgsel_2"), (std::vector<std::string>{"Try Again!"}));
     ASSERT_EQ(g.errors.messages.size(), 1u);
     EXPECT_NE(g.errors.messages[0].find("Español"), std::string::npos) << g.errors.messages[0];
-    EXPECT_FALSE(g.find<TextLabel>("glosstxt")->isVisible());
+    // The meaning still shows: only the voice is missing.
+    EXPECT_EQ(answer(g, "imgsel_4"), (std::vector<std::string>{"Correct!"}));
+    EXPECT_EQ(g.find<TextLabel>("glosstxt")->text(), "apple · manzana");
 }
 
 TEST_F(TalkModes, TheGrownUpsPageSetsEachPlayersModeAndShowsItsChoice) {
