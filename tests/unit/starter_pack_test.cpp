@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The starter level pack as built: every level opens in the game and can be
 // solved, and what it asks for is what it shows.
+#include "game/glosses.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "game/pictures.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -151,6 +153,36 @@ TEST(StarterPack, PictureLevelsShowTheSpokenWordAmongFifteenDistinctPictures) {
             << "picture " << answer << " is not a drawing of \"" << description.sound << '"';
     }
     EXPECT_GE(pictureLevels, 12);
+}
+
+// The hand-made levels' meanings are the picture library's for their word,
+// so that a meaning corrected in the library is corrected here too.
+TEST(StarterPack, PictureLevelsCarryTheLibrarysMeaningsOfTheirWord) {
+    std::map<std::string, game::Glosses> library;
+    for (const QString& name : QDir(QStringLiteral(QUILLORY_LIBRARY_GLOSSES))
+                                   .entryList({QStringLiteral("*.tsv")}, QDir::Files)) {
+        const QString language = name.chopped(4);
+        const QByteArray bytes = fileBytes(QStringLiteral(QUILLORY_LIBRARY_GLOSSES "/") + name);
+        for (const std::string& line : lines(bytes)) {
+            const QStringList columns = QString::fromStdString(line).split(u'\t');
+            if (line.empty() || line[0] == '#' || columns.size() < 3)
+                continue;
+            library[columns[0].toStdString()][language] = {
+                columns[2], columns.size() > 3 ? columns[3] : QString()};
+        }
+    }
+    ASSERT_FALSE(library.empty());
+    InPackFolder cwd;
+    for (int n : levelNumbers()) {
+        const std::string level = std::to_string(n);
+        const game::LevelDescription description = game::readLevel(level);
+        if (description.type != game::ExerciseType::Picture)
+            continue;
+        SCOPED_TRACE("level " + level + " (" + description.sound + ")");
+        const game::GlossesRead read = game::readGlosses(game::levelFolder(level));
+        EXPECT_TRUE(read.problems.empty());
+        EXPECT_EQ(read.glosses, library[description.sound]);
+    }
 }
 
 TEST(StarterPack, SentenceLevelsSpeakTheSentenceThatTheRightWordCompletes) {
