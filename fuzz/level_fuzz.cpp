@@ -6,6 +6,7 @@
 // the levels never use are covered too.
 #include "fuzz_support.h"
 
+#include "game/exercisekinds.h"
 #include "game/level.h"
 #include "runtime/convert.h"
 #include "runtime/errors.h"
@@ -67,6 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(level.sound.empty() && level.answerText.empty());
     }
     useLikeTheGame(level);
+
+    // The further kinds: a level they accept is one their writer writes back
+    // to a file that reads the same; one they refuse says why.
+    if (const std::optional<game::KindRead> kind = game::readKindLevel("1")) {
+        check(game::levelKindOf(level.typeText).has_value());
+        check(kind->level.has_value() != kind->problem.has_value());
+        if (kind->level) {
+            std::string written;
+            for (const std::string& line : game::kindLevelLines(*kind->level))
+                written += line + "\r\n";
+            fuzz::putFile("GameData/Levels/1/datelevel.txt",
+                          reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
+            const std::optional<game::KindRead> again = game::readKindLevel("1");
+            check(again && again->level && *again->level == *kind->level);
+            fuzz::putFile("GameData/Levels/1/datelevel.txt", data, size);
+        }
+    } else {
+        check(!game::levelKindOf(level.typeText).has_value());
+    }
 
     // Column reads of any shape, lines taken in order as the reader gives them.
     FuzzedDataProvider choices(data, size);

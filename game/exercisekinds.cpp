@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/exercisekinds.h"
 
+#include "runtime/textencoding.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -57,7 +59,8 @@ std::string line(const char* label, const std::string& text, Column where) {
     std::string out = label;
     if (out.size() + 1 != where.column)
         throw std::logic_error("a label does not end where its value starts");
-    if (text.size() > where.maxLength || text.find_first_of("\r\n") != std::string::npos)
+    // Characters, as the reader counts them in the UTF-8 file written.
+    if (rt::utf8Length(text) > where.maxLength || text.find_first_of("\r\n") != std::string::npos)
         throw std::invalid_argument("a value does not fit its line: " + text);
     return out + text;
 }
@@ -82,6 +85,13 @@ std::optional<LevelKind> levelKindOf(const std::string& typeText) {
 }
 
 KindRead parseKindLevel(LevelKind kind, const std::vector<std::string>& values) {
+    // Nothing a child could read or a file could keep on its line.
+    for (const std::string& text : values)
+        if (std::any_of(text.begin(), text.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 || byte == 0x7f;
+            }))
+            return refused(KindProblem::ControlCharacter);
     switch (kind) {
     case LevelKind::Spelling: {
         SpellingLevel level{value(values, 0), value(values, 1)};

@@ -89,6 +89,7 @@ enum class KindProblem {
     RightNotANumber,  // the right word is not 1-4
     ChoiceWordEmpty,  // one of the four words is missing or empty
     RightWordDiffers, // the right word is not the level's word
+    ControlCharacter, // a value holds a control character (a tab, a NUL...)
 };
 
 struct KindRead {

@@ -37,6 +37,8 @@ TEST(ExerciseKinds, WellFormedFilesReadAndBrokenOnesSayWhy) {
         {"Exercise: order words\r\nSound text: a b c d e f g h i\r\n", KindProblem::TooManyWords},
         {"Exercise: order words\r\nSound text: The  cat sits.\r\n", KindProblem::SpacingNotSingle},
         {"Exercise: order words\r\nSound text: la la la\r\n", KindProblem::AllWordsAlike},
+        {"Exercise: order words\r\nSound text: The cat\tsits on.\r\n",
+         KindProblem::ControlCharacter},
         {"Exercise: choose word\r\nSound text: cat\r\nRight word: 2\r\n"
          "Word:   cot\r\nWord:   cat\r\nWord:   cut\r\nWord:   cap\r\n",
          std::nullopt},
