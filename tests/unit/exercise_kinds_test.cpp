@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three further kinds of level: which files are well formed, what a
-// right answer is, and how their tiles first lie.
+// right answer is, how their tiles first lie and how they move.
 #include "game/exercisekinds.h"
+#include "game/tileboard.h"
 #include "support/tempcwd.h"
 
 #include <QDir>
@@ -107,6 +108,60 @@ TEST(ExerciseKinds, OnlyTheTextFormedCountsAndASentenceNeverLiesInOrder) {
     std::vector<std::string> tiles = game::spellingTiles(apple, random);
     std::multiset<std::string> letters(tiles.begin(), tiles.end());
     EXPECT_EQ(letters, (std::multiset<std::string>{"a", "p", "p", "l", "e", "x"}));
+}
+
+} // namespace
+
+namespace {
+
+// Tiles "c", "a", "t", "a" (an extra a) over three slots.
+game::TileBoard catBoard() {
+    return game::TileBoard({"c", "a", "t", "a"}, 3);
+}
+
+TEST(TileBoard, ClicksTypingDragsAndBackspaceMoveTilesAsAChildExpects) {
+    using Texts = std::vector<std::string>;
+    game::TileBoard board = catBoard();
+    EXPECT_TRUE(board.type("c"));
+    EXPECT_TRUE(board.type("a")); // the first "a" among the tiles
+    EXPECT_EQ(board.slotOf(1), 1u);
+    EXPECT_TRUE(board.place(2));
+    EXPECT_TRUE(board.full());
+    EXPECT_EQ(board.formed(), (Texts{"c", "a", "t"}));
+    EXPECT_TRUE(game::spellingIsRight({"cat", "a"}, board.formed()));
+    EXPECT_FALSE(board.place(3)) << "no free slot";
+    EXPECT_FALSE(board.type("a")) << "no free slot";
+
+    // Backspace takes the last one back; a click in a slot takes that one.
+    EXPECT_TRUE(board.takeBackLast());
+    EXPECT_EQ(board.formed(), (Texts{"c", "a", ""}));
+    EXPECT_TRUE(board.takeBack(0));
+    EXPECT_FALSE(board.takeBack(0)) << "the slot is free already";
+    EXPECT_EQ(board.formed(), (Texts{"", "a", ""}));
+    // The next placed tile fills the first free slot, not the end.
+    EXPECT_TRUE(board.type("t"));
+    EXPECT_EQ(board.formed(), (Texts{"t", "a", ""}));
+    EXPECT_FALSE(board.type("x")) << "no such tile";
+    EXPECT_FALSE(game::spellingIsRight({"cat", "a"}, board.formed()));
+
+    // A drag onto a taken slot sends its tile back; a placed tile dragged
+    // leaves the slot it came from.
+    EXPECT_TRUE(board.placeAt(0, 0)); // "c" onto "t"
+    EXPECT_EQ(board.formed(), (Texts{"c", "a", ""}));
+    EXPECT_FALSE(board.slotOf(2).has_value());
+    EXPECT_TRUE(board.placeAt(1, 2)); // "a" from slot 1 to slot 2
+    EXPECT_EQ(board.formed(), (Texts{"c", "", "a"}));
+    EXPECT_FALSE(board.placeAt(1, 2)) << "already there";
+    EXPECT_FALSE(board.placeAt(9, 0));
+    EXPECT_FALSE(board.placeAt(0, 9));
+    // Either "a" in the middle spells the word.
+    EXPECT_TRUE(board.placeAt(3, 1));
+    EXPECT_TRUE(board.placeAt(1, 1));
+    EXPECT_TRUE(board.placeAt(2, 2));
+    EXPECT_TRUE(game::spellingIsRight({"cat", "a"}, board.formed()));
+    while (board.takeBackLast()) {
+    }
+    EXPECT_EQ(board.formed(), (Texts{"", "", ""}));
 }
 
 } // namespace
