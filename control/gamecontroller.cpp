@@ -214,9 +214,7 @@ QString GameController::glossLine() {
     if (options_.translations == nullptr || session_.levelType() != game::ExerciseType::Picture)
         return {};
     // Shown whether or not the language's voice can say it.
-    const QString language = options_.translations->playerLanguage();
-    if (!game::talkOrder(talkMode_, language == game::kEnglish || language == game::kPseudoLanguage)
-             .own)
+    if (!chosenTalkOrder().own)
         return {};
     const game::Gloss* gloss = levelGloss();
     if (gloss == nullptr)
@@ -460,14 +458,19 @@ void GameController::sayInPlayerLanguage(const QString& text) {
                        text.toStdString());
 }
 
-game::TalkOrder GameController::talkOrder() {
+game::TalkOrder GameController::chosenTalkOrder() const {
     if (options_.translations == nullptr)
         return {};
     const QString language = options_.translations->playerLanguage();
-    const bool english = language == game::kEnglish || language == game::kPseudoLanguage;
-    game::TalkOrder order = game::talkOrder(talkMode_, english);
+    return game::talkOrder(talkMode_,
+                           language == game::kEnglish || language == game::kPseudoLanguage);
+}
+
+game::TalkOrder GameController::talkOrder() {
+    const game::TalkOrder order = chosenTalkOrder();
     if (!order.own)
         return order;
+    const QString language = options_.translations->playerLanguage();
     const std::string voice = game::languageVoice(language);
     auto known = languageVoices_.find(voice);
     if (known == languageVoices_.end()) {

@@ -229,8 +229,11 @@ private:
     void loadVoiceSettings();
     void loadTalkMode();
     void applyVoiceChoice();
-    // The order of languages the player hears now, with the player's
-    // language's voice; English only when that voice is missing.
+    // The order of languages the player's talk mode gives for the language
+    // the screens show.
+    game::TalkOrder chosenTalkOrder() const;
+    // The same as the player hears it now: English only when the engine
+    // lacks the language's voice.
     game::TalkOrder talkOrder();
     // The player's language's voice says `text`.
     void sayInPlayerLanguage(const QString& text);

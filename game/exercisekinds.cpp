@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/exercisekinds.h"
 
-#include "runtime/textencoding.h"
+#include <QtGlobal>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace game {
 
 namespace {
 
-constexpr const char* kTypeLabel = "Exercise: ";
-constexpr const char* kSoundLabel = "Sound text: ";
-constexpr const char* kExtraLabel = "Extra letters: ";
-constexpr const char* kRightLabel = "Right word: ";
-constexpr const char* kWordLabel = "Word:   ";
+constexpr std::string_view kTypeLabel = "Exercise: ";
+constexpr std::string_view kSoundLabel = "Sound text: ";
+constexpr std::string_view kExtraLabel = "Extra letters: ";
+constexpr std::string_view kRightLabel = "Right word: ";
+constexpr std::string_view kWordLabel = "Word:   ";
+
+static_assert(kTypeLabel.size() == kTypeColumn.column - 1);
+static_assert(kSoundLabel.size() == kKindSoundColumn.column - 1);
+static_assert(kSoundLabel.size() == kSpellingWordColumn.column - 1);
+static_assert(kExtraLabel.size() == kExtraLettersColumn.column - 1);
+static_assert(kRightLabel.size() == kChoiceRightColumn.column - 1);
+static_assert(kWordLabel.size() == kChoiceWordColumn.column - 1);
 
 bool lowerLetters(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -54,22 +62,17 @@ std::string value(const std::vector<std::string>& values, std::size_t index) {
     return index < values.size() ? values[index] : std::string();
 }
 
-// The label padded to the value's column; the value must fit its field.
-std::string line(const char* label, const std::string& text, Column where) {
-    std::string out = label;
-    if (out.size() + 1 != where.column)
-        throw std::logic_error("a label does not end where its value starts");
-    // Characters, as the reader counts them in the UTF-8 file written.
-    if (rt::utf8Length(text) > where.maxLength || text.find_first_of("\r\n") != std::string::npos)
-        throw std::invalid_argument("a value does not fit its line: " + text);
-    return out + text;
-}
-
 std::string joined(const std::vector<std::string>& parts, const char* between) {
     std::string out;
-    for (const std::string& part : parts)
-        out += (out.empty() ? "" : between) + part;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        out += (k == 0 ? "" : between) + parts[k];
     return out;
+}
+
+// A level the game would refuse is never written.
+void refuseUnreadable(LevelKind kind, const std::vector<std::string>& values) {
+    if (parseKindLevel(kind, values).problem)
+        throw std::invalid_argument("the game would refuse this level");
 }
 
 } // namespace
@@ -172,33 +175,34 @@ std::optional<KindRead> readKindLevel(const std::string& folder) {
 }
 
 std::vector<std::string> kindLevelLines(const KindLevel& level) {
-    std::vector<std::string> lines;
-    std::vector<std::string> values;
-    LevelKind kind = LevelKind::Spelling;
+    // Refused first, so that the lines below are only ever written for a
+    // level that reads back the same.
+    const char* const word = QT_TRANSLATE_NOOP("NewLevel", "the word");
+    const char* const type = QT_TRANSLATE_NOOP("NewLevel", "the type");
     if (const auto* spelling = std::get_if<SpellingLevel>(&level)) {
-        values = {spelling->word, spelling->extraLetters};
-        lines = {line(kTypeLabel, kSpellingTypeText, kTypeColumn),
-                 line(kSoundLabel, spelling->word, kSpellingWordColumn),
-                 line(kExtraLabel, spelling->extraLetters, kExtraLettersColumn)};
-    } else if (const auto* order = std::get_if<OrderLevel>(&level)) {
-        kind = LevelKind::Order;
-        values = {order->sentence};
-        lines = {line(kTypeLabel, kOrderTypeText, kTypeColumn),
-                 line(kSoundLabel, order->sentence, kKindSoundColumn)};
-    } else {
-        const auto& choice = std::get<ChoiceLevel>(level);
-        kind = LevelKind::Choice;
-        values = {choice.word, std::to_string(choice.right)};
-        lines = {line(kTypeLabel, kChoiceTypeText, kTypeColumn),
-                 line(kSoundLabel, choice.word, kKindSoundColumn),
-                 line(kRightLabel, std::to_string(choice.right), kChoiceRightColumn)};
-        for (const std::string& word : choice.words) {
-            values.push_back(word);
-            lines.push_back(line(kWordLabel, word, kChoiceWordColumn));
-        }
+        refuseUnreadable(LevelKind::Spelling, {spelling->word, spelling->extraLetters});
+        return {levelLine(kTypeLabel, kSpellingTypeText, kTypeColumn, type),
+                levelLine(kSoundLabel, spelling->word, kSpellingWordColumn, word),
+                levelLine(kExtraLabel, spelling->extraLetters, kExtraLettersColumn, word)};
     }
-    if (parseKindLevel(kind, values).problem)
-        throw std::invalid_argument("the game would refuse this level");
+    if (const auto* order = std::get_if<OrderLevel>(&level)) {
+        refuseUnreadable(LevelKind::Order, {order->sentence});
+        return {levelLine(kTypeLabel, kOrderTypeText, kTypeColumn, type),
+                levelLine(kSoundLabel, order->sentence, kKindSoundColumn,
+                          QT_TRANSLATE_NOOP("NewLevel", "the sound text"))};
+    }
+    const auto& choice = std::get<ChoiceLevel>(level);
+    std::vector<std::string> values{choice.word, std::to_string(choice.right)};
+    values.insert(values.end(), choice.words.begin(), choice.words.end());
+    refuseUnreadable(LevelKind::Choice, values);
+    std::vector<std::string> lines{levelLine(kTypeLabel, kChoiceTypeText, kTypeColumn, type),
+                                   levelLine(kSoundLabel, choice.word, kKindSoundColumn, word),
+                                   levelLine(kRightLabel, std::to_string(choice.right),
+                                             kChoiceRightColumn,
+                                             QT_TRANSLATE_NOOP("NewLevel", "the answer"))};
+    for (const std::string& option : choice.words)
+        lines.push_back(levelLine(kWordLabel, option, kChoiceWordColumn,
+                                  QT_TRANSLATE_NOOP("NewLevel", "a word option")));
     return lines;
 }
 

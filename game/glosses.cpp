@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/glosses.h"
 
+#include "game/languages.h"
 #include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
@@ -8,26 +9,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
-
-bool wellFormedLanguage(const QString& code) {
-    if (code.isEmpty() || code.size() > 16)
-        return false;
-    for (const QChar c : code)
-        if (!(c.isLetter() && c.unicode() < 128) && c != u'_')
-            return false;
-    return true;
-}
-
-// No control characters: they would break the file's lines or a label.
-bool printable(const QString& text) {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
 
 std::string lineProblem(int line, const char* reason) {
     //: %1 is a line number of a level's glosses file; %2 says what is wrong with it.
@@ -38,6 +24,11 @@ std::string lineProblem(int line, const char* reason) {
 }
 
 } // namespace
+
+bool holdsControlCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 GlossesRead parseGlosses(const std::string& bytes) {
     GlossesRead read;
@@ -63,7 +54,7 @@ GlossesRead parseGlosses(const std::string& bytes) {
         }
         const QString& language = columns[0];
         Gloss gloss{columns[1].trimmed(), columns.size() == 3 ? columns[2].trimmed() : QString()};
-        if (!wellFormedLanguage(language))
+        if (!isLanguageCode(language))
             read.problems.push_back(lineProblem(
                 number, QT_TRANSLATE_NOOP("Glosses", "the language is not a language code")));
         else if (gloss.text.isEmpty())
@@ -72,7 +63,7 @@ GlossesRead parseGlosses(const std::string& bytes) {
         else if (gloss.text.size() > kLongestGloss || gloss.spoken.size() > kLongestGloss)
             read.problems.push_back(lineProblem(
                 number, QT_TRANSLATE_NOOP("Glosses", "the meaning is longer than 60 characters")));
-        else if (!printable(gloss.text) || !printable(gloss.spoken))
+        else if (holdsControlCharacters(gloss.text) || holdsControlCharacters(gloss.spoken))
             read.problems.push_back(lineProblem(
                 number, QT_TRANSLATE_NOOP("Glosses", "the meaning holds control characters")));
         else if (read.glosses.count(language) != 0)

@@ -51,6 +51,10 @@ std::vector<std::string> formatGlosses(const Glosses& glosses);
 // Raises the I/O error when it cannot.
 void writeGlosses(const std::string& levelFolder, const Glosses& glosses);
 
+// A tab, a line break or another control character: nothing a gloss may
+// hold, since it would break the file's lines or a label.
+bool holdsControlCharacters(const QString& text);
+
 // What the voice says for a gloss.
 inline const QString& spokenForm(const Gloss& gloss) {
     return gloss.spoken.isEmpty() ? gloss.text : gloss.spoken;

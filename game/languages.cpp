@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QReadWriteLock>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -124,6 +125,13 @@ QString languageName(const QString& language) {
     // Lists show every language with a capital, as its own readers write it
     // at the start of a line ("Español", "Русский").
     return locale.toUpper(name.left(1)) + name.mid(1);
+}
+
+bool isLanguageCode(const QString& code) {
+    if (code.isEmpty() || code.size() > 16)
+        return false;
+    return std::all_of(code.begin(), code.end(),
+                       [](QChar c) { return (c.isLetter() && c.unicode() < 128) || c == u'_'; });
 }
 
 bool isRightToLeft(const QString& language) {

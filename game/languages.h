@@ -36,6 +36,11 @@ QString languageFor(const QStringList& uiLanguages);
 // languageFor() of the desktop's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 QString systemLanguage();
 
+// A language code as the translation files name them ("de", "pt_BR"):
+// ASCII letters and underscores, at most 16. What a file names as a language
+// must be one before it is used in a file name or a lookup.
+bool isLanguageCode(const QString& code);
+
 // The language's name in itself ("Deutsch", "العربية"), as a chooser lists it.
 QString languageName(const QString& language);
 bool isRightToLeft(const QString& language);

@@ -108,8 +108,10 @@ static_assert(kAfterLabel.size() == kSentenceTextColumn.column - 1);
 // "Word k: " for k = 1..8
 static_assert(kOptionLabelStem.size() + 3 == kSentenceTextColumn.column - 1);
 
-// `what` names the value, marked for translation with QT_TRANSLATE_NOOP("NewLevel", ...).
-std::string line(std::string_view label, const std::string& value, Column where, const char* what) {
+} // namespace
+
+std::string levelLine(std::string_view label, const std::string& value, Column where,
+                      const char* what) {
     // A UTF-8 file counts characters, a Windows-1252 file bytes.
     const std::size_t length = rt::isValidUtf8(value) ? rt::utf8Length(value) : value.size();
     if (length > where.maxLength)
@@ -124,14 +126,13 @@ std::string line(std::string_view label, const std::string& value, Column where,
     return std::string(label) + value;
 }
 
-} // namespace
-
 std::vector<std::string> pictureLevelLines(const std::string& word, int answer) {
-    return {
-        line(kTypeLabel, kPictureTypeText, kTypeColumn, QT_TRANSLATE_NOOP("NewLevel", "the type")),
-        line(kPictureAnswerLabel, rt::intToStr(answer), kPictureAnswerColumn,
-             QT_TRANSLATE_NOOP("NewLevel", "the answer")),
-        line(kSoundLabel, word, kPictureWordColumn, QT_TRANSLATE_NOOP("NewLevel", "the word"))};
+    return {levelLine(kTypeLabel, kPictureTypeText, kTypeColumn,
+                      QT_TRANSLATE_NOOP("NewLevel", "the type")),
+            levelLine(kPictureAnswerLabel, rt::intToStr(answer), kPictureAnswerColumn,
+                      QT_TRANSLATE_NOOP("NewLevel", "the answer")),
+            levelLine(kSoundLabel, word, kPictureWordColumn,
+                      QT_TRANSLATE_NOOP("NewLevel", "the word"))};
 }
 
 std::vector<std::string>
@@ -139,18 +140,20 @@ sentenceLevelLines(const std::string& say, int answer, const std::string& before
                    const std::string& after,
                    const std::array<std::string, kWordOptionCount>& options) {
     std::vector<std::string> lines{
-        line(kTypeLabel, kSentenceTypeText, kTypeColumn, QT_TRANSLATE_NOOP("NewLevel", "the type")),
-        line(kSoundLabel, say, kSentenceSayColumn, QT_TRANSLATE_NOOP("NewLevel", "the sound text")),
-        line(kSentenceAnswerLabel, rt::intToStr(answer), kSentenceAnswerColumn,
-             QT_TRANSLATE_NOOP("NewLevel", "the answer")),
-        line(kBeforeLabel, before, kSentenceTextColumn,
-             QT_TRANSLATE_NOOP("NewLevel", "the text before the blank")),
-        line(kAfterLabel, after, kSentenceTextColumn,
-             QT_TRANSLATE_NOOP("NewLevel", "the text after the blank"))};
+        levelLine(kTypeLabel, kSentenceTypeText, kTypeColumn,
+                  QT_TRANSLATE_NOOP("NewLevel", "the type")),
+        levelLine(kSoundLabel, say, kSentenceSayColumn,
+                  QT_TRANSLATE_NOOP("NewLevel", "the sound text")),
+        levelLine(kSentenceAnswerLabel, rt::intToStr(answer), kSentenceAnswerColumn,
+                  QT_TRANSLATE_NOOP("NewLevel", "the answer")),
+        levelLine(kBeforeLabel, before, kSentenceTextColumn,
+                  QT_TRANSLATE_NOOP("NewLevel", "the text before the blank")),
+        levelLine(kAfterLabel, after, kSentenceTextColumn,
+                  QT_TRANSLATE_NOOP("NewLevel", "the text after the blank"))};
     for (std::size_t k = 0; k < options.size(); ++k) {
         std::string label = std::string(kOptionLabelStem) + std::to_string(k + 1) + ": ";
-        lines.push_back(line(label, options[k], kSentenceTextColumn,
-                             QT_TRANSLATE_NOOP("NewLevel", "a word option")));
+        lines.push_back(levelLine(label, options[k], kSentenceTextColumn,
+                                  QT_TRANSLATE_NOOP("NewLevel", "a word option")));
     }
     return lines;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -92,6 +93,14 @@ public:
 // that raises stops the reading there.
 void readLevel(const std::string& folder, LevelLines& to);
 LevelDescription readLevel(const std::string& folder);
+
+// One line of a level file: the label, which ends where the value starts,
+// then the value. Raises std::invalid_argument for a value the game would
+// read back differently: longer than its field (in characters for UTF-8
+// text, bytes otherwise), or holding a line break. `what` names the value in
+// the message, marked with QT_TRANSLATE_NOOP("NewLevel", ...).
+std::string levelLine(std::string_view label, const std::string& value, Column where,
+                      const char* what);
 
 // The lines of a level file, labels padded to their widths. Raise
 // std::invalid_argument for a value the game would read back differently:

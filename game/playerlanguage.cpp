@@ -18,15 +18,6 @@ constexpr std::string_view kLanguageKey = "language=";
 // One short line; a longer one is damage and is kept only in part.
 constexpr std::size_t kLineKeep = 64;
 
-bool wellFormed(const QString& code) {
-    if (code.size() > 16)
-        return false;
-    for (const QChar c : code)
-        if (!(c.isLetter() && c.unicode() < 128) && c != u'_')
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string playerLanguageFile(int player) {
@@ -49,7 +40,8 @@ PlayerLanguageRead readPlayerLanguage(int player) {
         lines.size() == 2 && lines[1].empty() && lines[0].rfind(kLanguageKey, 0) == 0
             ? QString::fromStdString(lines[0].substr(kLanguageKey.size()))
             : QStringLiteral("?");
-    if (!wellFormed(code)) {
+    // Empty: the computer's language.
+    if (!code.isEmpty() && !isLanguageCode(code)) {
         read.problem =
             QCoreApplication::translate("PlayerLanguage",
                                         "The language chosen in %1 cannot be read, so the "

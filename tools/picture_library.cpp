@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/picture_library.h"
 
+#include "game/languages.h"
 #include "runtime/textencoding.h"
 #include "runtime/translate.h"
 
@@ -124,18 +125,6 @@ std::set<WordAndTheme> libraryWords(const QString& folder,
     return words;
 }
 
-bool isLanguageCode(const QString& code) {
-    if (code.isEmpty() || code.size() > 16)
-        return false;
-    return std::all_of(code.begin(), code.end(),
-                       [](QChar c) { return (c.unicode() < 128 && c.isLetter()) || c == u'_'; });
-}
-
-bool holdsControlCharacters(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
 // One language's glosses file, each meaning held to what a level's
 // glosses.txt can keep, so that every meaning the library has reaches a level.
 void readGlossFile(const QString& path, const QString& language,
@@ -192,7 +181,7 @@ void readGlossFile(const QString& path, const QString& language,
                 rt::translate("LevelsTool", "%1: line %2: the meaning or its spoken form is "
                                             "longer than %3 characters"),
                 {shown, number, std::to_string(game::kLongestGloss)}));
-        if (holdsControlCharacters(gloss.text) || holdsControlCharacters(gloss.spoken))
+        if (game::holdsControlCharacters(gloss.text) || game::holdsControlCharacters(gloss.spoken))
             //: %1 is a glosses file of the picture library, %2 a line number.
             throw LibraryError(rt::withArgs(
                 rt::translate("LevelsTool", "%1: line %2: the meaning holds control characters"),
@@ -219,7 +208,7 @@ readLibraryGlosses(const QString& folder, const std::vector<LibraryPicture>& pic
     for (const QFileInfo& info :
          glossFolder.entryInfoList({"*.tsv"}, QDir::Files | QDir::Readable, QDir::Name)) {
         const QString language = info.completeBaseName();
-        if (!isLanguageCode(language))
+        if (!game::isLanguageCode(language))
             //: %1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.
             throw LibraryError(rt::withArgs(
                 rt::translate("LevelsTool",
