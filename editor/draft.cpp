@@ -289,6 +289,9 @@ LevelDraft loadDraft(int n) {
         draft.recording = sound::findRecording(game::levelFolder(number)).value_or("");
         return draft;
     }
+    case game::ExerciseType::Spelling:
+    case game::ExerciseType::Order:
+    case game::ExerciseType::Choice:
     case game::ExerciseType::Other:
         break;
     }

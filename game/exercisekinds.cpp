@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/exercisekinds.h"
 
+#include "runtime/translate.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -145,6 +147,40 @@ KindRead parseKindLevel(LevelKind kind, const std::vector<std::string>& values) 
     }
     }
     throw std::logic_error("unknown level kind");
+}
+
+std::string kindProblemText(KindProblem problem) {
+    using rt::translate;
+    switch (problem) {
+    case KindProblem::NoWord:
+        return translate("LevelCheck", "the word or sentence on line 2 is missing");
+    case KindProblem::WordLength:
+        return translate("LevelCheck", "the word to spell must have 3 to 10 letters");
+    case KindProblem::WordNotLetters:
+        return translate("LevelCheck", "the word to spell may hold only the letters a-z");
+    case KindProblem::ExtraNotLetters:
+        return translate("LevelCheck",
+                         "the extra letters on line 3 must be at most 3 of the letters a-z");
+    case KindProblem::TooFewWords:
+        return translate("LevelCheck", "the sentence must have at least 3 words");
+    case KindProblem::TooManyWords:
+        return translate("LevelCheck", "the sentence may have at most 8 words");
+    case KindProblem::SpacingNotSingle:
+        return translate("LevelCheck", "the sentence's words must be separated by single spaces");
+    case KindProblem::AllWordsAlike:
+        return translate("LevelCheck",
+                         "the sentence's words are all alike, so they cannot be put out of order");
+    case KindProblem::RightNotANumber:
+        return translate("LevelCheck", "the right word on line 3 must be a number from 1 to 4");
+    case KindProblem::ChoiceWordEmpty:
+        return translate("LevelCheck", "each of the four words on lines 4 to 7 must be written");
+    case KindProblem::RightWordDiffers:
+        return translate("LevelCheck",
+                         "the right word must be the level's word, as line 2 writes it");
+    case KindProblem::ControlCharacter:
+        return translate("LevelCheck", "a value holds a control character, such as a tab");
+    }
+    throw std::logic_error("unknown level problem");
 }
 
 std::optional<KindRead> readKindLevel(const std::string& folder) {

@@ -30,9 +30,6 @@
 
 namespace game {
 
-inline constexpr const char* kSpellingTypeText = "spell word";
-inline constexpr const char* kOrderTypeText = "order words";
-inline constexpr const char* kChoiceTypeText = "choose word";
 
 inline constexpr Column kKindSoundColumn{13, 60};
 inline constexpr Column kSpellingWordColumn{13, 10};
@@ -91,6 +88,10 @@ enum class KindProblem {
     RightWordDiffers, // the right word is not the level's word
     ControlCharacter, // a value holds a control character (a tab, a NUL...)
 };
+
+// Why, in the reader's language: a phrase that follows "level N: " in the
+// level tool's report and the game's error box alike.
+std::string kindProblemText(KindProblem problem);
 
 struct KindRead {
     std::optional<KindLevel> level;

@@ -17,6 +17,12 @@ ExerciseType typeOf(const std::string& value) {
         return ExerciseType::Picture;
     if (value == kSentenceTypeText)
         return ExerciseType::Sentence;
+    if (value == kSpellingTypeText)
+        return ExerciseType::Spelling;
+    if (value == kOrderTypeText)
+        return ExerciseType::Order;
+    if (value == kChoiceTypeText)
+        return ExerciseType::Choice;
     return ExerciseType::Other;
 }
 

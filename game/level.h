@@ -32,10 +32,15 @@ inline constexpr Column kSentenceTextColumn{9, 60};
 
 inline constexpr std::size_t kWordOptionCount = 8;
 
-enum class ExerciseType { Picture, Sentence, Other };
+// Spelling, Order and Choice are the further kinds of game/exercisekinds.h,
+// whose lines are read whole by readKindLevel.
+enum class ExerciseType { Picture, Sentence, Spelling, Order, Choice, Other };
 
 inline constexpr const char* kPictureTypeText = "select picture";
 inline constexpr const char* kSentenceTypeText = "make propositions";
+inline constexpr const char* kSpellingTypeText = "spell word";
+inline constexpr const char* kOrderTypeText = "order words";
+inline constexpr const char* kChoiceTypeText = "choose word";
 
 // Exact and case-sensitive: a trailing space makes a type unknown.
 ExerciseType typeOf(const std::string& value);
@@ -89,7 +94,7 @@ public:
 };
 
 // The one place that knows which lines a level's type uses and in which
-// order; an unknown type reads line 1 only. A failing read or a receiver
+// order; an unknown type, and the further kinds, read line 1 only. A failing read or a receiver
 // that raises stops the reading there.
 void readLevel(const std::string& folder, LevelLines& to);
 LevelDescription readLevel(const std::string& folder);

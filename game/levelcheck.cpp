@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/levelcheck.h"
 
+#include "game/exercisekinds.h"
 #include "game/level.h"
 #include "game/pages.h"
 #include "game/paths.h"
@@ -120,9 +121,11 @@ void checkAnswer(const std::string& answerText, int line, Column where, int last
                                    {std::to_string(answer), std::to_string(last)}));
 }
 
-void checkPictures(const std::string& level, std::vector<std::string>& reasons) {
+// Pictures 1 to `count` (all fifteen, or the one picture of a further kind).
+void checkPictures(const std::string& level, std::vector<std::string>& reasons,
+                   int count = static_cast<int>(kPictureCount)) {
     std::vector<std::string> missing;
-    for (int k = 1; k <= static_cast<int>(kPictureCount); ++k) {
+    for (int k = 1; k <= count; ++k) {
         const std::string path = picturePath(level, k);
         const std::string name = "image" + std::to_string(k) + ".png";
         if (!rt::fileExists(path)) {
@@ -206,6 +209,15 @@ std::vector<std::string> contentProblems(const std::string& level) {
     case ExerciseType::Sentence:
         checkAnswer(description.answerText, 3, kSentenceAnswerColumn,
                     static_cast<int>(kWordOptionCount), reasons);
+        break;
+    case ExerciseType::Spelling:
+    case ExerciseType::Order:
+    case ExerciseType::Choice:
+        if (const std::optional<KindRead> read = readKindLevel(level); read && read->problem)
+            reasons.push_back(kindProblemText(*read->problem));
+        // Spelling and choosing show the word's picture.
+        if (description.type != ExerciseType::Order)
+            checkPictures(level, reasons, 1);
         break;
     }
     return reasons;
