@@ -30,7 +30,6 @@
 
 namespace game {
 
-
 inline constexpr Column kKindSoundColumn{13, 60};
 inline constexpr Column kSpellingWordColumn{13, 10};
 inline constexpr Column kExtraLettersColumn{16, 3};
