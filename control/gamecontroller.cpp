@@ -152,6 +152,10 @@ void GameController::sentenceTextRead(std::size_t index, const std::string& text
 void GameController::exerciseReady(game::ExerciseType type) {
     if (levelView_ != nullptr)
         levelView_->exerciseReady(type);
+    // Spelling and sentence order start from what the child hears; read and
+    // choose says nothing until she has answered.
+    if (!muted_ && (type == game::ExerciseType::Spelling || type == game::ExerciseType::Order))
+        speakLevelText();
 }
 
 void GameController::goToNextLevel() {
@@ -178,6 +182,47 @@ bool GameController::verify() {
         sayOwn(game::said::kNotRight);
     emit answerJudged(right);
     sayResult(right);
+    return right;
+}
+
+void GameController::placeTile(int tile) {
+    if (tile >= 1 && session_.placeTile(static_cast<std::size_t>(tile - 1)))
+        emit boardChanged();
+}
+
+void GameController::dropTile(int tile, int slot) {
+    if (tile >= 1 && slot >= 1 &&
+        session_.placeTileAt(static_cast<std::size_t>(tile - 1),
+                             static_cast<std::size_t>(slot - 1)))
+        emit boardChanged();
+}
+
+bool GameController::typeLetter(const QString& letter) {
+    if (!session_.typeLetter(letter.toLower().toStdString()))
+        return false;
+    emit boardChanged();
+    return true;
+}
+
+void GameController::takeBackTile(int slot) {
+    if (slot >= 1 && session_.takeBackTile(static_cast<std::size_t>(slot - 1)))
+        emit boardChanged();
+}
+
+void GameController::takeBackLastTile() {
+    if (session_.takeBackLastTile())
+        emit boardChanged();
+}
+
+bool GameController::answerChoice(int k) {
+    if (session_.levelType() != game::ExerciseType::Choice)
+        return false;
+    const bool right = session_.answerChoice(k);
+    emit answerJudged(right);
+    sayResult(right);
+    // Now she may hear what she read.
+    if (!muted_)
+        speakLevelText();
     return right;
 }
 
@@ -507,6 +552,9 @@ void GameController::chooseTalkMode(int number, game::TalkMode mode) {
 // engine otherwise; a recording that cannot be played is the level tool's
 // to report, not the child's.
 void GameController::speakLevelText() {
+    // The written word is what is asked: it is not said before the answer.
+    if (session_.levelType() == game::ExerciseType::Choice && !session_.choiceAnswered())
+        return;
     if (const sound::Pcm* recording = levelRecording())
         speaker_.play(*recording);
     else

@@ -112,8 +112,26 @@ public:
     void goToNextLevel();
     // Judges picture `cell` (1-15) and tells the views; true when right.
     bool answerPicture(int cell);
-    // "Verify": judges the word in the blank; a wrong one is also spoken.
+    // "Verify": judges the word in the blank, or the word or sentence the
+    // slots form; a wrong one is also spoken.
     bool verify();
+
+    // ---- Spelling, word order, read and choose ----------------------------------------
+    // Tiles and slots count from 1, as the screen numbers them. Each tells
+    // the views through boardChanged when the board changed.
+    // A click, Enter or Space on tile `tile`: into the first free slot.
+    void placeTile(int tile);
+    // A drag of tile `tile` into slot `slot`.
+    void dropTile(int tile, int slot);
+    // A letter key on a spelling level: a tile with that letter placed.
+    // False when the key places nothing (another level, no such tile).
+    bool typeLetter(const QString& letter);
+    // A click on a placed tile: back among the tiles.
+    void takeBackTile(int slot);
+    // Backspace: the last placed tile back.
+    void takeBackLastTile();
+    // Read and choose: word `k` (1-4) judged at once, then the word said.
+    bool answerChoice(int k);
     // "Practise my mistakes": the levels due for practice, one after
     // another. False when none is due any more.
     bool practise();
@@ -214,6 +232,8 @@ signals:
     void soundStateChanged();
     // An answer was judged.
     void answerJudged(bool right);
+    // A tile was placed or taken back.
+    void boardChanged();
 
 private:
     // game::LevelView: the screen is the controller's, the rest the view's.

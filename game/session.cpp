@@ -3,8 +3,10 @@
 
 #include "game/paths.h"
 #include "runtime/convert.h"
+#include "runtime/errors.h"
 #include "runtime/textencoding.h"
 #include "runtime/textfile.h"
+#include "runtime/translate.h"
 
 #include <algorithm>
 #include <limits>
@@ -110,11 +112,67 @@ void Session::openLevel(const std::string& folder, LevelView& view) {
         if (opened != practiceQueue_.end())
             practiceQueue_.erase(practiceQueue_.begin(), opened + 1);
     }
+    kindLevel_.reset();
+    board_.reset();
+    choiceAnswered_ = false;
     view.levelOpening();
     SessionLevelLines lines(levelType_, answer_, levelText_, words_, view);
     readLevel(folder, lines);
+    if (levelType_ == ExerciseType::Spelling || levelType_ == ExerciseType::Order ||
+        levelType_ == ExerciseType::Choice)
+        openKindLevel(folder);
     if (levelType_ != ExerciseType::Other)
         view.exerciseReady(levelType_);
+}
+
+void Session::openKindLevel(const std::string& folder) {
+    const std::optional<KindRead> read = readKindLevel(folder);
+    if (!read || !read->level)
+        //: %1 is the level's number, %2 why it cannot be played.
+        throw rt::Exception(
+            rt::withArgs(rt::translate("Session", "Level %1 cannot be played: %2"),
+                         {folder, read ? kindProblemText(*read->problem) : std::string()}));
+    kindLevel_ = read->level;
+    if (const auto* spelling = std::get_if<SpellingLevel>(&*kindLevel_)) {
+        levelText_ = spelling->word;
+        board_.emplace(spellingTiles(*spelling, shuffle_), spelling->word.size());
+    } else if (const auto* order = std::get_if<OrderLevel>(&*kindLevel_)) {
+        levelText_ = order->sentence;
+        board_.emplace(orderTiles(*order, shuffle_), order->words.size());
+    } else if (const auto* choice = std::get_if<ChoiceLevel>(&*kindLevel_)) {
+        levelText_ = choice->word;
+        answer_ = choice->right;
+    }
+}
+
+bool Session::placeTile(std::size_t tile) {
+    return board_ && board_->place(tile);
+}
+
+bool Session::placeTileAt(std::size_t tile, std::size_t slot) {
+    return board_ && board_->placeAt(tile, slot);
+}
+
+bool Session::typeLetter(const std::string& letter) {
+    return board_ && levelType_ == ExerciseType::Spelling && board_->type(letter);
+}
+
+bool Session::takeBackTile(std::size_t slot) {
+    return board_ && board_->takeBack(slot);
+}
+
+bool Session::takeBackLastTile() {
+    return board_ && board_->takeBackLast();
+}
+
+bool Session::answerChoice(int k) {
+    const auto* choice = kindLevel_ ? std::get_if<ChoiceLevel>(&*kindLevel_) : nullptr;
+    if (choice == nullptr || k < 1 || k > static_cast<int>(kChoiceCount))
+        return false;
+    choiceAnswered_ = true;
+    rightAnswerShown_ = k == answer_;
+    given(choice->words[static_cast<std::size_t>(k - 1)]);
+    return rightAnswerShown_;
 }
 
 bool Session::answerPicture(int cell) {
@@ -124,6 +182,22 @@ bool Session::answerPicture(int cell) {
 }
 
 bool Session::verify() {
+    if (board_ && kindLevel_) {
+        const std::vector<std::string> formed = board_->formed();
+        std::string text;
+        if (const auto* spelling = std::get_if<SpellingLevel>(&*kindLevel_)) {
+            rightAnswerShown_ = spellingIsRight(*spelling, formed);
+            for (const std::string& letter : formed)
+                text += letter;
+        } else if (const auto* order = std::get_if<OrderLevel>(&*kindLevel_)) {
+            rightAnswerShown_ = orderIsRight(*order, formed);
+            for (const std::string& word : formed)
+                if (!word.empty())
+                    text += (text.empty() ? "" : " ") + word;
+        }
+        given(text);
+        return rightAnswerShown_;
+    }
     rightAnswerShown_ = wordInBlank_ == answer_;
     given(wordInBlank_ >= 1 && wordInBlank_ <= static_cast<int>(words_.size())
               ? words_[static_cast<std::size_t>(wordInBlank_ - 1)]

@@ -4,17 +4,20 @@
 // the player's actions; a rule is tested against the session alone.
 #pragma once
 
+#include "game/exercisekinds.h"
 #include "game/level.h"
 #include "game/paths.h"
 #include "game/sentence.h"
 #include "game/shop.h"
 #include "game/state.h"
+#include "game/tileboard.h"
 
 #include <array>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace game {
@@ -108,8 +111,29 @@ public:
 
     // The player picked picture `cell`; true when it is the right one.
     bool answerPicture(int cell);
-    // "Verify": judges the word the last blank scan found.
+    // "Verify": judges the word the last blank scan found, or the word or
+    // sentence the slots form.
     bool verify();
+
+    // ---- The further kinds ---------------------------------------------------------
+
+    // The open level of a further kind, as read; nothing for the first two.
+    const std::optional<KindLevel>& kindLevel() const { return kindLevel_; }
+    // The tiles and slots of a spelling or sentence-order level.
+    const std::optional<TileBoard>& board() const { return board_; }
+    // Each returns whether the board changed; nothing changes without one.
+    bool placeTile(std::size_t tile);
+    bool placeTileAt(std::size_t tile, std::size_t slot);
+    // A letter typed on a spelling level.
+    bool typeLetter(const std::string& letter);
+    bool takeBackTile(std::size_t slot);
+    bool takeBackLastTile();
+    // Read and choose: word `k` (1-4) chosen; true when it is the right one.
+    bool answerChoice(int k);
+    // A read-and-choose level says its word only once it has been answered.
+    bool choiceAnswered() const { return choiceAnswered_; }
+    // Where the tiles' shuffles come from (tests fix it).
+    void setShuffleSeed(std::mt19937::result_type seed) { shuffle_.seed(seed); }
     // Whether the check mark of a right answer shows. It stays set when the
     // player goes home from the level: only opening a level or a wrong answer
     // clears it, which is what "Return Home" rewards.
@@ -176,7 +200,14 @@ private:
     std::deque<int> practiceQueue_;
     std::function<void(const GivenAnswer&)> answerObserver_;
     std::function<Clock::time_point()> now_ = [] { return Clock::now(); };
+    std::optional<KindLevel> kindLevel_;
+    std::optional<TileBoard> board_;
+    bool choiceAnswered_ = false;
+    std::mt19937 shuffle_{std::random_device{}()};
 
+    // Reads a further kind's lines and deals its tiles; raises the level's
+    // problem, worded for the player.
+    void openKindLevel(const std::string& folder);
     // Tells the observer of the answer just judged.
     void given(std::string chosen);
 };

@@ -58,6 +58,12 @@ inline constexpr OwnText kSelectImage{"MainWindow",
                                       QT_TRANSLATE_NOOP("MainWindow", "Select the right Image!")};
 inline constexpr OwnText kCompleteSentence{
     "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Complete the proposition")};
+inline constexpr OwnText kSpellWord{"MainWindow",
+                                    QT_TRANSLATE_NOOP("MainWindow", "Spell the word!")};
+inline constexpr OwnText kOrderWords{"MainWindow",
+                                     QT_TRANSLATE_NOOP("MainWindow", "Put the words in order!")};
+inline constexpr OwnText kChooseWord{"MainWindow",
+                                     QT_TRANSLATE_NOOP("MainWindow", "Which word is it?")};
 inline constexpr OwnText kLoadingPictures{
     "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Loading the pictures...")};
 
@@ -69,12 +75,13 @@ inline constexpr OwnText kTokenCount{"MainWindow", QT_TRANSLATE_NOOP("MainWindow
 inline constexpr OwnText kCorrect{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Correct!")};
 inline constexpr OwnText kTryAgain{"MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Try Again!")};
 
-inline constexpr std::array<OwnText, 23> kEveryText{
-    kLevelNumber,  kGreatJob,     kNoNextLevel,      kNotRight,        kNotEnoughTokens,
-    kHello,        kPlayerNumber, kGreetings[0],     kGreetings[1],    kGreetings[2],
-    kGreetings[3], kGreetings[4], kWelcome,          kWhoIsPlaying,    kSelectLevel,
-    kTokenShop,    kSelectImage,  kCompleteSentence, kLoadingPictures, kYouHave,
-    kTokenCount,   kCorrect,      kTryAgain};
+inline constexpr std::array<OwnText, 26> kEveryText{
+    kLevelNumber,  kGreatJob,        kNoNextLevel,      kNotRight,     kNotEnoughTokens,
+    kHello,        kPlayerNumber,    kGreetings[0],     kGreetings[1], kGreetings[2],
+    kGreetings[3], kGreetings[4],    kWelcome,          kWhoIsPlaying, kSelectLevel,
+    kTokenShop,    kSelectImage,     kCompleteSentence, kSpellWord,    kOrderWords,
+    kChooseWord,   kLoadingPictures, kYouHave,          kTokenCount,   kCorrect,
+    kTryAgain};
 
 } // namespace said
 

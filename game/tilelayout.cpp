@@ -60,12 +60,11 @@ TileLayout spellingLayout(std::size_t letters, std::size_t tiles) {
     layout.picture = {centredLeft(kSpellingPictureSize), 0, kSpellingPictureSize,
                       kSpellingPictureSize};
     const int slotsTop = layout.picture.bottom() + kRowGap;
-    layout.slots = evenRows(letters, letters == 0 ? 1 : letters, kLetterTileSize, kLetterTileSize,
-                            slotsTop);
-    layout.verify = {(layout.slots.empty() ? centredLeft(kVerifyWidth)
-                                                             : layout.slots.back().right() + 24),
-                     slotsTop + (kLetterTileSize - kVerifyHeight) / 2, kVerifyWidth,
-                     kVerifyHeight};
+    layout.slotRects =
+        evenRows(letters, letters == 0 ? 1 : letters, kLetterTileSize, kLetterTileSize, slotsTop);
+    layout.verify = {(layout.slotRects.empty() ? centredLeft(kVerifyWidth)
+                                               : layout.slotRects.back().right() + 24),
+                     slotsTop + (kLetterTileSize - kVerifyHeight) / 2, kVerifyWidth, kVerifyHeight};
     layout.tiles = evenRows(tiles, kLettersPerRow, kLetterTileSize, kLetterTileSize,
                             slotsTop + kLetterTileSize + kRowGap);
     return layout;
@@ -80,13 +79,13 @@ TileLayout orderLayout(const std::vector<int>& textWidths) {
         widths.empty() ? kWordTileMinWidth
                        : std::min(kWidestSlot, *std::max_element(widths.begin(), widths.end()));
     const int usable = kTilePanel.width - 2 * kSideMargin;
-    const auto perRow = static_cast<std::size_t>(std::max(1, (usable + kTileGap) /
-                                                                 (slotWidth + kTileGap)));
-    layout.slots = evenRows(widths.size(), perRow, slotWidth, kWordTileHeight, kSideMargin);
+    const auto perRow =
+        static_cast<std::size_t>(std::max(1, (usable + kTileGap) / (slotWidth + kTileGap)));
+    layout.slotRects = evenRows(widths.size(), perRow, slotWidth, kWordTileHeight, kSideMargin);
 
     // The tiles wrap where the next would pass the panel's edge; each row
     // is centred.
-    int top = bottomOf(layout.slots, kSideMargin) + kWordTileHeight + kRowGap;
+    int top = bottomOf(layout.slotRects, kSideMargin) + kWordTileHeight + kRowGap;
     std::size_t first = 0;
     while (first < widths.size()) {
         std::size_t end = first;

@@ -45,7 +45,7 @@ inline constexpr int kVerifyHeight = 28;
 struct TileLayout {
     // The word's picture (spelling and choosing); empty for a sentence.
     TileRect picture;
-    std::vector<TileRect> slots;
+    std::vector<TileRect> slotRects;
     std::vector<TileRect> tiles;
     TileRect verify;
 };

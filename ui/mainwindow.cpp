@@ -8,6 +8,7 @@
 #include "game/pictures.h"
 #include "game/sentence.h"
 #include "game/spokentexts.h"
+#include "game/tilelayout.h"
 #include "runtime/errors.h"
 #include "ui/aboutdialog.h"
 #include "ui/accessibility.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(GameController& controller, const Options& options, QWidg
     : QWidget(parent), controller_(controller), ui(new Ui::MainWindow), options_(options) {
     installAccessibleInterfaces();
     ui->setupUi(this);
+    tilePanels_ = std::make_unique<TilePanels>(ui->gamepn);
     // The first frame's pictures are decoded and scaled by worker threads
     // while the rest of the window is built; the wallpaper is given the size
     // it will have on this screen first.
@@ -165,6 +167,9 @@ MainWindow::MainWindow(GameController& controller, const Options& options, QWidg
     keyboard_->addGroup(group(levelButtons_));
     keyboard_->addGroup(group(pictureCells_));
     keyboard_->addGroup(group(wordOptions_));
+    keyboard_->addGroup(group(tilePanels_->tiles));
+    keyboard_->addGroup(group(tilePanels_->tileSlots));
+    keyboard_->addGroup(group(tilePanels_->words));
     keyboard_->addGroup(group(buyButtons_));
     keyboard_->addGroup(group(playerButtons_));
     keyboard_->addGroup({ui->dropdown, ui->sysicon_reload, ui->sysicon_settings, ui->sysicon_about,
@@ -217,6 +222,8 @@ void MainWindow::retranslate() {
         showPlayerButtons();
     nameShopItems();
     nameBlank();
+    tilePanels_->retranslate();
+    showBoard();
     applyTextDirection();
 }
 
@@ -230,9 +237,13 @@ void MainWindow::applyTextDirection() {
     if (direction == textDirection_)
         return;
     textDirection_ = direction;
-    const auto isLevelText = [this](const QWidget* widget) {
-        return widget == ui->textbefore || widget == ui->textafter ||
-               std::find(wordOptions_.begin(), wordOptions_.end(), widget) != wordOptions_.end();
+    const auto among = [](const auto& controls, const QWidget* widget) {
+        return std::find(controls.begin(), controls.end(), widget) != controls.end();
+    };
+    const auto isLevelText = [&](const QWidget* widget) {
+        return widget == ui->textbefore || widget == ui->textafter || among(wordOptions_, widget) ||
+               among(tilePanels_->tiles, widget) || among(tilePanels_->tileSlots, widget) ||
+               among(tilePanels_->words, widget);
     };
     const QList<QWidget*> widgets = findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -298,6 +309,25 @@ void MainWindow::connectControls() {
         option->setClicksOnlyWhenStill(true);
         connectGuarded(option, &TextLabel::clicked, this, [this, k] { placeWord(k); });
     }
+    const TilePanels& panels = *tilePanels_;
+    for (int k = 1; k <= static_cast<int>(panels.tiles.size()); ++k) {
+        TextLabel* tile = panels.tiles[k - 1];
+        connectGuarded(tile, &TextLabel::pressed, this,
+                       [this, k](QMouseEvent* e) { tilePressed(k, e); });
+        connectGuarded(tile, &TextLabel::moved, this,
+                       [this, k](QMouseEvent* e) { tileMoved(k, e); });
+        connectGuarded(tile, &TextLabel::released, this,
+                       [this, k](QMouseEvent*) { tileReleased(k); });
+        tile->setClicksOnlyWhenStill(true);
+        connectGuarded(tile, &TextLabel::clicked, this, [game, k] { game->placeTile(k); });
+    }
+    for (int k = 1; k <= static_cast<int>(panels.tileSlots.size()); ++k)
+        connectGuarded(panels.tileSlots[k - 1], &TextLabel::clicked, this,
+                       [game, k] { game->takeBackTile(k); });
+    onClick(panels.verify, [game] { game->verify(); });
+    for (int k = 1; k <= static_cast<int>(panels.words.size()); ++k)
+        connectGuarded(panels.words[k - 1], &TextLabel::clicked, this,
+                       [game, k] { game->answerChoice(k); });
     // The layout tags each buy button with its item's number.
     for (FlatButton* button : buyButtons_)
         onClick(button, [game, button] { game->buy(button->property("tag").toInt()); });
@@ -330,6 +360,7 @@ void MainWindow::connectController() {
     connectGuarded(game, &GameController::soundStateChanged, this, [this] { showSoundState(); });
     connectGuarded(game, &GameController::answerJudged, this,
                    [this](bool right) { showResult(right); });
+    connectGuarded(game, &GameController::boardChanged, this, [this] { showBoard(); });
 }
 
 // ---- Creation, reload, pages -------------------------------------------------
@@ -485,11 +516,30 @@ void MainWindow::levelOpening() {
     ui->Scoretxt->hide();
     ui->glosstxt->hide();
     ui->nextlv->hide();
+    tilePanels_->board->hide();
+    tilePanels_->choice->hide();
 }
 
 void MainWindow::exerciseStarting(game::ExerciseType type) {
-    showTitle(type == game::ExerciseType::Picture ? game::said::kSelectImage.source
-                                                  : game::said::kCompleteSentence.source);
+    switch (type) {
+    case game::ExerciseType::Picture:
+        showTitle(game::said::kSelectImage.source);
+        break;
+    case game::ExerciseType::Sentence:
+        showTitle(game::said::kCompleteSentence.source);
+        break;
+    case game::ExerciseType::Spelling:
+        showTitle(game::said::kSpellWord.source);
+        break;
+    case game::ExerciseType::Order:
+        showTitle(game::said::kOrderWords.source);
+        break;
+    case game::ExerciseType::Choice:
+        showTitle(game::said::kChooseWord.source);
+        break;
+    case game::ExerciseType::Other:
+        break;
+    }
 }
 
 void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
@@ -502,14 +552,172 @@ void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
 }
 
 void MainWindow::exerciseReady(game::ExerciseType type) {
-    if (type == game::ExerciseType::Picture) {
+    switch (type) {
+    case game::ExerciseType::Picture:
         showSoundState();
         loadCellPictures();
-    } else {
+        return;
+    case game::ExerciseType::Sentence:
         ui->game1pictures->hide();
         ui->game2words->show();
         putWordsHome();
+        return;
+    case game::ExerciseType::Spelling:
+    case game::ExerciseType::Order:
+        ui->game1pictures->hide();
+        ui->game2words->hide();
+        showSoundState();
+        showBoard();
+        tilePanels_->board->show();
+        if (type == game::ExerciseType::Spelling)
+            loadKindPicture(tilePanels_->boardPicture);
+        return;
+    case game::ExerciseType::Choice:
+        ui->game1pictures->hide();
+        ui->game2words->hide();
+        showSoundState();
+        showChoice();
+        tilePanels_->choice->show();
+        loadKindPicture(tilePanels_->choicePicture);
+        return;
+    case game::ExerciseType::Other:
+        return;
     }
+}
+
+// ---- Spelling, word order, read and choose ------------------------------------
+
+void MainWindow::loadKindPicture(PictureBox* box) {
+    box->setPicture(QImage());
+    const std::string path = game::picturePath(controller_.session().levelFolder(), 1);
+    // One picture, decoded here: a huge one costs this level's opening only.
+    box->setPicture(pictureDecoder_(path, box->size(), {}));
+}
+
+void MainWindow::showBoard() {
+    const game::Session& session = controller_.session();
+    const TilePanels& panels = *tilePanels_;
+    if (!session.board())
+        return;
+    const game::TileBoard& board = *session.board();
+    const bool spelling = session.levelType() == game::ExerciseType::Spelling;
+    const std::vector<std::string>& texts = board.tiles();
+
+    QFont font = panels.tiles[0]->font();
+    font.setPixelSize(spelling ? game::kLetterTilePixelSize : game::kWordTilePixelSize);
+    const QFontMetrics metrics(font);
+    std::vector<int> widths;
+    for (const std::string& text : texts)
+        widths.push_back(metrics.horizontalAdvance(QString::fromStdString(text)));
+    const game::TileLayout layout = spelling ? game::spellingLayout(board.slotCount(), texts.size())
+                                             : game::orderLayout(widths);
+    const auto place = [](QWidget* widget, const game::TileRect& where) {
+        widget->setGeometry(where.left, where.top, where.width, where.height);
+    };
+    place(panels.boardPicture, layout.picture);
+    panels.boardPicture->setVisible(spelling);
+    place(panels.verify, layout.verify);
+
+    for (std::size_t k = 0; k < panels.tileSlots.size(); ++k) {
+        TextLabel* slot = panels.tileSlots[k];
+        if (k >= board.slotCount()) {
+            slot->hide();
+            continue;
+        }
+        slot->setFont(font);
+        place(slot, layout.slotRects[k]);
+        const std::optional<std::size_t> tile = board.tileIn(k);
+        const QString text = tile ? QString::fromStdString(texts[*tile]) : QString();
+        slot->setText(text);
+        setTileLook(slot, tile ? TileLook::FilledSlot : TileLook::EmptySlot);
+        //: The screen reader's name of an empty slot; %1 is its number
+        slot->setAccessibleName(tile ? tr("Slot %1: %2").arg(k + 1).arg(text)
+                                     //: %1 is the slot's number, %2 the letter or word in it
+                                     : tr("Slot %1, empty").arg(k + 1));
+        slot->setAccessibleDescription(tile ? tr("Sends it back") : QString());
+        slot->show();
+    }
+    for (std::size_t k = 0; k < panels.tiles.size(); ++k) {
+        TextLabel* tile = panels.tiles[k];
+        // A placed tile shows in its slot only.
+        if (k >= texts.size() || board.slotOf(k)) {
+            tile->hide();
+            continue;
+        }
+        tile->setFont(font);
+        place(tile, layout.tiles[k]);
+        const QString text = QString::fromStdString(texts[k]);
+        tile->setText(text);
+        setTileLook(tile, TileLook::Tile);
+        //: The screen reader's name of a letter tile; %1 is its letter
+        tile->setAccessibleName(spelling ? tr("Letter %1").arg(text) : text);
+        tile->show();
+    }
+    // A key pressed on a tile that went into its slot goes on from the next one.
+    if (keyboard_ != nullptr && (focusWidget() == nullptr || !focusWidget()->isVisible()) &&
+        controller_.screen() == Screen::Level && isVisible())
+        keyboard_->land();
+}
+
+void MainWindow::showChoice() {
+    const game::Session& session = controller_.session();
+    const auto* level =
+        session.kindLevel() ? std::get_if<game::ChoiceLevel>(&*session.kindLevel()) : nullptr;
+    if (level == nullptr)
+        return;
+    for (std::size_t k = 0; k < tilePanels_->words.size(); ++k) {
+        const QString word = QString::fromStdString(level->words[k]);
+        tilePanels_->words[k]->setText(word);
+        tilePanels_->words[k]->setAccessibleName(word);
+    }
+}
+
+void MainWindow::tilePressed(int k, QMouseEvent* event) {
+    pressPosition_ = event->globalPosition().toPoint();
+    tileStartPosition_ = tilePanels_->tiles[k - 1]->pos();
+    draggedTile_ = k;
+    tilePanels_->tiles[k - 1]->raise();
+}
+
+void MainWindow::tileMoved(int k, QMouseEvent* event) {
+    if (draggedTile_ != k)
+        return;
+    tilePanels_->tiles[k - 1]->move(tileStartPosition_ + event->globalPosition().toPoint() -
+                                    pressPosition_);
+}
+
+void MainWindow::tileReleased(int k) {
+    draggedTile_.reset();
+    TextLabel* tile = tilePanels_->tiles[k - 1];
+    const QPoint centre = tile->geometry().center();
+    tile->move(tileStartPosition_);
+    if (tile->releaseIsClick())
+        return; // the click places it (placeTile)
+    // Dropped where its middle lies on a slot: into that slot.
+    for (int slot = 1; slot <= static_cast<int>(tilePanels_->tileSlots.size()); ++slot) {
+        const TextLabel* target = tilePanels_->tileSlots[slot - 1];
+        if (target->isVisible() && target->geometry().contains(centre)) {
+            controller_.dropTile(k, slot);
+            return;
+        }
+    }
+}
+
+bool MainWindow::boardKey(QKeyEvent* event) {
+    if (controller_.screen() != Screen::Level || !controller_.session().board())
+        return false;
+    if (event->key() == Qt::Key_Backspace) {
+        rt::guarded([this] { controller_.takeBackLastTile(); });
+        return true;
+    }
+    const QString text = event->text();
+    // Letters type only on a spelling level, S included; the sound button
+    // still says the word.
+    if (controller_.session().levelType() != game::ExerciseType::Spelling || text.size() != 1 ||
+        !text.front().isLetter())
+        return false;
+    rt::guarded([this, text] { controller_.typeLetter(text); });
+    return true;
 }
 
 // A level's pictures are decoded on worker threads. The screen waits for
@@ -810,6 +1018,8 @@ bool MainWindow::windowKey(QKeyEvent* event) {
     // acts on the menu as it will be.
     while (menuTimer_->isActive())
         slideMenuStep();
+    if (boardKey(event))
+        return true;
     switch (event->key()) {
     case Qt::Key_Escape:
         rt::guarded([this] { goBack(); });
@@ -866,6 +1076,14 @@ QWidget* MainWindow::landingControl() const {
             return first(pictureCells_);
         if (ui->game2words->isVisible())
             return first(wordOptions_);
+        if (tilePanels_->board->isVisible()) {
+            // Once every slot is taken, what is left to do is to verify.
+            const auto& board = controller_.session().board();
+            QWidget* tile = board && board->full() ? nullptr : first(tilePanels_->tiles);
+            return tile != nullptr ? tile : tilePanels_->verify;
+        }
+        if (tilePanels_->choice->isVisible())
+            return first(tilePanels_->words);
         return ui->returnhome;
     case Screen::Shop: {
         QWidget* item = first(buyButtons_);

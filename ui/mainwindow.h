@@ -10,6 +10,7 @@
 #include "control/gamecontroller.h"
 #include "game/pictures.h"
 #include "game/session.h"
+#include "ui/tilepanels.h"
 
 #include <QFutureWatcher>
 #include <QPoint>
@@ -163,6 +164,18 @@ private:
     void wordMoved(int k, QMouseEvent* event);
     void wordReleased(int k);
 
+    // Spelling and sentence order: the board as the session holds it, with
+    // the level's picture (spelling) and every slot and tile named.
+    void showBoard();
+    void loadKindPicture(PictureBox* box);
+    void tilePressed(int k, QMouseEvent* event);
+    void tileMoved(int k, QMouseEvent* event);
+    void tileReleased(int k);
+    // Read and choose: the picture and the four words.
+    void showChoice();
+    // A key of the further kinds: letters typed and Backspace on the board.
+    bool boardKey(QKeyEvent* event);
+
     GameController& controller_;
     Ui::MainWindow* ui;
     Options options_;
@@ -207,4 +220,9 @@ private:
     std::array<FlatButton*, game::kShopItemCount> buyButtons_{};
     std::array<PictureBox*, game::kWallpaperItemCount> boughtMarks_{};
     std::array<FlatButton*, game::kMaxPlayers> playerButtons_{};
+    // Made right after the layout, before anything walks the window's widgets.
+    std::unique_ptr<TilePanels> tilePanels_;
+    // A tile being dragged: whether, and where it was when pressed.
+    std::optional<int> draggedTile_;
+    QPoint tileStartPosition_;
 };
