@@ -349,3 +349,162 @@ TEST_F(ControllerTest, EscapeGoesHomeFromEveryScreenButHomeAndTheChooser) {
 }
 
 } // namespace
+
+// ---- Spelling, word order, read and choose --------------------------------------
+
+namespace {
+
+void writeKindLevel(int n, const std::string& lines) {
+    writeBytes("GameData/Levels/" + std::to_string(n) + "/datelevel.txt", lines);
+}
+
+const char* const kSpellNoon = "Exercise: spell word\r\nSound text: noon\r\nExtra letters: x\r\n";
+const char* const kOrderTheDog =
+    "Exercise: order words\r\nSound text: the dog saw the cat.\r\n";
+const char* const kChooseCat = "Exercise: choose word\r\nSound text: cat\r\nRight word: 2\r\n"
+                               "Word:   cot\r\nWord:   cat\r\nWord:   cap\r\nWord:   hat\r\n";
+
+// The first tile among the tiles that shows `text`, counted from 1.
+int tileShowing(const GameController& game, const std::string& text) {
+    const game::TileBoard& board = *game.session().board();
+    for (std::size_t k = 0; k < board.tiles().size(); ++k)
+        if (board.tiles()[k] == text && !board.slotOf(k))
+            return static_cast<int>(k) + 1;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(ControllerTest, TilesArePlacedTypedAndTakenBackAndTheTextFormedIsJudged) {
+    writeKindLevel(3, kSpellNoon);
+    writeKindLevel(4, kOrderTheDog);
+    startGame();
+    int changes = 0;
+    QObject::connect(game.get(), &GameController::boardChanged, [&] { ++changes; });
+    game->openLevelSelector();
+
+    // A word with repeated letters: either copy of an "o" or an "n" will do.
+    game->session().setShuffleSeed(7);
+    game->openLevel("3");
+    EXPECT_TRUE(game->typeLetter(QStringLiteral("N")));
+    EXPECT_FALSE(game->typeLetter(QStringLiteral("q"))) << "no such tile";
+    game->typeLetter(QStringLiteral("o"));
+    game->placeTile(tileShowing(*game, "x"));
+    EXPECT_EQ(game->session().board()->formed(), (std::vector<std::string>{"n", "o", "x", ""}));
+    game->takeBackTile(3);
+    game->typeLetter(QStringLiteral("o"));
+    game->placeTile(tileShowing(*game, "n"));
+    EXPECT_TRUE(game->verify());
+    EXPECT_EQ(changes, 6) << "a letter with no tile changes nothing";
+    game->takeBackLastTile();
+    game->typeLetter(QStringLiteral("x"));
+    EXPECT_FALSE(game->verify());
+    EXPECT_TRUE(spoke("Sorry, but thats not right."));
+
+    // A sentence with a repeated word: either "the" goes first; letters do not type.
+    game->openLevel("4");
+    EXPECT_FALSE(game->typeLetter(QStringLiteral("t")));
+    for (const char* word : {"the", "dog", "saw", "the"})
+        game->placeTile(tileShowing(*game, word));
+    game->dropTile(tileShowing(*game, "cat."), 5);
+    EXPECT_TRUE(game->verify());
+    game->takeBackTile(1);
+    game->dropTile(tileShowing(*game, "the"), 3); // "saw" goes back among the tiles
+    EXPECT_EQ(game->session().board()->formed(),
+              (std::vector<std::string>{"", "dog", "the", "the", "cat."}));
+    EXPECT_FALSE(game->verify());
+    EXPECT_EQ(view->results, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(ControllerTest, ASentenceNeverLiesInItsRightOrderWhenItOpens) {
+    writeKindLevel(3, "Exercise: order words\r\nSound text: I am Ana.\r\n");
+    startGame();
+    game->openLevelSelector();
+    for (unsigned seed = 0; seed < 60; ++seed) {
+        game->session().setShuffleSeed(seed);
+        game->openLevel("3");
+        EXPECT_NE(game->session().board()->tiles(), (std::vector<std::string>{"I", "am", "Ana."}))
+            << "seed " << seed;
+    }
+}
+
+TEST_F(ControllerTest, AWrittenWordIsNotSaidUntilItIsAnswered) {
+    writeKindLevel(3, kChooseCat);
+    writeKindLevel(4, kSpellNoon);
+    startGame();
+    game->openLevelSelector();
+    voices.spoken.clear();
+    game->openLevel("3");
+    game->speakLevelText();
+    EXPECT_FALSE(spoke("cat")) << "neither on opening nor by the sound button";
+    EXPECT_FALSE(game->answerChoice(1));
+    EXPECT_TRUE(spoke("cat")) << "said after the answer";
+    voices.spoken.clear();
+    game->speakLevelText();
+    EXPECT_EQ(voices.spoken, (std::vector<std::string>{"cat"}));
+    EXPECT_TRUE(game->answerChoice(2));
+    EXPECT_FALSE(game->answerChoice(5));
+
+    // Spelling says its word as it opens, muted or not by the sound button.
+    voices.spoken.clear();
+    game->openLevel("4");
+    EXPECT_EQ(voices.spoken.back(), "noon");
+    game->mute();
+    voices.spoken.clear();
+    game->openLevel("4");
+    EXPECT_TRUE(voices.spoken.empty()) << "muted: nothing said by itself";
+    game->speakLevelText();
+    EXPECT_EQ(voices.spoken, (std::vector<std::string>{"noon"}));
+}
+
+TEST_F(ControllerTest, AFurtherKindPaysItsTokenAsAPictureLevelDoes) {
+    writeKindLevel(3, kSpellNoon);
+    writeKindLevel(4, kOrderTheDog);
+    writeKindLevel(5, kChooseCat);
+    struct Case {
+        const char* level;
+        bool right;
+        bool viaNextLevel;
+        int tokens;
+    };
+    const auto solve = [this](const std::string& level, bool right) {
+        if (level == "5")
+            return game->answerChoice(right ? 2 : 4);
+        const std::vector<const char*> order =
+            level == "3" ? std::vector<const char*>{"n", "o", "o", "n"}
+                         : std::vector<const char*>{"the", "dog", "saw", "the", "cat."};
+        for (std::size_t k = 0; k < order.size(); ++k)
+            game->placeTile(tileShowing(*game, order[right ? k : order.size() - 1 - k]));
+        return game->verify();
+    };
+    for (const Case c : {Case{"3", true, true, 1}, Case{"4", true, false, 1},
+                         Case{"5", true, true, 1}, Case{"5", false, false, 0},
+                         Case{"4", false, false, 0}}) {
+        SCOPED_TRACE(std::string(c.level) + (c.right ? " right" : " wrong"));
+        std::filesystem::remove("GameData/Data/tks.dat");
+        startGame();
+        game->openLevelSelector();
+        game->openLevel(c.level);
+        EXPECT_EQ(solve(c.level, c.right), c.right);
+        if (c.viaNextLevel)
+            game->goToNextLevel();
+        else
+            game->returnHome();
+        EXPECT_EQ(tokensOf("GameData/Data/tks.dat"), c.tokens);
+    }
+}
+
+TEST_F(ControllerTest, AFurtherKindLevelThatCannotBePlayedSaysWhy) {
+    writeKindLevel(3, "Exercise: spell word\r\nSound text: ca7\r\n");
+    startGame();
+    game->openLevelSelector();
+    try {
+        game->openLevel("3");
+        ADD_FAILURE() << "opened";
+    } catch (const rt::Exception& e) {
+        EXPECT_EQ(e.message(),
+                  "Level 3 cannot be played: the word to spell may hold only the letters a-z");
+    }
+    EXPECT_FALSE(game->session().board());
+    EXPECT_FALSE(game->typeLetter(QStringLiteral("c")));
+}
