@@ -359,8 +359,7 @@ void writeKindLevel(int n, const std::string& lines) {
 }
 
 const char* const kSpellNoon = "Exercise: spell word\r\nSound text: noon\r\nExtra letters: x\r\n";
-const char* const kOrderTheDog =
-    "Exercise: order words\r\nSound text: the dog saw the cat.\r\n";
+const char* const kOrderTheDog = "Exercise: order words\r\nSound text: the dog saw the cat.\r\n";
 const char* const kChooseCat = "Exercise: choose word\r\nSound text: cat\r\nRight word: 2\r\n"
                                "Word:   cot\r\nWord:   cat\r\nWord:   cap\r\nWord:   hat\r\n";
 
@@ -477,9 +476,9 @@ TEST_F(ControllerTest, AFurtherKindPaysItsTokenAsAPictureLevelDoes) {
             game->placeTile(tileShowing(*game, order[right ? k : order.size() - 1 - k]));
         return game->verify();
     };
-    for (const Case c : {Case{"3", true, true, 1}, Case{"4", true, false, 1},
-                         Case{"5", true, true, 1}, Case{"5", false, false, 0},
-                         Case{"4", false, false, 0}}) {
+    for (const Case c :
+         {Case{"3", true, true, 1}, Case{"4", true, false, 1}, Case{"5", true, true, 1},
+          Case{"5", false, false, 0}, Case{"4", false, false, 0}}) {
         SCOPED_TRACE(std::string(c.level) + (c.right ? " right" : " wrong"));
         std::filesystem::remove("GameData/Data/tks.dat");
         startGame();
