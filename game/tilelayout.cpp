@@ -73,6 +73,7 @@ TileLayout spellingLayout(std::size_t letters, std::size_t tiles) {
 TileLayout orderLayout(const std::vector<int>& textWidths) {
     TileLayout layout;
     std::vector<int> widths;
+    widths.reserve(textWidths.size());
     for (int text : textWidths)
         widths.push_back(std::max(kWordTileMinWidth, text + 2 * kWordTilePadding));
     const int slotWidth =

@@ -607,6 +607,7 @@ void MainWindow::showBoard() {
     font.setPixelSize(spelling ? game::kLetterTilePixelSize : game::kWordTilePixelSize);
     const QFontMetrics metrics(font);
     std::vector<int> widths;
+    widths.reserve(texts.size());
     for (const std::string& text : texts)
         widths.push_back(metrics.horizontalAdvance(QString::fromStdString(text)));
     const game::TileLayout layout = spelling ? game::spellingLayout(board.slotCount(), texts.size())
