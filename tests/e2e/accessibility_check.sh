@@ -3,7 +3,7 @@
 # Runs the real game under Xvfb with a real AT-SPI bus (at-spi2-core in a
 # private D-Bus session) and reads it as a screen reader would, with
 # python3-pyatspi: every screen's controls named, no picture telling its word,
-# a picture level and a sentence level solved through AT-SPI actions alone.
+# a level of each kind solved through AT-SPI actions alone.
 # Usage: accessibility_check.sh QUILLORY
 set -euo pipefail
 quillory=$(realpath "$1")
@@ -17,6 +17,7 @@ trap 'game_run_stop; atspi_stop' EXIT
 
 game_setup 1366 768
 make_sentence_level "$WORK"
+make_kind_levels "$WORK"
 
 atspi_start
 game_start "$quillory" "$WORK"
@@ -25,7 +26,8 @@ game_wait_window
 # screen reader's user has it there.
 xdotool search --name '^Quillory!$' windowfocus --sync
 
-if ! timeout 150 /usr/bin/python3 "$here/atspi_check.py" "$LEVEL_WORD" "$RIGHT_CELL" on; then
+if ! timeout 150 /usr/bin/python3 "$here/atspi_check.py" "$LEVEL_WORD" "$RIGHT_CELL" on \
+    "$KIND_WORD" "${KIND_SENTENCE[*]}" "$CHOICE_RIGHT" "${CHOICE_WORDS[@]}"; then
     echo "the game's output:" >&2
     cat "$X_DIR/game.log" >&2
     exit 1

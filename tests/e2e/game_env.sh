@@ -5,6 +5,9 @@
 #
 #   make_game_data DIR         picture levels 1 and 2 under DIR/GameData/Levels
 #   make_sentence_level DIR    sentence level 3 under DIR/GameData/Levels
+#   make_kind_level DIR N LINE...
+#                              level N of a further kind, from its lines
+#   make_kind_levels DIR       levels 4 to 6: spelling, word order, read and choose
 #   game_layout SW SH [SCALE]  sets the screen points below for a logical screen
 #                              of SW x SH shown at SCALE device pixels per pixel
 #   game_setup SW SH [SCALE]   sound server, X server, data tree and layout;
@@ -47,6 +50,34 @@ make_sentence_level() {
         printf 'Before: The cat sits\r\nAfter:  the mat.\r\n'
         printf 'Word:   %s\r\n' in on under at by up of to
     } >"$1/GameData/Levels/3/datelevel.txt"
+}
+
+# Level N of a further kind, its file from LINE...; a spelling or choosing
+# level shows image1.png, a solid KIND_PICTURE.
+KIND_PICTURE=FF8000
+make_kind_level() { # DIR N LINE...
+    local level=$1/GameData/Levels/$2
+    shift 2
+    mkdir -p "$level"
+    printf '%s\r\n' "$@" >"$level/datelevel.txt"
+    case $1 in
+    *'spell word' | *'choose word') convert -size 8x8 "xc:#$KIND_PICTURE" "$level/image1.png" ;;
+    esac
+}
+
+# One level of each further kind. The spelling word has a letter twice. The
+# sentence's words differ in length, so that a screenshot tells its tiles
+# apart by the width of their ink: "I" is the narrowest, "apples." the
+# widest. The word to choose is the third of four.
+KIND_WORD=moon
+KIND_SENTENCE=(I eat apples.)
+CHOICE_WORDS=(cot hat cat cap)
+CHOICE_RIGHT=3
+make_kind_levels() { # DIR
+    make_kind_level "$1" 4 'Exercise: spell word' "Sound text: $KIND_WORD" 'Extra letters: '
+    make_kind_level "$1" 5 'Exercise: order words' "Sound text: ${KIND_SENTENCE[*]}"
+    make_kind_level "$1" 6 'Exercise: choose word' "Sound text: ${CHOICE_WORDS[CHOICE_RIGHT - 1]}" \
+        "Right word: $CHOICE_RIGHT" "${CHOICE_WORDS[@]/#/Word:   }"
 }
 
 # Screen point of a point given in the game's logical pixels.
