@@ -224,6 +224,7 @@ void MainWindow::retranslate() {
     nameBlank();
     tilePanels_->retranslate();
     showBoard();
+    describeSoundButton();
     applyTextDirection();
 }
 
@@ -552,6 +553,7 @@ void MainWindow::sentenceTextRead(std::size_t index, const std::string& text) {
 }
 
 void MainWindow::exerciseReady(game::ExerciseType type) {
+    describeSoundButton();
     switch (type) {
     case game::ExerciseType::Picture:
         showSoundState();
@@ -586,6 +588,25 @@ void MainWindow::exerciseReady(game::ExerciseType type) {
 }
 
 // ---- Spelling, word order, read and choose ------------------------------------
+
+// The sound button says what it does on this kind of level: S types on a
+// spelling level, and a written word is said only once it is answered.
+void MainWindow::describeSoundButton() {
+    switch (controller_.session().levelType()) {
+    case game::ExerciseType::Spelling:
+        ui->sound->setAccessibleDescription(tr("Says the word again"));
+        return;
+    case game::ExerciseType::Choice:
+        ui->sound->setAccessibleDescription(tr("Says the word once a word is chosen (S)"));
+        return;
+    case game::ExerciseType::Picture:
+    case game::ExerciseType::Sentence:
+    case game::ExerciseType::Order:
+    case game::ExerciseType::Other:
+        ui->sound->setAccessibleDescription(tr("Says the word or the sentence again (S)"));
+        return;
+    }
+}
 
 void MainWindow::loadKindPicture(PictureBox* box) {
     box->setPicture(QImage());
@@ -631,11 +652,14 @@ void MainWindow::showBoard() {
         const QString text = tile ? QString::fromStdString(texts[*tile]) : QString();
         slot->setText(text);
         setTileLook(slot, tile ? TileLook::FilledSlot : TileLook::EmptySlot);
+        //: The screen reader's name of a slot; %1 is its number, %2 the letter or word in it
+        const QString filled = tr("Slot %1: %2");
         //: The screen reader's name of an empty slot; %1 is its number
-        slot->setAccessibleName(tile ? tr("Slot %1: %2").arg(k + 1).arg(text)
-                                     //: %1 is the slot's number, %2 the letter or word in it
-                                     : tr("Slot %1, empty").arg(k + 1));
-        slot->setAccessibleDescription(tile ? tr("Sends it back") : QString());
+        const QString empty = tr("Slot %1, empty");
+        slot->setAccessibleName(tile ? filled.arg(k + 1).arg(text) : empty.arg(k + 1));
+        //: What a click on a filled slot does to the letter or word in it
+        const QString sendsBack = tr("Sends it back");
+        slot->setAccessibleDescription(tile ? sendsBack : QString());
         slot->show();
     }
     for (std::size_t k = 0; k < panels.tiles.size(); ++k) {
@@ -717,7 +741,13 @@ bool MainWindow::boardKey(QKeyEvent* event) {
     if (controller_.session().levelType() != game::ExerciseType::Spelling || text.size() != 1 ||
         !text.front().isLetter())
         return false;
-    rt::guarded([this, text] { controller_.typeLetter(text); });
+    rt::guarded([this, text] {
+        // Typing is playing the board: the keys go on from there, so that
+        // Enter after the last letter verifies rather than presses whatever
+        // control a click left the focus on.
+        if (controller_.typeLetter(text))
+            keyboard_->land();
+    });
     return true;
 }
 

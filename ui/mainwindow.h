@@ -167,6 +167,7 @@ private:
     // Spelling and sentence order: the board as the session holds it, with
     // the level's picture (spelling) and every slot and tile named.
     void showBoard();
+    void describeSoundButton();
     void loadKindPicture(PictureBox* box);
     void tilePressed(int k, QMouseEvent* event);
     void tileMoved(int k, QMouseEvent* event);

@@ -207,3 +207,15 @@ TEST_F(ExerciseKinds, ThirteenLettersLieInTwoRowsInsideTheGameArea) {
     EXPECT_EQ(shownTiles(g).size(), 8U);
     expectInsideGameArea(g, g.find("game3tiles"));
 }
+
+TEST_F(ExerciseKinds, TypingAfterAClickPlaysTheBoardSoEnterVerifies) {
+    makeKindLevel(1, "Exercise: spell word\r\nSound text: sun\r\nExtra letters: \r\n");
+    Game g;
+    openLevel(g, 1); // by mouse: the keys' focus is wherever the clicks left it
+    EXPECT_EQ(g.find("sound")->accessibleDescription(), "Says the word again");
+    for (const char* letter : {"s", "u", "n"})
+        key(g, Qt::Key_A + (letter[0] - 'a'), QString::fromLatin1(letter));
+    EXPECT_EQ(g.form->focusWidget()->objectName(), "verify_tiles");
+    key(g, Qt::Key_Return);
+    EXPECT_EQ(result(g), "Correct!");
+}
