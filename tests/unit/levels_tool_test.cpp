@@ -390,7 +390,9 @@ Outcome runProgram(const QStringList& args) {
 TEST(LevelsProgram, HelpsOnEveryCommandAndRefusesAWrongOne) {
     for (const QStringList& args :
          {QStringList{"--help"}, QStringList{"check", "--help"},
-          QStringList{"new-picture", "--help"}, QStringList{"new-sentence", "-h"}}) {
+          QStringList{"new-picture", "--help"}, QStringList{"new-sentence", "-h"},
+          QStringList{"new-spelling", "--help"}, QStringList{"new-order", "--help"},
+          QStringList{"new-choice", "-h"}}) {
         const Outcome result = runProgram(args);
         EXPECT_EQ(result.status, 0) << args.join(' ').toStdString();
         EXPECT_EQ(result.out.rfind("Usage: quillory-levels", 0), 0u) << result.out;
@@ -400,6 +402,8 @@ TEST(LevelsProgram, HelpsOnEveryCommandAndRefusesAWrongOne) {
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.err,
               "quillory-levels: unknown command 'chek'\nTry 'quillory-levels --help'.\n");
+    EXPECT_EQ(runProgram({"new-order", "5"}).err,
+              "quillory-levels: --sentence is missing\nTry 'quillory-levels new-order --help'.\n");
 }
 
 TEST(LevelsProgram, ExitsOneOnProblemsAndZeroOnAGoodTree) {
