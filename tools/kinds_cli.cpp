@@ -364,6 +364,7 @@ std::vector<game::NewKindLevel> wordPack(const PictureLibrary& library, const st
                 ? translate("LevelsTool", "the theme \"%1\" has %2 words of 3 to 8 letters a-z "
                                           "that no spelling level in this folder asks for yet, "
                                           "not %3")
+                //: %1 is a theme's name, %2 and %3 numbers of words.
                 : translate("LevelsTool", "the theme \"%1\" has %2 words of 3 to 8 letters a-z "
                                           "that no word-choice level in this folder asks for "
                                           "yet, not %3"),
