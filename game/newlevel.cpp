@@ -20,8 +20,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 namespace game {
 
@@ -240,6 +242,64 @@ std::vector<std::string> sentenceLines(const NewSentenceLevel& level) {
     return linesOf([&] { return sentenceLevelLines(say, level.answer, before, after, words); });
 }
 
+// The values of a level of the further kinds, each checked as a value of
+// today's kinds is, then the whole as the game reads it.
+std::vector<std::string> kindLines(const KindLevel& level) {
+    const std::size_t longest = kKindSoundColumn.maxLength;
+    const std::string word = translate("NewLevel", "the word");
+    if (const auto* spelling = std::get_if<SpellingLevel>(&level)) {
+        const std::vector<std::string> values{
+            requiredValue(spelling->word, longest, word),
+            storableValue(spelling->extraLetters, longest,
+                          translate("NewLevel", "the extra letters"))};
+        if (const auto problem = parseKindLevel(LevelKind::Spelling, values).problem)
+            throw LevelRefused(kindProblemText(*problem));
+    } else if (const auto* order = std::get_if<OrderLevel>(&level)) {
+        const std::vector<std::string> values{
+            requiredValue(order->sentence, longest, translate("NewLevel", "the sentence"))};
+        if (const auto problem = parseKindLevel(LevelKind::Order, values).problem)
+            throw LevelRefused(kindProblemText(*problem));
+    } else {
+        const auto& choice = std::get<ChoiceLevel>(level);
+        std::vector<std::string> values{requiredValue(choice.word, longest, word),
+                                        std::to_string(choice.right)};
+        for (std::size_t k = 0; k < kChoiceCount; ++k)
+            values.push_back(
+                requiredValue(choice.words[k], kChoiceWordColumn.maxLength,
+                              //: Names one of the four words of a choosing level; %1 is its number.
+                              withArgs(translate("NewLevel", "word %1"), {std::to_string(k + 1)})));
+        if (const auto problem = parseKindLevel(LevelKind::Choice, values).problem)
+            throw LevelRefused(kindProblemText(*problem));
+        // The game tells the words apart by their place, so a child who
+        // chose the other of two equal words would be told it was wrong.
+        for (std::size_t a = 0; a < kChoiceCount; ++a)
+            for (std::size_t b = a + 1; b < kChoiceCount; ++b)
+                if (choice.words[a] == choice.words[b])
+                    //: %1 and %2 are the numbers of two of the four words, %3 the word.
+                    throw LevelRefused(withArgs(
+                        translate("NewLevel", "words %1 and %2 are both \"%3\"; the four words "
+                                              "must differ"),
+                        {std::to_string(a + 1), std::to_string(b + 1), choice.words[a]}));
+    }
+    return linesOf([&] { return kindLevelLines(level); });
+}
+
+void fillKindLevel(const QString& folder, const std::vector<std::string>& lines,
+                   const NewKindLevel& level) {
+    writeDescription(folder, lines);
+    if (!std::holds_alternative<OrderLevel>(level.level))
+        storePicture(level.picture, 1, folder, level.linkPictures);
+}
+
+// Spelling and choosing show the word's picture; an order level shows none.
+void checkKindPicture(const NewKindLevel& level) {
+    const bool shows = !std::holds_alternative<OrderLevel>(level.level);
+    if (shows && level.picture.empty())
+        throw LevelRefused(translate("NewLevel", "the level needs its word's picture"));
+    if (!shows && !level.picture.empty())
+        throw std::logic_error("an order level has no picture");
+}
+
 } // namespace
 
 void writePictureLevel(const std::string& n, const NewPictureLevel& level) {
@@ -256,12 +316,25 @@ void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level) {
     writeLevelFolder(n, [&](const QString& folder) { writeDescription(folder, lines); });
 }
 
+void writeKindLevel(const std::string& n, const NewKindLevel& level) {
+    checkLevelNumber(n);
+    checkKindPicture(level);
+    const auto lines = kindLines(level.level);
+    refuseExisting(n);
+    writeLevelFolder(n, [&](const QString& folder) { fillKindLevel(folder, lines, level); });
+}
+
 void writePictureLevelFiles(const std::string& folder, const NewPictureLevel& level) {
     fillPictureLevel(QFile::decodeName(folder.c_str()), pictureLines(level), level);
 }
 
 void writeSentenceLevelFiles(const std::string& folder, const NewSentenceLevel& level) {
     writeDescription(QFile::decodeName(folder.c_str()), sentenceLines(level));
+}
+
+void writeKindLevelFiles(const std::string& folder, const NewKindLevel& level) {
+    checkKindPicture(level);
+    fillKindLevel(QFile::decodeName(folder.c_str()), kindLines(level.level), level);
 }
 
 } // namespace game

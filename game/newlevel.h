@@ -4,6 +4,7 @@
 // pictures as PNG. A level is written whole or not at all.
 #pragma once
 
+#include "game/exercisekinds.h"
 #include "game/glosses.h"
 #include "game/level.h"
 #include "game/pictures.h"
@@ -43,13 +44,26 @@ struct NewSentenceLevel {
     std::array<std::string, kWordOptionCount> words;
 };
 
-// Both write under the working directory, making GameData/Levels when it is
+// A level of the further kinds. Spelling and choosing show the word's
+// picture as image1.png; an order level has none.
+struct NewKindLevel {
+    KindLevel level;
+    // A file of any format Qt can read, stored as PNG; empty for an order level.
+    std::string picture;
+    // As for a picture level: only for a pack being built.
+    bool linkPictures = false;
+};
+
+// These write under the working directory, making GameData/Levels when it is
 // missing. `n` must be a level number as the game names folders: decimal,
 // no sign, no leading zeros, 1 to 2147483647. Raise LevelRefused for a value
 // the format cannot hold, an existing level or an unreadable picture, and the
 // I/O error when the disk fails; in every case no level folder is left behind.
 void writePictureLevel(const std::string& n, const NewPictureLevel& level);
 void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level);
+// A level the game would refuse is refused with the reason the game and the
+// level tool's check give; four words of a choosing level must differ too.
+void writeKindLevel(const std::string& n, const NewKindLevel& level);
 
 // The same level's files written into `folder`, an existing empty folder, for
 // a caller that puts the folder in place itself (the level editor exchanges
@@ -57,6 +71,7 @@ void writeSentenceLevel(const std::string& n, const NewSentenceLevel& level);
 // then hold part of a level, and is the caller's to remove.
 void writePictureLevelFiles(const std::string& folder, const NewPictureLevel& level);
 void writeSentenceLevelFiles(const std::string& folder, const NewSentenceLevel& level);
+void writeKindLevelFiles(const std::string& folder, const NewKindLevel& level);
 
 // A UTF-8 value as it is, refused with `what` named when it cannot be stored
 // on one line of `maxLength` characters.

@@ -140,6 +140,8 @@ int checkLevels(const std::string& dir) {
             ++number;
             if (number == 1)
                 continue; // the exercise type is never spoken
+            if (line.rfind("Extra letters:", 0) == 0)
+                continue; // a spelling level's spare tiles, never spoken as a word
             for (const auto& word :
                  wordsOf(line.substr(std::min(line.size(), line.find(':') + 1)))) {
                 if (spelledOut(word)) {

@@ -57,6 +57,23 @@ std::string required(const Arguments& parsed, const std::string& name) {
     return it->second;
 }
 
+int answerNumber(const std::string& text, int last) {
+    const bool digits = !text.empty() && text.size() <= 2 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const int value = digits ? std::stoi(text) : 0;
+    if (value < 1 || value > last)
+        //: %1 is a number, %2 the value given.
+        throw UsageError(
+            withArgs(translate("LevelsTool", "--answer must be a number from 1 to %1, not '%2'"),
+                     {std::to_string(last), text}));
+    return value;
+}
+
+std::string absolute(const std::string& path) {
+    return QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath())
+        .toStdString();
+}
+
 InFolder::InFolder(const std::string& dir) : previous_(QDir::currentPath()) {
     const QString path = QFile::decodeName(dir.c_str());
     if (!QFileInfo(path).isDir())

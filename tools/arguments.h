@@ -36,6 +36,12 @@ Arguments parseArguments(const std::vector<std::string>& args, const std::set<st
 std::string option(const Arguments& parsed, const std::string& name, const std::string& fallback);
 std::string required(const Arguments& parsed, const std::string& name);
 
+// The value of --answer: a number from 1 to `last`, else a usage error.
+int answerNumber(const std::string& text, int last);
+
+// `path` named from the working directory, for use after moving into DIR.
+std::string absolute(const std::string& path);
+
 // Moves into DIR for the game's relative paths and back out at the end.
 class InFolder {
 public:

@@ -3,6 +3,7 @@
 
 #include "tools/arguments.h"
 #include "tools/classroom_cli.h"
+#include "tools/kinds_cli.h"
 #include "tools/library_cli.h"
 #include "tools/picture_library.h"
 
@@ -44,9 +45,12 @@ Commands:
   check [DIR]          list every level a player could not open or never solve
   new-picture N ...    write picture level N: a spoken word and fifteen pictures
   new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  new-spelling N ...   write spelling level N: a word to build from its letters
+  new-order N ...      write word-order level N: a sentence to put in order
+  new-choice N ...     write word-choice level N: a picture and four words
   library search WORD  list the picture library's pictures of a word
   make-picture N ...   write picture level N from the picture library
-  make-pack ...        write a run of picture levels of one theme from the library
+  make-pack ...        write a run of levels of one kind from the library
   add-pack [DIR]       append the starter pack after the last level in DIR
   seed DIR             give a new data folder DIR the starter pack
   classroom-setup ...  set up a classroom's server: a login for each computer
@@ -124,18 +128,6 @@ never overwritten.
 Exit status: 0 when the level was written, 1 when it was refused or could
 not be written, 2 on a usage error.
 )");
-
-int answerNumber(const std::string& text, int last) {
-    const bool digits = !text.empty() && text.size() <= 2 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    const int value = digits ? std::stoi(text) : 0;
-    if (value < 1 || value > last)
-        //: %1 is a number, %2 the value given.
-        throw UsageError(
-            withArgs(translate("LevelsTool", "--answer must be a number from 1 to %1, not '%2'"),
-                     {std::to_string(last), text}));
-    return value;
-}
 
 void checkLevelNumber(const std::string& n) {
     if (!game::levelNumber(n))
@@ -234,11 +226,6 @@ int check(const std::vector<std::string>& args, std::ostream& out) {
     return kOk;
 }
 
-std::string absolute(const std::string& path) {
-    return QFile::encodeName(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath())
-        .toStdString();
-}
-
 int newPicture(const std::vector<std::string>& args, std::ostream& out) {
     const Arguments parsed = parseArguments(args, {"--word", "--answer", "--dir"});
     if (parsed.help) {
@@ -322,7 +309,7 @@ std::string helpTopic(const std::string& command, const std::vector<std::string>
         return " library search";
     const bool known = command == "check" || command == "new-picture" ||
                        command == "new-sentence" || command == "classroom-setup" ||
-                       isLibraryCommand(command);
+                       isKindCommand(command) || isLibraryCommand(command);
     return known ? " " + command : "";
 }
 
@@ -346,6 +333,8 @@ int runLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return newPicture(rest, out);
         if (command == "new-sentence")
             return newSentence(rest, out);
+        if (isKindCommand(command))
+            return runKindCommand(command, rest, out);
         if (isLibraryCommand(command))
             return runLibraryCommand(command, rest, out);
         if (command == "classroom-setup")

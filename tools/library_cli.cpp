@@ -9,7 +9,9 @@
 #include "runtime/errors.h"
 #include "runtime/translate.h"
 #include "tools/arguments.h"
+#include "tools/kinds_cli.h"
 #include "tools/levels_cli.h"
+#include "tools/library_support.h"
 #include "tools/picture_library.h"
 #include "tools/seeding.h"
 
@@ -18,12 +20,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -42,7 +42,6 @@ namespace {
 using rt::translate;
 using rt::withArgs;
 
-constexpr const char* kStampsFolder = "/usr/share/tuxpaint/stamps";
 constexpr int kSelectorLevels = 500;
 
 const char* const kSearchHelp = QT_TRANSLATE_NOOP(
@@ -90,6 +89,8 @@ not be written, 2 on a usage error.
 const char* const kMakePackHelp = QT_TRANSLATE_NOOP(
     "LevelsTool",
     R"(Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind spelling|choice --theme THEME --from N --count K [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind order --sentences FILE --from N --count K [--dir DIR]
 
 Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
 no picture level in DIR asks for yet, the words young learners meet first
@@ -97,6 +98,22 @@ coming first. Without --distractors the other pictures follow the word's
 grade: far apart for the first words, near themes for common ones, the same
 theme for rarer ones.
 
+With --kind spelling or choice it writes spelling or word-choice levels of K
+words of THEME, 3 to 8 letters a-z, that no level of that kind in DIR asks
+for yet: words that DIR's picture levels teach first, then the first words,
+the shortest first. A spelling word of 4 or 5 letters gets one extra letter,
+a longer word two; a word-choice level shows its word among three that look
+like it or share its theme.
+
+With --kind order it writes word-order levels of K sentences of FILE that no
+word-order level in DIR has yet, the fewest words first. FILE is in the
+format of the starter pack's sentences.tsv: a topic, the text before the
+blank, the right word, the text after it and the wrong words, separated by
+tabs; a line gives its sentence with the blank filled when that is one
+sentence of 3 to 8 words.
+
+  --kind KIND    picture (default), spelling, choice or order
+  --sentences FILE  the sentences of word-order levels
   --seed S       the same S gives the same levels every time (default: the clock)
   --dir DIR      the folder that holds GameData (default: the current folder)
   --library DIR  the picture library (default: the one installed with the tool)
@@ -151,31 +168,6 @@ Exit status: 0 when the pack was added or was there already, 1 when it could
 not be added, 2 on a usage error.
 )");
 
-// `what` names the value in the reader's language: an option or "the level number".
-long long wholeNumber(const std::string& text, const std::string& what, long long last) {
-    const bool digits = !text.empty() && text.size() <= 10 &&
-                        text.find_first_not_of("0123456789") == std::string::npos &&
-                        (text.size() == 1 || text[0] != '0');
-    const long long value = digits ? std::stoll(text) : 0;
-    if (value < 1 || value > last)
-        //: %1 is a command-line option such as "--from" or "the level number", %2 a number,
-        //: %3 the value given.
-        throw UsageError(withArgs(translate("LevelsTool", "%1 must be a whole number from 1 to %2 "
-                                                          "without leading zeros, not '%3'"),
-                                  {what, std::to_string(last), text}));
-    return value;
-}
-
-constexpr long long kLastLevel = std::numeric_limits<std::int32_t>::max();
-
-std::uint32_t seedOf(const Arguments& parsed) {
-    if (parsed.options.count("--seed") == 0)
-        return static_cast<std::uint32_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count());
-    return static_cast<std::uint32_t>(wholeNumber(parsed.options.at("--seed"), "--seed",
-                                                  std::numeric_limits<std::uint32_t>::max()));
-}
-
 Distractors distractorsOf(const std::string& text) {
     const auto mode = distractorsFrom(text);
     if (!mode)
@@ -183,120 +175,6 @@ Distractors distractorsOf(const std::string& text) {
         throw UsageError(withArgs(
             translate("LevelsTool", "--distractors must be same, near or far, not '%1'"), {text}));
     return *mode;
-}
-
-std::string stampCache() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() +
-           "/quillory/stamps";
-}
-
-PictureLibrary openLibrary(const Arguments& parsed, bool withStamps) {
-    PictureLibrary library =
-        PictureLibrary::load(option(parsed, "--library", PictureLibrary::defaultFolder()));
-    if (withStamps)
-        library.addStamps(option(parsed, "--stamps", kStampsFolder), stampCache());
-    return library;
-}
-
-// Whether the pictures may be hard-linked rather than copied: a picture a
-// player's level shares with the library or another level would change in
-// all of them when one is opened and saved in place.
-bool linksWanted(const Arguments& parsed) {
-    const std::string how = option(parsed, "--pictures", "copy");
-    if (how != "copy" && how != "link")
-        //: %1 is the value given; copy and link are the values to write.
-        throw UsageError(
-            withArgs(translate("LevelsTool", "--pictures must be copy or link, not '%1'"), {how}));
-    return how == "link";
-}
-
-bool stampsWanted(const Arguments& parsed) {
-    const std::string source = option(parsed, "--source", "emoji");
-    if (source != "emoji" && source != "any")
-        //: %1 is the value given; emoji and any are the values to write.
-        throw UsageError(
-            withArgs(translate("LevelsTool", "--source must be emoji or any, not '%1'"), {source}));
-    return source == "any";
-}
-
-// The level numbers of a levels folder, as the game names them.
-std::vector<long long> levelsIn(const QString& levelsFolder) {
-    std::vector<long long> numbers;
-    for (const QString& name : QDir(levelsFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const std::string text = name.toStdString();
-        if (text.empty() || text.size() > 10 || text[0] == '0' ||
-            text.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const long long n = std::stoll(text);
-        if (n <= kLastLevel)
-            numbers.push_back(n);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
-// What stands at level n's number in `levels`, in words, when it is not free:
-// a level, or a link or a file that the game sees no level in.
-std::optional<std::string> inTheWay(const std::string& levels, long long n) {
-    const std::string name = std::to_string(n);
-    struct stat st {};
-    if (::lstat((levels + "/" + name).c_str(), &st) != 0)
-        return std::nullopt;
-    if (const auto link = game::levelLink(name, levels))
-        if (!link->folder)
-            //: %1 is a level's number, %2 says where a link leads, such as "the link '8' -> 'x'
-            //: leads nowhere (...)".
-            return withArgs(
-                translate("LevelsTool", "level %1 cannot be written: %2; remove the link first"),
-                {name, game::linkWords(name, *link)});
-    if (S_ISREG(st.st_mode))
-        //: %1 is a level's number.
-        return withArgs(translate("LevelsTool", "level %1 cannot be written: a file "
-                                                "GameData/Levels/%1 is in the way"),
-                        {name});
-    //: %1 is a level's number.
-    return withArgs(translate("LevelsTool", "level %1 exists already"), {name});
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// The words the picture levels under the working directory already ask for.
-std::set<std::string> askedWords() {
-    std::set<std::string> words;
-    for (long long n : levelsIn(QString::fromStdString(std::string(game::kLevels)))) {
-        try {
-            const auto level = game::readLevel(std::to_string(n));
-            if (level.type == game::ExerciseType::Picture)
-                words.insert(lower(level.sound));
-        } catch (const rt::Exception&) {
-            // A level the game cannot read asks for nothing; check reports it.
-        }
-    }
-    return words;
-}
-
-// The picture a level shows for `word`: one of the word's, the emoji first.
-const LibraryPicture& pictureFor(const PictureLibrary& library, const std::string& word) {
-    const auto found = library.find(word);
-    if (found.empty()) {
-        const auto similar = library.similarWords(word);
-        if (similar.empty())
-            //: %1 is a word.
-            throw game::LevelRefused(withArgs(
-                translate("LevelsTool", "the picture library has no picture of \"%1\""), {word}));
-        std::string list;
-        for (std::size_t i = 0; i < similar.size() && i < 8; ++i)
-            list += (i == 0 ? "\"" : ", \"") + similar[i] + "\"";
-        //: %1 is a word, %2 a list of quoted words like it, joined by ", ".
-        throw game::LevelRefused(withArgs(
-            translate("LevelsTool", "the picture library has no picture of \"%1\"; it has %2"),
-            {word, list}));
-    }
-    return *found.front();
 }
 
 void writeLevel(const std::string& n, const PictureLevelChoice& choice, bool link) {
@@ -382,9 +260,9 @@ int makePicture(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int makePack(const std::vector<std::string>& args, std::ostream& out) {
-    const Arguments parsed =
-        parseArguments(args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir",
-                              "--library", "--source", "--stamps", "--pictures"});
+    const Arguments parsed = parseArguments(
+        args, {"--theme", "--from", "--count", "--distractors", "--seed", "--dir", "--library",
+               "--source", "--stamps", "--pictures", "--kind", "--sentences"});
     if (parsed.help) {
         out << translate("LevelsTool", kMakePackHelp);
         return kOk;
@@ -392,6 +270,10 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
     if (!parsed.positional.empty())
         throw UsageError(
             translate("LevelsTool", "make-pack takes no level numbers; use --from and --count"));
+    const std::string kind = option(parsed, "--kind", "picture");
+    if (kind != "picture")
+        return makeKindPack(parsed, kind, out);
+    refuseOptions(parsed, {"--sentences"}, kind);
     const std::string theme = required(parsed, "--theme");
     const long long from = wholeNumber(required(parsed, "--from"), "--from", kLastLevel);
     const long long count = wholeNumber(required(parsed, "--count"), "--count", 1000);
@@ -413,7 +295,7 @@ int makePack(const std::vector<std::string>& args, std::ostream& out) {
     const std::string dir = option(parsed, "--dir", ".");
     InFolder in(dir);
     // The theme's words that no level asks for yet, first words first.
-    const std::set<std::string> asked = askedWords();
+    const std::set<std::string> asked = askedWords(game::ExerciseType::Picture);
     std::vector<const LibraryPicture*> words;
     std::set<std::string> taken;
     for (int grade = 1; grade <= 3; ++grade)

@@ -59,6 +59,19 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
     }
 }
 
+// The lines of an open file, each without its line ending. Read whole: a
+// line at a time, Qt reserves a large buffer for every line, which made
+// loading the library the slowest part of making a level.
+std::vector<std::string> linesOf(QFile& file) {
+    std::vector<std::string> lines = splitOn(file.readAll().toStdString(), '\n');
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    for (std::string& line : lines)
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    return lines;
+}
+
 std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& folder) {
     QFile file(indexPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -68,11 +81,8 @@ std::vector<LibraryPicture> readIndex(const QString& indexPath, const QString& f
             {indexPath.toStdString(), file.errorString().toStdString()}));
     std::vector<LibraryPicture> pictures;
     int lineNumber = 0;
-    while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
+    for (const std::string& line : linesOf(file)) {
         ++lineNumber;
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
         const auto fields = splitOn(line, '\t');
@@ -112,10 +122,7 @@ std::set<WordAndTheme> libraryWords(const QString& folder,
     QFile list(QDir(folder).filePath("words.tsv"));
     if (!list.open(QIODevice::ReadOnly))
         return words;
-    while (!list.atEnd()) {
-        std::string line = list.readLine().toStdString();
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+    for (const std::string& line : linesOf(list)) {
         if (line.empty() || line[0] == '#')
             continue;
         const auto fields = splitOn(line, '\t');
@@ -140,12 +147,9 @@ void readGlossFile(const QString& path, const QString& language,
                          {shown, file.errorString().toStdString()}));
     std::set<WordAndTheme> seen;
     int lineNumber = 0;
-    while (!file.atEnd()) {
-        std::string line = file.readLine().toStdString();
+    for (const std::string& line : linesOf(file)) {
         ++lineNumber;
         const std::string number = std::to_string(lineNumber);
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
         if (!rt::isValidUtf8(line))
