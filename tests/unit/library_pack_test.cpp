@@ -95,12 +95,32 @@ TEST(LibraryPack, EveryLevelIsPlayedToCorrectAmongPicturesAChildCanTellApart) {
     for (int n = 1; n <= count; ++n) {
         const std::string level = std::to_string(n);
         SCOPED_TRACE("level " + level);
-        // The further kinds have a test of their own.
-        if (game::readKindLevel(level))
-            continue;
         RecordedLevel view;
         session.openLevel(level, view);
         ASSERT_TRUE(view.ready);
+        // The further kinds (their words have a test of their own) are
+        // solved as a child who knows them would: letter by letter, word by
+        // word, or the written word.
+        if (const auto& kind = session.kindLevel()) {
+            if (const auto* choice = std::get_if<game::ChoiceLevel>(&*kind)) {
+                EXPECT_TRUE(session.answerChoice(choice->right)) << "\"Correct!\"";
+                continue;
+            }
+            std::vector<std::string> pieces;
+            if (const auto* order = std::get_if<game::OrderLevel>(&*kind))
+                pieces = order->words;
+            else
+                for (char letter : std::get<game::SpellingLevel>(*kind).word)
+                    pieces.emplace_back(1, letter);
+            for (const std::string& piece : pieces) {
+                const auto& tiles = session.board()->tiles();
+                for (std::size_t k = 0; k < tiles.size(); ++k)
+                    if (tiles[k] == piece && session.placeTile(k))
+                        break;
+            }
+            EXPECT_TRUE(session.verify()) << "\"Correct!\"";
+            continue;
+        }
         if (session.levelType() == game::ExerciseType::Picture) {
             ++pictureLevels;
             std::vector<std::string> paths;
