@@ -1307,6 +1307,54 @@ The name of the list of players for a screen reader</extracomment>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
         <translation>&apos;%1&apos; ليس مجلدًا، لذا لا ترى اللعبة هذا المستوى</translation>
     </message>
+    <message>
+        <source>the word or sentence on line 2 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word to spell must have 3 to 10 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word to spell may hold only the letters a-z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the extra letters on line 3 must be at most 3 of the letters a-z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence must have at least 3 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence may have at most 8 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence&apos;s words must be separated by single spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence&apos;s words are all alike, so they cannot be put out of order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right word on line 3 must be a number from 1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each of the four words on lines 4 to 7 must be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right word must be the level&apos;s word, as line 2 writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value holds a control character, such as a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelDraft</name>
@@ -1699,46 +1747,6 @@ every computer&apos;s answers.
 </translation>
     </message>
     <message>
-        <source>Usage: quillory-levels COMMAND [ARGUMENTS]
-
-Helps level authors write Quillory levels without counting columns by hand.
-
-Commands:
-  check [DIR]          list every level a player could not open or never solve
-  new-picture N ...    write picture level N: a spoken word and fifteen pictures
-  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
-  library search WORD  list the picture library&apos;s pictures of a word
-  make-picture N ...   write picture level N from the picture library
-  make-pack ...        write a run of picture levels of one theme from the library
-  add-pack [DIR]       append the starter pack after the last level in DIR
-  seed DIR             give a new data folder DIR the starter pack
-  classroom-setup ...  set up a classroom&apos;s server: a login for each computer
-
-DIR is the folder that holds GameData, the folder the game is started in; it
-is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
-the arguments of a command.
-</source>
-        <translation>الاستخدام: quillory-levels COMMAND [ARGUMENTS]
-
-يساعد مؤلفي المستويات على كتابة مستويات Quillory دون عدّ الأعمدة يدويًا.
-
-الأوامر:
-  check [DIR]          يسرد كل مستوى لا يستطيع اللاعب فتحه أو حلّه أبدًا
-  new-picture N ...    يكتب مستوى الصور N: كلمة منطوقة وخمس عشرة صورة
-  new-sentence N ...   يكتب مستوى الجمل N: جملة فيها فراغ وثماني كلمات
-  library search WORD  يسرد صور كلمة ما في مكتبة الصور
-  make-picture N ...   يكتب مستوى الصور N من مكتبة الصور
-  make-pack ...        يكتب سلسلة من مستويات الصور لموضوع واحد من المكتبة
-  add-pack [DIR]       يضيف حزمة البداية بعد آخر مستوى في DIR
-  seed DIR             يعطي مجلد بيانات جديدًا DIR حزمة البداية
-  classroom-setup ...  يُعدّ خادم الصف: حساب دخول لكل حاسوب
-
-DIR هو المجلد الذي يحتوي على GameData، أي المجلد الذي تبدأ فيه اللعبة؛ وهو
-المجلد الحالي ما لم يُحدَّد. شغّل &apos;quillory-levels COMMAND --help&apos; لمعرفة
-وسائط أمر ما.
-</translation>
-    </message>
-    <message>
         <source>Usage: quillory-levels check [DIR]
 
 Reads every level in DIR/GameData/Levels the way the game does (DIR is the
@@ -2029,53 +2037,6 @@ not be written, 2 on a usage error.
                  صورة قد يغيّرها محرر صور في المكتبة وفي كل مستوى دفعة واحدة
 
 حالة الخروج: 0 إذا كُتب المستوى، و1 إذا رُفض أو تعذّرت كتابته،
-و2 عند خطأ في الاستخدام.
-</translation>
-    </message>
-    <message>
-        <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
-
-Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
-no picture level in DIR asks for yet, the words young learners meet first
-coming first. Without --distractors the other pictures follow the word&apos;s
-grade: far apart for the first words, near themes for common ones, the same
-theme for rarer ones.
-
-  --seed S       the same S gives the same levels every time (default: the clock)
-  --dir DIR      the folder that holds GameData (default: the current folder)
-  --library DIR  the picture library (default: the one installed with the tool)
-  --source emoji|any   pictures from the emoji only (default) or the stamps too
-  --pictures copy|link copy the library&apos;s pictures into the levels (default),
-                 or hard-link them where the file system allows: only for a
-                 pack being built, whose files nobody opens
-
-Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
-weather and nature, body, jobs, sport and play, music, colours and shapes,
-numbers, feelings, family, places.
-
-Exit status: 0 when every level was written, 1 when a level was refused or
-could not be written, 2 on a usage error.
-</source>
-        <translation>الاستخدام: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
-
-يكتب مستويات الصور N، N+1، ... N+K-1، واحدًا لكل كلمة من K كلمة من الموضوع
-THEME لا يطلبها أي مستوى صور في DIR بعد، وتأتي أولًا الكلمات التي يتعلمها
-الصغار أولًا. بدون --distractors تتبع الصور الأخرى مستوى الكلمة: مواضيع بعيدة
-للكلمات الأولى، ومواضيع قريبة للكلمات الشائعة، والموضوع نفسه للكلمات الأندر.
-
-  --seed S       القيمة S نفسها تعطي المستويات نفسها في كل مرة (الافتراضي: الساعة)
-  --dir DIR      المجلد الذي يحتوي على GameData (الافتراضي: المجلد الحالي)
-  --library DIR  مكتبة الصور (الافتراضي: المثبتة مع الأداة)
-  --source emoji|any   صور من الإيموجي فقط (الافتراضي) أو من الأختام أيضًا
-  --pictures copy|link انسخ صور المكتبة إلى المستويات (الافتراضي)،
-                 أو اربطها ربطًا صلبًا حيث يسمح نظام الملفات: فقط لحزمة
-                 قيد البناء لا يفتح أحد ملفاتها
-
-المواضيع (تُكتب بالإنجليزية): animals، food، fruit and vegetables، clothes، home،
-school، transport، weather and nature، body، jobs، sport and play، music،
-colours and shapes، numbers، feelings، family، places.
-
-حالة الخروج: 0 إذا كُتب كل مستوى، و1 إذا رُفض مستوى أو تعذّرت كتابته،
 و2 عند خطأ في الاستخدام.
 </translation>
     </message>
@@ -2408,7 +2369,9 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
-        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <extracomment>%1 is a file, %2 a line number.
+----------
+%1 is a glosses file of the picture library, %2 a line number.</extracomment>
         <translation>%1: السطر %2 ليس نصًا بترميز UTF-8</translation>
     </message>
     <message>
@@ -2445,6 +2408,296 @@ not be added, 2 on a usage error.
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
         <translation>اسم %1 ليس رمز لغة، مثل de.tsv أو pt_BR.tsv</translation>
+    </message>
+    <message>
+        <source>cannot read the sentences %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a topic, the text before the blank, the right word, the text after it and the wrong words, separated by tabs</source>
+        <extracomment>%1 is a file, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-spelling N --word WORD [--extra LETTERS] [--picture FILE] [--dir DIR]
+
+Writes spelling level N into DIR/GameData/Levels/N: the picture shows WORD,
+the sound button speaks it, and the player builds it from its letters,
+shuffled as tiles with the extra letters among them.
+
+  --word WORD      the word to spell: 3 to 10 letters a-z
+  --extra LETTERS  up to 3 letters a-z that the word does not need
+                   (default: none)
+  --picture FILE   the word&apos;s picture, in any format the system can read;
+                   it is stored as PNG (default: the picture library&apos;s
+                   picture of WORD)
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+  --library DIR    the picture library (default: the one installed with the tool)
+  --pictures copy|link  copy the library&apos;s picture into the level (default),
+                   or hard-link it where the file system allows: only for a
+                   pack being built, whose files nobody opens
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Nothing is left behind when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-order N --sentence TEXT [--dir DIR]
+
+Writes word-order level N into DIR/GameData/Levels/N: the sound button speaks
+the sentence, and the player puts its words, shuffled as tiles, back in order.
+
+  --sentence TEXT  3 to 8 words separated by single spaces, at most 60
+                   characters; a capital letter and the final full stop or
+                   question mark stay with their words
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+
+The level file is written in Windows-1252 when the sentence fits it and in
+UTF-8 otherwise. N is written as the game names level folders: 7, not 07.
+An existing level is never overwritten.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-choice N --word WORD [--answer K] [--picture FILE] [--dir DIR] [WORD1 WORD2 WORD3 WORD4]
+
+Writes word-choice level N into DIR/GameData/Levels/N: the picture shows
+WORD, and the player finds it among four written words; the sound button
+speaks it once the player has chosen.
+
+WORD1 ... WORD4 are the four words in order, WORD one of them. Without them
+the tool takes three words from the picture library: words that look like
+WORD first (cat: hat, car), of WORD&apos;s theme before others, never one that
+sounds like it or that a child could take for its picture (kitten).
+
+  --word WORD      the right word, at most 60 characters
+  --answer K       the place of WORD among the four words, 1 to 4 (default:
+                   where WORD stands among the words given, or a place
+                   drawn at random)
+  --picture FILE   the word&apos;s picture, in any format the system can read;
+                   it is stored as PNG (default: the picture library&apos;s
+                   picture of WORD)
+  --seed S         the same S draws the same words and place every time
+                   (default: the clock); only when the tool takes the words
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+  --library DIR    the picture library (default: the one installed with the tool)
+  --pictures copy|link  copy the library&apos;s picture into the level (default),
+                   or hard-link it where the file system allows: only for a
+                   pack being built, whose files nobody opens
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Nothing is left behind when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the level number</source>
+        <extracomment>%1 is a command such as &quot;new-spelling&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for a picture from the library; it is not used with --picture</source>
+        <extracomment>%1 is a command-line option such as &quot;--library&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-spelling takes the level number only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-order takes the level number only; give the sentence in quotes with --sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order level %1 in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order level %1 in %2/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-choice needs the level number and four words, or the level number alone for words from the picture library; got %1 words</source>
+        <extracomment>%1 is the number of words given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed is for words from the picture library; it is not used when the four words are given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the four words; write it among them, or say with --answer which word it is</source>
+        <extracomment>%1 is the word given with --word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library does not know &quot;%1&quot;, so it cannot choose words to go with it; give the four words</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library has too few words to go with &quot;%1&quot;</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice level %1 (&quot;%2&quot; among %3) in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the four words, quoted and joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice level %1 (&quot;%2&quot; among %3) in %4/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the four words, quoted and joined by &quot;, &quot;, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 sentences of 3 to 8 words that no word-order level in this folder has yet, not %3</source>
+        <extracomment>%1 is a file, %2 and %3 numbers of sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the theme &quot;%1&quot; has %2 words of 3 to 8 letters a-z that no spelling level in this folder asks for yet, not %3</source>
+        <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the theme &quot;%1&quot; has %2 words of 3 to 8 letters a-z that no word-choice level in this folder asks for yet, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not used for %2 levels</source>
+        <extracomment>%1 is a command-line option, %2 a kind of level as --kind writes it: picture, spelling, choice or order.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--kind must be picture, spelling, choice or order, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given; picture, spelling, choice and order are the values to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order levels %1 to %2 in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order levels %1 to %2 in %3/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling levels %1 to %2 (%3) in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling levels %1 to %2 (%3) in %4/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice levels %1 to %2 (%3) in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice levels %1 to %2 (%3) in %4/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels COMMAND [ARGUMENTS]
+
+Helps level authors write Quillory levels without counting columns by hand.
+
+Commands:
+  check [DIR]          list every level a player could not open or never solve
+  new-picture N ...    write picture level N: a spoken word and fifteen pictures
+  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  new-spelling N ...   write spelling level N: a word to build from its letters
+  new-order N ...      write word-order level N: a sentence to put in order
+  new-choice N ...     write word-choice level N: a picture and four words
+  library search WORD  list the picture library&apos;s pictures of a word
+  make-picture N ...   write picture level N from the picture library
+  make-pack ...        write a run of levels of one kind from the library
+  add-pack [DIR]       append the starter pack after the last level in DIR
+  seed DIR             give a new data folder DIR the starter pack
+  classroom-setup ...  set up a classroom&apos;s server: a login for each computer
+
+DIR is the folder that holds GameData, the folder the game is started in; it
+is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
+the arguments of a command.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind spelling|choice --theme THEME --from N --count K [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind order --sentences FILE --from N --count K [--dir DIR]
+
+Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
+no picture level in DIR asks for yet, the words young learners meet first
+coming first. Without --distractors the other pictures follow the word&apos;s
+grade: far apart for the first words, near themes for common ones, the same
+theme for rarer ones.
+
+With --kind spelling or choice it writes spelling or word-choice levels of K
+words of THEME, 3 to 8 letters a-z, that no level of that kind in DIR asks
+for yet: words that DIR&apos;s picture levels teach first, then the first words,
+the shortest first. A spelling word of 4 or 5 letters gets one extra letter,
+a longer word two; a word-choice level shows its word among three that look
+like it or share its theme.
+
+With --kind order it writes word-order levels of K sentences of FILE that no
+word-order level in DIR has yet, the fewest words first. FILE is in the
+format of the starter pack&apos;s sentences.tsv: a topic, the text before the
+blank, the right word, the text after it and the wrong words, separated by
+tabs; a line gives its sentence with the blank filled when that is one
+sentence of 3 to 8 words.
+
+  --kind KIND    picture (default), spelling, choice or order
+  --sentences FILE  the sentences of word-order levels
+  --seed S       the same S gives the same levels every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library&apos;s pictures into the levels (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens
+
+Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Exit status: 0 when every level was written, 1 when a level was refused or
+could not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2791,6 +3044,58 @@ not be added, 2 on a usage error.
         <source>%1, bought</source>
         <translation>%1، تم الشراء</translation>
     </message>
+    <message>
+        <source>Spell the word!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the words in order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which word is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says the word again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says the word once a word is chosen (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <extracomment>The screen reader&apos;s name of a slot; %1 is its number, %2 the letter or word in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1, empty</source>
+        <extracomment>The screen reader&apos;s name of an empty slot; %1 is its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends it back</source>
+        <extracomment>What a click on a filled slot does to the letter or word in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <extracomment>The screen reader&apos;s name of a letter tile; %1 is its letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NewLevel</name>
@@ -2906,8 +3211,27 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>word %1</source>
-        <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
+        <extracomment>Names one of the eight word options of a sentence level; %1 is its number.
+----------
+Names one of the four words of a choosing level; %1 is its number.</extracomment>
         <translation>الكلمة %1</translation>
+    </message>
+    <message>
+        <source>the extra letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words %1 and %2 are both &quot;%3&quot;; the four words must differ</source>
+        <extracomment>%1 and %2 are the numbers of two of the four words, %3 the word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level needs its word&apos;s picture</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3818,6 +4142,14 @@ not be added, 2 on a usage error.
     <message>
         <source>&amp;Save level</source>
         <translation>ا&amp;حفظ المستوى</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Level %1 cannot be played: %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 why it cannot be played.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1302,6 +1302,54 @@ The name of the list of players for a screen reader</extracomment>
         <source>&apos;%1&apos; is not a folder, so the game does not see this level</source>
         <translation>&apos;%1&apos;은(는) 폴더가 아니라서 게임이 이 레벨을 보지 못합니다</translation>
     </message>
+    <message>
+        <source>the word or sentence on line 2 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word to spell must have 3 to 10 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the word to spell may hold only the letters a-z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the extra letters on line 3 must be at most 3 of the letters a-z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence must have at least 3 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence may have at most 8 words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence&apos;s words must be separated by single spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence&apos;s words are all alike, so they cannot be put out of order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right word on line 3 must be a number from 1 to 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each of the four words on lines 4 to 7 must be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the right word must be the level&apos;s word, as line 2 writes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value holds a control character, such as a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LevelDraft</name>
@@ -1689,46 +1737,6 @@ every computer&apos;s answers.
 </translation>
     </message>
     <message>
-        <source>Usage: quillory-levels COMMAND [ARGUMENTS]
-
-Helps level authors write Quillory levels without counting columns by hand.
-
-Commands:
-  check [DIR]          list every level a player could not open or never solve
-  new-picture N ...    write picture level N: a spoken word and fifteen pictures
-  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
-  library search WORD  list the picture library&apos;s pictures of a word
-  make-picture N ...   write picture level N from the picture library
-  make-pack ...        write a run of picture levels of one theme from the library
-  add-pack [DIR]       append the starter pack after the last level in DIR
-  seed DIR             give a new data folder DIR the starter pack
-  classroom-setup ...  set up a classroom&apos;s server: a login for each computer
-
-DIR is the folder that holds GameData, the folder the game is started in; it
-is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
-the arguments of a command.
-</source>
-        <translation>사용법: quillory-levels COMMAND [ARGUMENTS]
-
-레벨 작성자가 열을 손으로 세지 않고 Quillory 레벨을 쓰도록 도와줍니다.
-
-명령:
-  check [DIR]          플레이어가 열 수 없거나 풀 수 없는 레벨을 모두 나열
-  new-picture N ...    그림 레벨 N 쓰기: 읽어 줄 단어 하나와 그림 15개
-  new-sentence N ...   문장 레벨 N 쓰기: 빈칸이 있는 문장과 단어 8개
-  library search WORD  그림 라이브러리에서 단어의 그림 나열
-  make-picture N ...   그림 라이브러리로 그림 레벨 N 쓰기
-  make-pack ...        라이브러리로 한 주제의 그림 레벨 여러 개 쓰기
-  add-pack [DIR]       DIR의 마지막 레벨 뒤에 기본 레벨 팩 추가
-  seed DIR             새 데이터 폴더 DIR에 기본 레벨 팩 넣기
-  classroom-setup ...  교실 서버 설정: 컴퓨터마다 로그인 하나
-
-DIR은 GameData가 들어 있는 폴더, 즉 게임을 시작하는 폴더이며, 지정하지
-않으면 현재 폴더입니다. 명령의 인자는 &apos;quillory-levels COMMAND --help&apos;로
-확인하세요.
-</translation>
-    </message>
-    <message>
         <source>Usage: quillory-levels check [DIR]
 
 Reads every level in DIR/GameData/Levels the way the game does (DIR is the
@@ -2017,53 +2025,6 @@ not be written, 2 on a usage error.
                  레벨의 그림이 한꺼번에 바뀔 수 있습니다
 
 종료 상태: 레벨을 썼으면 0, 거부되었거나 쓸 수 없으면 1, 사용법 오류는 2.
-</translation>
-    </message>
-    <message>
-        <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
-
-Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
-no picture level in DIR asks for yet, the words young learners meet first
-coming first. Without --distractors the other pictures follow the word&apos;s
-grade: far apart for the first words, near themes for common ones, the same
-theme for rarer ones.
-
-  --seed S       the same S gives the same levels every time (default: the clock)
-  --dir DIR      the folder that holds GameData (default: the current folder)
-  --library DIR  the picture library (default: the one installed with the tool)
-  --source emoji|any   pictures from the emoji only (default) or the stamps too
-  --pictures copy|link copy the library&apos;s pictures into the levels (default),
-                 or hard-link them where the file system allows: only for a
-                 pack being built, whose files nobody opens
-
-Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
-weather and nature, body, jobs, sport and play, music, colours and shapes,
-numbers, feelings, family, places.
-
-Exit status: 0 when every level was written, 1 when a level was refused or
-could not be written, 2 on a usage error.
-</source>
-        <translation>사용법: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
-
-그림 레벨 N, N+1, ... N+K-1을 씁니다. 각 레벨은 THEME에서 DIR의 어떤 그림
-레벨도 아직 묻지 않은 단어 K개 중 하나를 다루며, 어린 학습자가 먼저 배우는
-단어가 앞에 옵니다. --distractors가 없으면 다른 그림은 단어의 수준에 따라
-고릅니다: 처음 단어는 먼 주제, 흔한 단어는 관련 주제, 드문 단어는 같은 주제.
-
-  --seed S       같은 S는 매번 같은 레벨을 만듭니다(기본값: 시계)
-  --dir DIR      GameData가 들어 있는 폴더(기본값: 현재 폴더)
-  --library DIR  그림 라이브러리(기본값: 이 도구와 함께 설치된 것)
-  --source emoji|any   이모지 그림만(기본값) 또는 스탬프도 사용
-  --pictures copy|link 라이브러리 그림을 레벨에 복사(기본값)하거나, 파일
-                 시스템이 허용하면 하드 링크로 연결합니다. 아무도 파일을
-                 열지 않는, 만드는 중인 팩에만 쓰세요
-
-주제: animals, food, fruit and vegetables, clothes, home, school, transport,
-weather and nature, body, jobs, sport and play, music, colours and shapes,
-numbers, feelings, family, places.
-
-종료 상태: 모든 레벨을 썼으면 0, 레벨이 거부되었거나 쓸 수 없으면 1,
-사용법 오류는 2.
 </translation>
     </message>
     <message>
@@ -2394,7 +2355,9 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>%1: line %2 is not UTF-8 text</source>
-        <extracomment>%1 is a glosses file of the picture library, %2 a line number.</extracomment>
+        <extracomment>%1 is a file, %2 a line number.
+----------
+%1 is a glosses file of the picture library, %2 a line number.</extracomment>
         <translation>%1: %2행이 UTF-8 텍스트가 아닙니다</translation>
     </message>
     <message>
@@ -2431,6 +2394,296 @@ not be added, 2 on a usage error.
         <source>%1 is not named by a language code, such as de.tsv or pt_BR.tsv</source>
         <extracomment>%1 is a file of the picture library; de.tsv and pt_BR.tsv are examples of names.</extracomment>
         <translation>%1의 이름이 de.tsv나 pt_BR.tsv 같은 언어 코드가 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot read the sentences %1: %2</source>
+        <extracomment>%1 is a file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not a topic, the text before the blank, the right word, the text after it and the wrong words, separated by tabs</source>
+        <extracomment>%1 is a file, %2 a line number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-spelling N --word WORD [--extra LETTERS] [--picture FILE] [--dir DIR]
+
+Writes spelling level N into DIR/GameData/Levels/N: the picture shows WORD,
+the sound button speaks it, and the player builds it from its letters,
+shuffled as tiles with the extra letters among them.
+
+  --word WORD      the word to spell: 3 to 10 letters a-z
+  --extra LETTERS  up to 3 letters a-z that the word does not need
+                   (default: none)
+  --picture FILE   the word&apos;s picture, in any format the system can read;
+                   it is stored as PNG (default: the picture library&apos;s
+                   picture of WORD)
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+  --library DIR    the picture library (default: the one installed with the tool)
+  --pictures copy|link  copy the library&apos;s picture into the level (default),
+                   or hard-link it where the file system allows: only for a
+                   pack being built, whose files nobody opens
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Nothing is left behind when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-order N --sentence TEXT [--dir DIR]
+
+Writes word-order level N into DIR/GameData/Levels/N: the sound button speaks
+the sentence, and the player puts its words, shuffled as tiles, back in order.
+
+  --sentence TEXT  3 to 8 words separated by single spaces, at most 60
+                   characters; a capital letter and the final full stop or
+                   question mark stay with their words
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+
+The level file is written in Windows-1252 when the sentence fits it and in
+UTF-8 otherwise. N is written as the game names level folders: 7, not 07.
+An existing level is never overwritten.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels new-choice N --word WORD [--answer K] [--picture FILE] [--dir DIR] [WORD1 WORD2 WORD3 WORD4]
+
+Writes word-choice level N into DIR/GameData/Levels/N: the picture shows
+WORD, and the player finds it among four written words; the sound button
+speaks it once the player has chosen.
+
+WORD1 ... WORD4 are the four words in order, WORD one of them. Without them
+the tool takes three words from the picture library: words that look like
+WORD first (cat: hat, car), of WORD&apos;s theme before others, never one that
+sounds like it or that a child could take for its picture (kitten).
+
+  --word WORD      the right word, at most 60 characters
+  --answer K       the place of WORD among the four words, 1 to 4 (default:
+                   where WORD stands among the words given, or a place
+                   drawn at random)
+  --picture FILE   the word&apos;s picture, in any format the system can read;
+                   it is stored as PNG (default: the picture library&apos;s
+                   picture of WORD)
+  --seed S         the same S draws the same words and place every time
+                   (default: the clock); only when the tool takes the words
+  --dir DIR        the folder that holds GameData (default: the current
+                   folder); GameData/Levels is made when it is missing
+  --library DIR    the picture library (default: the one installed with the tool)
+  --pictures copy|link  copy the library&apos;s picture into the level (default),
+                   or hard-link it where the file system allows: only for a
+                   pack being built, whose files nobody opens
+
+N is written as the game names level folders: 7, not 07. An existing level
+is never overwritten. Nothing is left behind when a level is refused.
+
+Exit status: 0 when the level was written, 1 when it was refused or could
+not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs the level number</source>
+        <extracomment>%1 is a command such as &quot;new-spelling&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is for a picture from the library; it is not used with --picture</source>
+        <extracomment>%1 is a command-line option such as &quot;--library&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-spelling takes the level number only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling level %1 (&quot;%2&quot;) in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling level %1 (&quot;%2&quot;) in %3/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-order takes the level number only; give the sentence in quotes with --sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order level %1 in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order level %1 in %2/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new-choice needs the level number and four words, or the level number alone for words from the picture library; got %1 words</source>
+        <extracomment>%1 is the number of words given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed is for words from the picture library; it is not used when the four words are given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one of the four words; write it among them, or say with --answer which word it is</source>
+        <extracomment>%1 is the word given with --word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture library does not know &quot;%1&quot;, so it cannot choose words to go with it; give the four words</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the library has too few words to go with &quot;%1&quot;</source>
+        <extracomment>%1 is a word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice level %1 (&quot;%2&quot; among %3) in GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the four words, quoted and joined by &quot;, &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice level %1 (&quot;%2&quot; among %3) in %4/GameData/Levels/%1.</source>
+        <extracomment>%1 is the level&apos;s number, %2 its word, %3 the four words, quoted and joined by &quot;, &quot;, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has %2 sentences of 3 to 8 words that no word-order level in this folder has yet, not %3</source>
+        <extracomment>%1 is a file, %2 and %3 numbers of sentences.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the theme &quot;%1&quot; has %2 words of 3 to 8 letters a-z that no spelling level in this folder asks for yet, not %3</source>
+        <extracomment>%1 is a theme&apos;s name, %2 and %3 numbers of words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the theme &quot;%1&quot; has %2 words of 3 to 8 letters a-z that no word-choice level in this folder asks for yet, not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not used for %2 levels</source>
+        <extracomment>%1 is a command-line option, %2 a kind of level as --kind writes it: picture, spelling, choice or order.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--kind must be picture, spelling, choice or order, not &apos;%1&apos;</source>
+        <extracomment>%1 is the value given; picture, spelling, choice and order are the values to write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order levels %1 to %2 in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-order levels %1 to %2 in %3/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling levels %1 to %2 (%3) in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote spelling levels %1 to %2 (%3) in %4/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice levels %1 to %2 (%3) in GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrote word-choice levels %1 to %2 (%3) in %4/GameData/Levels.</source>
+        <extracomment>%1 and %2 are level numbers, %3 the theme&apos;s name, %4 the folder that holds GameData.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels COMMAND [ARGUMENTS]
+
+Helps level authors write Quillory levels without counting columns by hand.
+
+Commands:
+  check [DIR]          list every level a player could not open or never solve
+  new-picture N ...    write picture level N: a spoken word and fifteen pictures
+  new-sentence N ...   write sentence level N: a sentence with a blank and eight words
+  new-spelling N ...   write spelling level N: a word to build from its letters
+  new-order N ...      write word-order level N: a sentence to put in order
+  new-choice N ...     write word-choice level N: a picture and four words
+  library search WORD  list the picture library&apos;s pictures of a word
+  make-picture N ...   write picture level N from the picture library
+  make-pack ...        write a run of levels of one kind from the library
+  add-pack [DIR]       append the starter pack after the last level in DIR
+  seed DIR             give a new data folder DIR the starter pack
+  classroom-setup ...  set up a classroom&apos;s server: a login for each computer
+
+DIR is the folder that holds GameData, the folder the game is started in; it
+is the current folder unless given. Run &apos;quillory-levels COMMAND --help&apos; for
+the arguments of a command.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quillory-levels make-pack --theme THEME --from N --count K [--distractors same|near|far] [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind spelling|choice --theme THEME --from N --count K [--seed S] [--dir DIR]
+       quillory-levels make-pack --kind order --sentences FILE --from N --count K [--dir DIR]
+
+Writes picture levels N, N+1, ... N+K-1, one for each of K words of THEME that
+no picture level in DIR asks for yet, the words young learners meet first
+coming first. Without --distractors the other pictures follow the word&apos;s
+grade: far apart for the first words, near themes for common ones, the same
+theme for rarer ones.
+
+With --kind spelling or choice it writes spelling or word-choice levels of K
+words of THEME, 3 to 8 letters a-z, that no level of that kind in DIR asks
+for yet: words that DIR&apos;s picture levels teach first, then the first words,
+the shortest first. A spelling word of 4 or 5 letters gets one extra letter,
+a longer word two; a word-choice level shows its word among three that look
+like it or share its theme.
+
+With --kind order it writes word-order levels of K sentences of FILE that no
+word-order level in DIR has yet, the fewest words first. FILE is in the
+format of the starter pack&apos;s sentences.tsv: a topic, the text before the
+blank, the right word, the text after it and the wrong words, separated by
+tabs; a line gives its sentence with the blank filled when that is one
+sentence of 3 to 8 words.
+
+  --kind KIND    picture (default), spelling, choice or order
+  --sentences FILE  the sentences of word-order levels
+  --seed S       the same S gives the same levels every time (default: the clock)
+  --dir DIR      the folder that holds GameData (default: the current folder)
+  --library DIR  the picture library (default: the one installed with the tool)
+  --source emoji|any   pictures from the emoji only (default) or the stamps too
+  --pictures copy|link copy the library&apos;s pictures into the levels (default),
+                 or hard-link them where the file system allows: only for a
+                 pack being built, whose files nobody opens
+
+Themes: animals, food, fruit and vegetables, clothes, home, school, transport,
+weather and nature, body, jobs, sport and play, music, colours and shapes,
+numbers, feelings, family, places.
+
+Exit status: 0 when every level was written, 1 when a level was refused or
+could not be written, 2 on a usage error.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2777,6 +3030,58 @@ not be added, 2 on a usage error.
         <source>%1, bought</source>
         <translation>%1, 구입함</translation>
     </message>
+    <message>
+        <source>Spell the word!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the words in order!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which word is it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says the word again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Says the word once a word is chosen (S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <extracomment>The screen reader&apos;s name of a slot; %1 is its number, %2 the letter or word in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot %1, empty</source>
+        <extracomment>The screen reader&apos;s name of an empty slot; %1 is its number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sends it back</source>
+        <extracomment>What a click on a filled slot does to the letter or word in it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter %1</source>
+        <extracomment>The screen reader&apos;s name of a letter tile; %1 is its letter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished">그림</translation>
+    </message>
 </context>
 <context>
     <name>NewLevel</name>
@@ -2892,8 +3197,27 @@ not be added, 2 on a usage error.
     </message>
     <message>
         <source>word %1</source>
-        <extracomment>Names one of the eight word options of a sentence level; %1 is its number.</extracomment>
+        <extracomment>Names one of the eight word options of a sentence level; %1 is its number.
+----------
+Names one of the four words of a choosing level; %1 is its number.</extracomment>
         <translation>단어 %1</translation>
+    </message>
+    <message>
+        <source>the extra letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sentence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>words %1 and %2 are both &quot;%3&quot;; the four words must differ</source>
+        <extracomment>%1 and %2 are the numbers of two of the four words, %3 the word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level needs its word&apos;s picture</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3804,6 +4128,14 @@ not be added, 2 on a usage error.
     <message>
         <source>&amp;Save level</source>
         <translation>레벨 저장(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Level %1 cannot be played: %2</source>
+        <extracomment>%1 is the level&apos;s number, %2 why it cannot be played.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
