@@ -329,12 +329,14 @@ TEST_P(Answers, ARevision1DatabaseKeepsEveryAnswerAndTakesEveryKindBesideAnOlder
         a.type = o.type;
         ASSERT_TRUE(storeAsOlderGame(a, "seat-a", o.sent));
     }
-    const QStringList everything = {
+    // Every column the answers had, and every total.
+    const QString answers =
         "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
-        " seconds_open, answered_ms, day, counted_seconds, sent FROM answers ORDER BY uuid",
-        "SELECT * FROM level_results ORDER BY 1, 2, 3",
-        "SELECT * FROM missed_words ORDER BY 1, 2, 3", "SELECT * FROM daily_time ORDER BY 1, 2, 3",
-        "SELECT * FROM practice ORDER BY 1, 2, 3"};
+        " seconds_open, answered_ms, day, counted_seconds, sent FROM answers ORDER BY uuid";
+    const QStringList everything = {answers, "SELECT * FROM level_results ORDER BY 1, 2, 3",
+                                    "SELECT * FROM missed_words ORDER BY 1, 2, 3",
+                                    "SELECT * FROM daily_time ORDER BY 1, 2, 3",
+                                    "SELECT * FROM practice ORDER BY 1, 2, 3"};
     std::vector<std::vector<QVariantList>> before;
     for (const QString& sql : everything)
         before.push_back(rows(db(), sql));
