@@ -4,7 +4,8 @@
 // password file lines and progress.ini are what the seats use, and the server
 // itself keeps each seat to its own answers, the teacher password's hash
 // from every seat, and lets the teacher read every seat. A server from before
-// is moved over with every answer, and seats of an older game go on.
+// is moved over with every answer, and seats of an older game go on; seats of
+// a newer game go on sending to a server not yet set up again for it.
 // Skipped without a server.
 #include "progress/classroomsetup.h"
 #include "progress/store.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' page: its gate (a button held for three seconds, by mouse or
-// key), and adding, renaming and removing players, with what the main window
-// makes of the changes.
+// key), adding, renaming and removing players, with what the main window
+// makes of the changes, and the Progress tab's figures fitting the page.
 #include "progress/store.h"
 #include "support/fixture.h"
 #include "ui/grownupsdialog.h"

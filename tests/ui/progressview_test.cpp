@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' progress section over a real answers database: the figures
-// of the chosen player in labels, charts and table, the CSV export through a
-// stand-in for the file dialog, and databases that cannot be read.
+// of the chosen player in labels, charts and tables (all levels, and each
+// kind), the CSV export through a stand-in for the file dialog, and databases
+// that cannot be read.
 #include "progress/progress_support.h"
 #include "progress/serverthread.h"
 #include "progress/store.h"
