@@ -95,10 +95,11 @@ public:
         exec("PRAGMA journal_mode=WAL");
         exec(durability == progress::Durability::Full ? "PRAGMA synchronous=FULL"
                                                       : "PRAGMA synchronous=NORMAL");
-        for (auto& [query, sql] : std::array<std::pair<QSqlQuery*, const char*>, 9>{{
+        for (auto& [query, sql] : std::array<std::pair<QSqlQuery*, const char*>, 10>{{
                  {&begin_, "BEGIN"},
                  {&insert_, progress::answerSql::kInsert},
                  {&levelResult_, progress::answerSql::kAddLevelResult},
+                 {&kindResult_, progress::answerSql::kAddKindResult},
                  {&missedWord_, progress::answerSql::kAddMissedWord},
                  {&dailyTime_, progress::answerSql::kAddDailyTime},
                  {&leavePractice_, progress::answerSql::kLeavePractice},
@@ -113,8 +114,9 @@ public:
         }
     }
     ~BareRecording() {
-        for (QSqlQuery* query : {&begin_, &insert_, &levelResult_, &missedWord_, &dailyTime_,
-                                 &leavePractice_, &practiceStep_, &schedulePractice_, &commit_})
+        for (QSqlQuery* query :
+             {&begin_, &insert_, &levelResult_, &kindResult_, &missedWord_, &dailyTime_,
+              &leavePractice_, &practiceStep_, &schedulePractice_, &commit_})
             *query = QSqlQuery();
         db_.close();
         db_ = QSqlDatabase();
@@ -129,12 +131,15 @@ public:
         const QString prompt = QString::fromStdString(given.prompt);
         const double seconds = given.secondsSinceOpen;
         run(begin_, {});
-        run(insert_,
-            {QUuid::createUuid().toString(QUuid::WithoutBraces), seat_, given.player, level,
-             QStringLiteral("picture"), prompt, QString::fromStdString(given.chosen),
-             given.correct ? 1 : 0, given.firstTry ? 1 : 0, seconds, ms, day_, seconds, 0});
+        run(insert_, {QUuid::createUuid().toString(QUuid::WithoutBraces), seat_, given.player,
+                      level, QStringLiteral("picture"), QStringLiteral("picture"), prompt,
+                      QString::fromStdString(given.chosen), given.correct ? 1 : 0,
+                      given.firstTry ? 1 : 0, seconds, ms, day_, seconds, 0});
         run(levelResult_,
             {seat_, given.player, level, given.correct ? 1 : 0,
+             given.firstTry && given.correct ? 1 : 0, given.firstTry && !given.correct ? 1 : 0});
+        run(kindResult_,
+            {seat_, given.player, level, QStringLiteral("picture"), given.correct ? 1 : 0,
              given.firstTry && given.correct ? 1 : 0, given.firstTry && !given.correct ? 1 : 0});
         if (!given.correct)
             run(missedWord_, {seat_, given.player, prompt});
@@ -169,8 +174,8 @@ private:
     const QString seat_ = QStringLiteral("bench-seat");
     const QString day_ = QDate::currentDate().toString(Qt::ISODate);
     QSqlDatabase db_;
-    QSqlQuery begin_, insert_, levelResult_, missedWord_, dailyTime_, leavePractice_, practiceStep_,
-        schedulePractice_, commit_;
+    QSqlQuery begin_, insert_, levelResult_, kindResult_, missedWord_, dailyTime_, leavePractice_,
+        practiceStep_, schedulePractice_, commit_;
 };
 
 double median(std::vector<double> values) {

@@ -59,10 +59,28 @@ void GameController::recordAnswer(const game::GivenAnswer& given) {
     if (store_ == nullptr)
         return;
     progress::Answer answer;
+    switch (given.type) {
+    case game::ExerciseType::Picture:
+        answer.type = progress::LevelType::Picture;
+        break;
+    case game::ExerciseType::Sentence:
+        answer.type = progress::LevelType::Sentence;
+        break;
+    case game::ExerciseType::Spelling:
+        answer.type = progress::LevelType::Spelling;
+        break;
+    case game::ExerciseType::Order:
+        answer.type = progress::LevelType::Order;
+        break;
+    case game::ExerciseType::Choice:
+        answer.type = progress::LevelType::Choice;
+        break;
+    case game::ExerciseType::Other:
+        // Answers are only given in exercise levels.
+        return;
+    }
     answer.player = given.player;
     answer.level = rt::strToInt(given.level);
-    answer.type = given.type == game::ExerciseType::Sentence ? progress::LevelType::Sentence
-                                                             : progress::LevelType::Picture;
     answer.prompt = QString::fromStdString(given.prompt);
     answer.chosen = QString::fromStdString(given.chosen);
     answer.correct = given.correct;

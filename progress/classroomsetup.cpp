@@ -25,8 +25,8 @@ std::string action() {
 
 // The tables a seat writes its answers and their totals into, each keyed by
 // the seat identifier.
-const char* const kSeatTables[] = {"answers", "level_results", "missed_words", "daily_time",
-                                   "practice"};
+const char* const kSeatTables[] = {"answers",      "level_results", "kind_results",
+                                   "missed_words", "daily_time",    "practice"};
 
 // What the seats' logins and the teacher's may do, table by table. A seat's
 // answers are only ever added; their totals change, and a level leaves the
@@ -39,10 +39,12 @@ struct Grant {
 };
 constexpr Grant kGrants[] = {
     {"SELECT, INSERT", "answers", true},
-    {"SELECT, INSERT, UPDATE", "level_results, missed_words, daily_time, practice", true},
+    {"SELECT, INSERT, UPDATE", "level_results, kind_results, missed_words, daily_time, practice",
+     true},
     {"DELETE", "practice", true},
     {"SELECT, INSERT, UPDATE", "seats", true},
-    {"SELECT", "answers, level_results, missed_words, daily_time, practice, seats", false},
+    {"SELECT", "answers, level_results, kind_results, missed_words, daily_time, practice, seats",
+     false},
     {"SELECT, INSERT", "teacher_password", false},
 };
 
@@ -163,8 +165,8 @@ Login makeLogin(QSqlDatabase& db, const QString& role, const QString& group) {
 
 void setRules(QSqlDatabase& db, const QString& seats, const QString& teacher) {
     execute(db,
-            "REVOKE ALL ON schema_version, schema_revision, answers, level_results, missed_words,"
-            " daily_time, practice, seats, teacher_password FROM PUBLIC");
+            "REVOKE ALL ON schema_version, schema_revision, answers, level_results, kind_results,"
+            " missed_words, daily_time, practice, seats, teacher_password FROM PUBLIC");
     withNames(db, "GRANT USAGE ON SCHEMA public TO %I, %I", seats, teacher);
     withNames(db, "GRANT SELECT ON schema_version, schema_revision TO %I, %I", seats, teacher);
     for (const Grant& grant : kGrants)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 namespace progress {
@@ -63,10 +64,34 @@ const char* const kRevision1Schema[] = {
     "CREATE TABLE seats (seat TEXT PRIMARY KEY, label TEXT NOT NULL, login TEXT)",
 };
 
+// Revision 2: each answer's kind and the totals per kind (see kSchemaRevision
+// in database.h). The answers already there are of the two kinds from before,
+// as their level_type says; the index of answers without a kind is made
+// once none is left.
+const char* const kRevision2Schema[] = {
+    "ALTER TABLE answers ADD COLUMN kind TEXT NOT NULL DEFAULT ''",
+    "CREATE TABLE kind_results ("
+    " seat TEXT NOT NULL, player INTEGER NOT NULL, level INTEGER NOT NULL, kind TEXT NOT NULL,"
+    " solved INTEGER NOT NULL, first_right INTEGER NOT NULL, first_wrong INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL, PRIMARY KEY (seat, player, level, kind))",
+    "UPDATE answers SET kind ="
+    " CASE WHEN level_type = 'sentence' THEN 'sentence' ELSE 'picture' END",
+    "INSERT INTO kind_results"
+    " (seat, player, level, kind, solved, first_right, first_wrong, answers)"
+    " SELECT seat, player, level, kind, MAX(correct), SUM(first_try * correct),"
+    " SUM(first_try * (1 - correct)), COUNT(*) FROM answers GROUP BY seat, player, level, kind",
+    "CREATE INDEX answers_without_kind ON answers (seat, player) WHERE kind = ''",
+};
+
 void execute(QSqlDatabase& db, const char* action, const char* sql) {
     QSqlQuery query(db);
     if (!query.exec(QString::fromUtf8(sql)))
         throwDatabaseError(action, query.lastError());
+}
+
+void addKinds(QSqlDatabase& db) {
+    for (const char* sql : kRevision2Schema)
+        execute(db, QT_TRANSLATE_NOOP("Progress", "Migrating the answers"), sql);
 }
 
 // Binds `values`, then `more`, and runs the prepared query.
@@ -107,7 +132,7 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
             a.seat = seat;
             a.player = query.value(0).toInt();
             a.level = query.value(1).toInt();
-            a.type = levelTypeFromName(query.value(2).toString());
+            a.type = storedLevelType(QString(), query.value(2).toString());
             a.prompt = query.value(3).toString();
             a.chosen = query.value(4).toString();
             a.correct = query.value(5).toInt() != 0;
@@ -130,6 +155,7 @@ void migrateFrom1(QSqlDatabase& db, const QString& seat) {
             "ALTER TABLE answers RENAME TO answers_v1");
     for (const char* sql : kVersion2Schema)
         execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
+    addKinds(db);
     for (const StoredAnswer& stored : old)
         storeAnswer(db, stored, false);
     execute(db, QT_TRANSLATE_NOOP("Progress", "Migrating the answers"), "DROP TABLE answers_v1");
@@ -155,8 +181,8 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
     if (names.size() == 1) {
         for (const char* sql :
              {"UPDATE answers SET seat = :seat", "UPDATE level_results SET seat = :seat",
-              "UPDATE missed_words SET seat = :seat", "UPDATE daily_time SET seat = :seat",
-              "UPDATE practice SET seat = :seat"})
+              "UPDATE kind_results SET seat = :seat", "UPDATE missed_words SET seat = :seat",
+              "UPDATE daily_time SET seat = :seat", "UPDATE practice SET seat = :seat"})
             run(db, QT_TRANSLATE_NOOP("Progress", "Giving the answers this seat's identifier"),
                 QString::fromLatin1(sql), {{":seat", seat}});
         return;
@@ -166,7 +192,7 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
         QSqlQuery query =
             run(db, QT_TRANSLATE_NOOP("Progress", "Reading the answers to migrate"),
                 "SELECT uuid, player, level, level_type, prompt, chosen, correct, first_try,"
-                " seconds_open, answered_ms, day, counted_seconds, sent FROM answers"
+                " seconds_open, answered_ms, day, counted_seconds, sent, kind FROM answers"
                 " ORDER BY answered_ms, uuid");
         while (query.next()) {
             StoredAnswer stored;
@@ -175,7 +201,7 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
             a.seat = seat;
             a.player = query.value(1).toInt();
             a.level = query.value(2).toInt();
-            a.type = levelTypeFromName(query.value(3).toString());
+            a.type = storedLevelType(query.value(13).toString(), query.value(3).toString());
             a.prompt = query.value(4).toString();
             a.chosen = query.value(5).toString();
             a.correct = query.value(6).toInt() != 0;
@@ -189,8 +215,8 @@ void giveAnswersTo(QSqlDatabase& db, const QString& seat) {
         }
     }
     for (const char* table :
-         {"DELETE FROM answers", "DELETE FROM level_results", "DELETE FROM missed_words",
-          "DELETE FROM daily_time", "DELETE FROM practice"})
+         {"DELETE FROM answers", "DELETE FROM level_results", "DELETE FROM kind_results",
+          "DELETE FROM missed_words", "DELETE FROM daily_time", "DELETE FROM practice"})
         execute(db, QT_TRANSLATE_NOOP("Progress", "Giving the answers this seat's identifier"),
                 table);
     StatementCache statements(db);
@@ -296,11 +322,45 @@ void Connection::close() {
 }
 
 QString levelTypeName(LevelType type) {
-    return type == LevelType::Sentence ? QStringLiteral("sentence") : QStringLiteral("picture");
+    switch (type) {
+    case LevelType::Picture:
+        return QStringLiteral("picture");
+    case LevelType::Sentence:
+        return QStringLiteral("sentence");
+    case LevelType::Spelling:
+        return QStringLiteral("spelling");
+    case LevelType::Order:
+        return QStringLiteral("order");
+    case LevelType::Choice:
+        return QStringLiteral("choice");
+    }
+    throw std::logic_error("a level type without a name");
 }
 
-LevelType levelTypeFromName(const QString& name) {
-    return name == QLatin1String("sentence") ? LevelType::Sentence : LevelType::Picture;
+QString olderLevelTypeName(LevelType type) {
+    switch (type) {
+    case LevelType::Picture:
+    case LevelType::Spelling:
+    case LevelType::Choice:
+        return QStringLiteral("picture");
+    case LevelType::Sentence:
+    case LevelType::Order:
+        return QStringLiteral("sentence");
+    }
+    throw std::logic_error("a level type without a name");
+}
+
+std::optional<LevelType> levelTypeFromName(const QString& name) {
+    for (const LevelType type : kLevelTypes)
+        if (name == levelTypeName(type))
+            return type;
+    return std::nullopt;
+}
+
+LevelType storedLevelType(const QString& kind, const QString& levelType) {
+    if (const std::optional<LevelType> type = levelTypeFromName(kind))
+        return *type;
+    return levelType == QLatin1String("sentence") ? LevelType::Sentence : LevelType::Picture;
 }
 
 int schemaVersion(QSqlDatabase& db) {
@@ -342,11 +402,16 @@ void migrate(QSqlDatabase& db, const QString& seat) {
                 "CREATE TABLE schema_version (version INTEGER NOT NULL)");
         for (const char* sql : kVersion2Schema)
             execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
+        addKinds(db);
     } else if (version == 1) {
         migrateFrom1(db, seat);
     }
     if (version < kSchemaVersion)
         setVersion(db, kSchemaVersion);
+    // Before revision 1's rebuild of the totals, which stores every answer
+    // again with its kind.
+    if (version == kSchemaVersion && revision < 2)
+        addKinds(db);
     if (revision < 1) {
         for (const char* sql : kRevision1Schema)
             execute(db, QT_TRANSLATE_NOOP("Progress", "Creating the tables"), sql);
@@ -386,7 +451,8 @@ QString text(const QString& value) {
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, StatementCache* cache) {
+bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, StatementCache* cache,
+                 Kinds kinds) {
     // Results are read before the next statement runs: a cached statement's
     // query is run again in place.
     QSqlQuery uncached;
@@ -404,21 +470,28 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     a.chosen = text(a.chosen);
     const QString uuid = a.uuid.toString(QUuid::WithoutBraces);
     const qint64 ms = a.answeredAt.toMSecsSinceEpoch();
-    const int inserted = exec(answerSql::kInsert, {{":uuid", uuid},
-                                                   {":seat", a.seat},
-                                                   {":player", a.player},
-                                                   {":level", a.level},
-                                                   {":type", levelTypeName(a.type)},
-                                                   {":prompt", a.prompt},
-                                                   {":chosen", a.chosen},
-                                                   {":correct", a.correct ? 1 : 0},
-                                                   {":first", a.firstTry ? 1 : 0},
-                                                   {":seconds", a.secondsSinceOpen},
-                                                   {":ms", ms},
-                                                   {":day", text(stored.day)},
-                                                   {":counted", stored.countedSeconds},
-                                                   {":sent", sent ? 1 : 0}})
-                             .numRowsAffected();
+    // The kind, where the database takes it, is bound before the rest.
+    const auto insert = [&](const char* sql, BoundValues kind) {
+        return exec(sql, kind,
+                    {{":uuid", uuid},
+                     {":seat", a.seat},
+                     {":player", a.player},
+                     {":level", a.level},
+                     {":type", olderLevelTypeName(a.type)},
+                     {":prompt", a.prompt},
+                     {":chosen", a.chosen},
+                     {":correct", a.correct ? 1 : 0},
+                     {":first", a.firstTry ? 1 : 0},
+                     {":seconds", a.secondsSinceOpen},
+                     {":ms", ms},
+                     {":day", text(stored.day)},
+                     {":counted", stored.countedSeconds},
+                     {":sent", sent ? 1 : 0}})
+            .numRowsAffected();
+    };
+    const QString kind = levelTypeName(a.type);
+    const int inserted = kinds == Kinds::Kept ? insert(answerSql::kInsert, {{":kind", kind}})
+                                              : insert(answerSql::kInsertWithoutKind, {});
     if (inserted != 1)
         return false;
 
@@ -428,6 +501,12 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent, Statem
     const int firstWrong = a.firstTry && !a.correct ? 1 : 0;
     exec(answerSql::kAddLevelResult, level,
          {{":solved", a.correct ? 1 : 0}, {":right", firstRight}, {":wrong", firstWrong}});
+    if (kinds == Kinds::Kept)
+        exec(answerSql::kAddKindResult, level,
+             {{":kind", kind},
+              {":solved", a.correct ? 1 : 0},
+              {":right", firstRight},
+              {":wrong", firstWrong}});
     if (!a.correct)
         exec(answerSql::kAddMissedWord,
              {{":seat", a.seat}, {":player", a.player}, {":prompt", a.prompt}});
@@ -461,8 +540,34 @@ void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label) {
         {{":seat", seat}, {":label", text(label)}});
 }
 
-bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat) {
+bool kindTotalsReachable(QSqlDatabase& db, Access access) {
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return hasTable(db, QStringLiteral("kind_results"));
+    // Null, and so false, while the table is not there.
+    QSqlQuery query = run(
+        db, QT_TRANSLATE_NOOP("Progress", "Reading the classroom's server's rules"),
+        access == Access::Read ? "SELECT has_table_privilege(to_regclass('kind_results'), 'SELECT')"
+                               : "SELECT has_table_privilege(to_regclass('kind_results'), 'SELECT')"
+                                 " AND has_table_privilege(to_regclass('kind_results'), 'INSERT')"
+                                 " AND has_table_privilege(to_regclass('kind_results'), 'UPDATE')");
+    return query.next() && query.value(0).toBool();
+}
+
+void migrateServer(QSqlDatabase& server) {
+    // Altering a table is its owner's (or a member's of the owning role).
+    QSqlQuery owner =
+        run(server, QT_TRANSLATE_NOOP("Progress", "Reading the classroom's server's rules"),
+            "SELECT pg_has_role(relowner, 'USAGE') FROM pg_class"
+            " WHERE oid = to_regclass('answers')");
+    const bool owns = !owner.next() || owner.value(0).toBool();
+    owner.finish();
+    if (!owns && schemaVersion(server) == kSchemaVersion)
+        return;
     migrate(server, QString());
+}
+
+ClassroomJoin joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat) {
+    migrateServer(server);
     QString label;
     {
         QSqlQuery query = run(local, QT_TRANSLATE_NOOP("Progress", "Reading this computer's name"),
@@ -471,10 +576,15 @@ bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& sea
         label = query.next() ? query.value(0).toString() : QSysInfo::machineHostName();
     }
     recordSeat(server, seat, label);
+    ClassroomJoin joined;
     QSqlQuery apart =
         run(server, QT_TRANSLATE_NOOP("Progress", "Reading the classroom's server's rules"),
             "SELECT row_security_active('answers')");
-    return apart.next() && apart.value(0).toBool();
+    joined.seatsKeptApart = apart.next() && apart.value(0).toBool();
+    // Without the rights on the per-kind totals the answers go as an older
+    // game sends them, and are counted by their level_type.
+    joined.kinds = kindTotalsReachable(server, Access::Write) ? Kinds::Kept : Kinds::NotKept;
+    return joined;
 }
 
 } // namespace progress

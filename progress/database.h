@@ -51,8 +51,21 @@ private:
 // Revision 1 gives each seat an identifier of its own (a seat was its host
 // name before) and the table `seats` of their readable labels, on which a
 // classroom's server set up with a login per seat keeps seats apart.
+//
+// Revision 2 records the kind of level each answer was given in: the column
+// `answers.kind` holds levelTypeName() ("picture", "sentence", "spelling",
+// "order", "choice"). It defaults to empty, meaning "as level_type says", so
+// that an older game's INSERT, which does not name it, still works; and
+// `level_type` goes on holding olderLevelTypeName() ("picture" or
+// "sentence") for every kind, so that an older game reading it counts the
+// new kinds among the word or the sentence levels. The table `kind_results`
+// keeps each level's totals per kind for the answers that have a kind;
+// answers an older game writes after the migration have none, and are counted
+// from their level_type instead (the partial index `answers_without_kind`
+// finds them). The migration gives every answer already there its kind from
+// its level_type, changing nothing else of it, and builds those totals.
 inline constexpr int kSchemaVersion = 2;
-inline constexpr int kSchemaRevision = 1;
+inline constexpr int kSchemaRevision = 2;
 
 // The version a database is at: 0 when it has no schema yet.
 int schemaVersion(QSqlDatabase& db);
@@ -108,6 +121,14 @@ private:
 // apart by address, which these keep across the program.)
 namespace answerSql {
 inline constexpr char kInsert[] =
+    "INSERT INTO answers (uuid, seat, player, level, level_type, kind, prompt, chosen, correct,"
+    " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+    " VALUES (:uuid, :seat, :player, :level, :type, :kind, :prompt, :chosen, :correct,"
+    " :first, :seconds, :ms, :day, :counted, :sent)"
+    " ON CONFLICT (uuid) DO NOTHING";
+// The answer as revision 1 stored it, without its kind: for a classroom's
+// server whose owner has not migrated it yet.
+inline constexpr char kInsertWithoutKind[] =
     "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
     " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
     " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
@@ -121,6 +142,16 @@ inline constexpr char kAddLevelResult[] =
     " THEN level_results.solved ELSE excluded.solved END,"
     " first_right = level_results.first_right + excluded.first_right,"
     " first_wrong = level_results.first_wrong + excluded.first_wrong";
+// With the answer's kind, after kInsert.
+inline constexpr char kAddKindResult[] =
+    "INSERT INTO kind_results (seat, player, level, kind, solved, first_right, first_wrong,"
+    " answers) VALUES (:seat, :player, :level, :kind, :solved, :right, :wrong, 1)"
+    " ON CONFLICT (seat, player, level, kind) DO UPDATE SET"
+    " solved = CASE WHEN kind_results.solved > excluded.solved"
+    " THEN kind_results.solved ELSE excluded.solved END,"
+    " first_right = kind_results.first_right + excluded.first_right,"
+    " first_wrong = kind_results.first_wrong + excluded.first_wrong,"
+    " answers = kind_results.answers + 1";
 // A wrong answer only.
 inline constexpr char kAddMissedWord[] = "INSERT INTO missed_words (seat, player, prompt, misses)"
                                          " VALUES (:seat, :player, :prompt, 1)"
@@ -143,12 +174,27 @@ inline constexpr char kSchedulePractice[] =
     " step = excluded.step, due_ms = excluded.due_ms";
 } // namespace answerSql
 
+// Whether a database takes each answer's kind: the local one always does; a
+// classroom's server not yet migrated by its owner takes answers as revision
+// 1 did.
+enum class Kinds { Kept, NotKept };
+
 // Inserts the answer unless one with its UUID is there already, and only when
 // it was new adds it to the totals and the practice schedule; so storing the
 // same answer twice changes nothing. Runs inside the caller's transaction,
 // through `cache` when given one for `db`. Returns whether the answer was new.
+// With Kinds::NotKept it runs revision 1's statements: the answer is stored
+// as an older game stores it, its level_type all it says of its kind.
 bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent,
-                 StatementCache* cache = nullptr);
+                 StatementCache* cache = nullptr, Kinds kinds = Kinds::Kept);
+
+// Whether this login may read the per-kind totals (Access::Write: and add
+// to them). Always on a seat's own file; on a classroom's server only once
+// its owner has migrated it and, where seats and the teacher have logins of
+// their own, given them their rights on the new table (the classroom's
+// set-up does both).
+enum class Access { Read, Write };
+bool kindTotalsReachable(QSqlDatabase& db, Access access);
 
 // Gives a seat its readable label (the computer's host name), or a new one
 // after the computer was renamed. On a classroom's server set up with a login
@@ -156,13 +202,26 @@ bool storeAnswer(QSqlDatabase& db, const StoredAnswer& stored, bool sent,
 // server refuses another login's answers under it.
 void recordSeat(QSqlDatabase& db, const QString& seat, const QString& label);
 
-// Readies a classroom's server for this seat's answers: brings its schema up
-// to date (the answers on it keep their seats) and gives it the seat's label
-// as `local`, the seat's own database, knows it. Returns whether the server
-// keeps seats apart: false when this login may read and change every seat's
-// answers, as on a server never set up with a login per seat, or when a seat
-// logs in as the owner of the tables.
-bool joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat);
+// Brings a classroom's server's schema up to date (the answers on it keep
+// their seats) where this login owns its tables, or there are none yet. A
+// seat's or the teacher's own login cannot change the tables: a server its
+// owner has not migrated yet is used at the revision it has, and a later
+// version than this program knows raises DatabaseError as migrate() does.
+void migrateServer(QSqlDatabase& server);
+
+struct ClassroomJoin {
+    // False when this login may read and change every seat's answers, as on
+    // a server never set up with a login per seat, or when a seat logs in as
+    // the owner of the tables.
+    bool seatsKeptApart = false;
+    // How this seat's answers are stored there.
+    Kinds kinds = Kinds::NotKept;
+};
+
+// Readies a classroom's server for this seat's answers: migrates it where
+// this login may (migrateServer) and gives it the seat's label as `local`,
+// the seat's own database, knows it.
+ClassroomJoin joinClassroom(QSqlDatabase& server, QSqlDatabase& local, const QString& seat);
 
 // Prepares and runs one statement with named values bound (`values`, then
 // `more`); raises DatabaseError (naming `action`) when it fails. Every

@@ -23,6 +23,12 @@ void write(QIODevice& out, const QByteArray& bytes) {
                 .toStdString());
 }
 
+// The type column: the answer's kind, or where it has none (an older game
+// wrote it) its level_type.
+QString typeText(const QString& kind, const QString& levelType) {
+    return kind.isEmpty() ? levelType : kind;
+}
+
 } // namespace
 
 Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
@@ -68,7 +74,59 @@ Stats Reader::stats(const PlayerKey& player, const QDate& today, int topWords) {
         const auto found = seconds.find(day);
         stats.minutesPerDay.push_back({day, found == seconds.end() ? 0 : found->second / 60});
     }
+    if (kindTotalsReachable(db_, Access::Read))
+        stats.byKind = kindFigures(player);
     return stats;
+}
+
+std::vector<KindFigures> Reader::kindFigures(const PlayerKey& player) {
+    struct LevelTotals {
+        bool solved = false;
+        int firstRight = 0;
+        int firstWrong = 0;
+        int answers = 0;
+    };
+    std::map<std::pair<LevelType, int>, LevelTotals> levels;
+    const auto add = [&](LevelType kind, const QSqlQuery& row) {
+        LevelTotals& level = levels[{kind, row.value(1).toInt()}];
+        level.solved = level.solved || row.value(2).toInt() != 0;
+        level.firstRight += row.value(3).toInt();
+        level.firstWrong += row.value(4).toInt();
+        level.answers += row.value(5).toInt();
+    };
+    {
+        QSqlQuery query = run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the figures"),
+                              "SELECT kind, level, solved, first_right, first_wrong, answers"
+                              " FROM kind_results WHERE seat = :seat AND player = :player",
+                              {{":seat", player.seat}, {":player", player.player}});
+        // A kind a later version of the game added has no place here; its
+        // answers are in the figures for all kinds.
+        while (query.next())
+            if (const std::optional<LevelType> kind = levelTypeFromName(query.value(0).toString()))
+                add(*kind, query);
+    }
+    {
+        // The answers an older game wrote after the migration.
+        QSqlQuery query =
+            run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the figures"),
+                "SELECT level_type, level, MAX(correct), SUM(first_try * correct),"
+                " SUM(first_try * (1 - correct)), COUNT(*) FROM answers"
+                " WHERE seat = :seat AND player = :player AND kind = '' GROUP BY level_type, level",
+                {{":seat", player.seat}, {":player", player.player}});
+        while (query.next())
+            add(storedLevelType(QString(), query.value(0).toString()), query);
+    }
+    std::vector<KindFigures> figures;
+    for (const LevelType kind : kLevelTypes)
+        figures.push_back({kind});
+    for (const auto& [key, level] : levels) {
+        KindFigures& kind = figures[static_cast<size_t>(key.first)];
+        kind.levelsSolved += level.solved ? 1 : 0;
+        kind.rightFirstTry += level.firstRight;
+        kind.firstTries += level.firstRight + level.firstWrong;
+        kind.answers += level.answers;
+    }
+    return figures;
 }
 
 std::vector<int> Reader::dueForPractice(const PlayerKey& player, const QDateTime& now) {
@@ -110,9 +168,11 @@ int Reader::unsentCount(const QString& seat) {
 }
 
 void Reader::exportCsv(QIODevice& out, const std::optional<PlayerKey>& player) {
-    const QString columns = QStringLiteral(
-        "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
-        " seconds_open, answered_ms FROM answers");
+    // A classroom's server its owner has not migrated yet keeps no kinds.
+    const QString columns =
+        QStringLiteral("SELECT uuid, seat, player, level, level_type, prompt, chosen, correct,"
+                       " first_try, seconds_open, answered_ms, %1 FROM answers")
+            .arg(schemaRevision(db_) >= 2 ? QStringLiteral("kind") : QStringLiteral("''"));
     QSqlQuery query =
         player
             ? run(db_, QT_TRANSLATE_NOOP("Progress", "Reading the answers"),
@@ -126,13 +186,14 @@ void Reader::exportCsv(QIODevice& out, const std::optional<PlayerKey>& player) {
                    "right", "first try", "seconds since the level opened", "answered at (UTC)"}));
     while (query.next()) {
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(query.value(10).toLongLong(), Qt::UTC);
-        write(out,
-              csvLine(
-                  {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                   query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                   query.value(6).toString(), query.value(7).toInt() != 0 ? "yes" : "no",
-                   query.value(8).toInt() != 0 ? "yes" : "no",
-                   QString::number(query.value(9).toDouble(), 'f', 1), at.toString(Qt::ISODate)}));
+        write(out, csvLine({query.value(0).toString(), query.value(1).toString(),
+                            query.value(2).toString(), query.value(3).toString(),
+                            typeText(query.value(11).toString(), query.value(4).toString()),
+                            query.value(5).toString(), query.value(6).toString(),
+                            query.value(7).toInt() != 0 ? "yes" : "no",
+                            query.value(8).toInt() != 0 ? "yes" : "no",
+                            QString::number(query.value(9).toDouble(), 'f', 1),
+                            at.toString(Qt::ISODate)}));
     }
 }
 

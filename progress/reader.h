@@ -4,6 +4,8 @@
 // the players there are, and the CSV export.
 #pragma once
 
+#include "progress/answer.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QIODevice>
@@ -42,6 +44,19 @@ struct DayMinutes {
     double minutes = 0;
 };
 
+// One kind of level's figures, counted as Stats counts them for all.
+struct KindFigures {
+    LevelType kind = LevelType::Picture;
+    // Levels of this kind answered right at least once.
+    int levelsSolved = 0;
+    // Visits whose first answer was right, and all visits with an answer.
+    int rightFirstTry = 0;
+    int firstTries = 0;
+    // Every answer given in levels of this kind.
+    int answers = 0;
+    bool operator==(const KindFigures& other) const = default;
+};
+
 struct Stats {
     // Levels answered right at least once.
     int levelsSolved = 0;
@@ -55,6 +70,11 @@ struct Stats {
     // since its level opened, whichever is shorter, and at most five minutes,
     // so a child who walks away does not count as playing.
     std::vector<DayMinutes> minutesPerDay;
+    // Every kind in the order of kLevelTypes, kinds without answers
+    // included; empty where this login may not read the per-kind totals (a
+    // classroom's server its owner has not set up for them yet). A level
+    // whose file changed its kind counts under each kind it was answered in.
+    std::vector<KindFigures> byKind;
 };
 
 inline constexpr int kStatsDays = 30;
@@ -79,6 +99,9 @@ public:
     void exportCsv(QIODevice& out, const std::optional<PlayerKey>& player);
 
 private:
+    // Every kind's figures; the database keeps them (kindTotalsReachable).
+    std::vector<KindFigures> kindFigures(const PlayerKey& player);
+
     QSqlDatabase db_;
 };
 

@@ -39,6 +39,9 @@ struct Sender::State {
     const QString seat;
     const ClassroomSettings settings;
     const std::chrono::milliseconds retry;
+    // How the server takes the answers, as found when the connection was
+    // made; the sending thread's alone.
+    Kinds kinds = Kinds::NotKept;
 
     mutable std::mutex mutex;
     std::condition_variable wakeUp;
@@ -86,7 +89,7 @@ int Sender::State::sendBatch(Connection& local, Connection& server) {
         QSqlQuery query =
             run(local.db(), QT_TRANSLATE_NOOP("Progress", "Reading the answers to send"),
                 "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
-                " seconds_open, answered_ms, day, counted_seconds FROM answers"
+                " seconds_open, answered_ms, day, counted_seconds, kind FROM answers"
                 " WHERE sent = 0 AND seat = :seat ORDER BY answered_ms LIMIT :batch",
                 {{":seat", seat}, {":batch", kBatch}});
         while (query.next()) {
@@ -96,7 +99,7 @@ int Sender::State::sendBatch(Connection& local, Connection& server) {
             a.seat = query.value(1).toString();
             a.player = query.value(2).toInt();
             a.level = query.value(3).toInt();
-            a.type = levelTypeFromName(query.value(4).toString());
+            a.type = storedLevelType(query.value(13).toString(), query.value(4).toString());
             a.prompt = query.value(5).toString();
             a.chosen = query.value(6).toString();
             a.correct = query.value(7).toInt() != 0;
@@ -114,7 +117,7 @@ int Sender::State::sendBatch(Connection& local, Connection& server) {
     {
         Transaction onServer(server.db());
         for (const StoredAnswer& stored : batch)
-            storeAnswer(server.db(), stored, true);
+            storeAnswer(server.db(), stored, true, nullptr, kinds);
         onServer.commit();
     }
     // Killed here, these are sent again, and the server keeps its one copy.
@@ -141,9 +144,10 @@ void Sender::State::loop() {
             local.openLocal(localPath, seat);
             if (!server.isOpen()) {
                 server.adopt(openServer(settings, uniqueConnectionName("sender")));
-                const bool apart = joinClassroom(server.db(), local.db(), seat);
+                const ClassroomJoin joined = joinClassroom(server.db(), local.db(), seat);
+                kinds = joined.kinds;
                 const std::lock_guard lock(mutex);
-                status.seatsKeptApart = apart;
+                status.seatsKeptApart = joined.seatsKeptApart;
             }
             reachable = true;
             while (!stopping() && sendBatch(local, server) == kBatch) {

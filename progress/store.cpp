@@ -39,7 +39,7 @@ StoreOptions StoreOptions::forDataDir(const QString& dataDir) {
 
 ServerReader::ServerReader(const ClassroomSettings& settings) {
     connection_.adopt(openServer(settings, uniqueConnectionName("teacher")));
-    migrate(connection_.db(), QString());
+    migrateServer(connection_.db());
     reader_ = Reader(connection_.db());
 }
 

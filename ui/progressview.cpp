@@ -90,6 +90,28 @@ QString timesText(int count) {
     return QCoreApplication::translate("ProgressView", "%1 times").arg(count);
 }
 
+// The kinds as a grown-up knows them, named for what the child does.
+QString kindName(progress::LevelType kind) {
+    switch (kind) {
+    case progress::LevelType::Picture:
+        //: A kind of level: finding the picture of a word
+        return QCoreApplication::translate("ProgressView", "Pictures");
+    case progress::LevelType::Sentence:
+        //: A kind of level: putting the missing word into a sentence
+        return QCoreApplication::translate("ProgressView", "Sentences");
+    case progress::LevelType::Spelling:
+        //: A kind of level: spelling a word from letter tiles
+        return QCoreApplication::translate("ProgressView", "Spelling");
+    case progress::LevelType::Order:
+        //: A kind of level: putting the words of a sentence in order
+        return QCoreApplication::translate("ProgressView", "Word order");
+    case progress::LevelType::Choice:
+        //: A kind of level: choosing, of four written words, the one a picture shows
+        return QCoreApplication::translate("ProgressView", "Reading");
+    }
+    return {};
+}
+
 QString listSeparator() {
     //: Goes between the items of a list a screen reader reads, e.g. "5 minutes today, 3 minutes
     //: yesterday"
@@ -397,6 +419,11 @@ ProgressView::ProgressView(progress::Store* store, QWidget* parent)
     QHeaderView* header = ui_->progresstable->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The kinds' table shows its five rows whole: it is as tall as they are.
+    QHeaderView* kindHeader = ui_->kindtable->horizontalHeader();
+    kindHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    kindHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui_->kindtable->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // Only a classroom's server knows the other seats' players.
     ui_->wholeclass->setVisible(store_ != nullptr && store_->classroom());
     // Shown once the sender has found that this seat's login reaches every
@@ -432,6 +459,10 @@ QComboBox* ProgressView::playerChooser() const {
 
 QTableWidget* ProgressView::table() const {
     return ui_->progresstable;
+}
+
+QTableWidget* ProgressView::kindTable() const {
+    return ui_->kindtable;
 }
 
 MinutesChart* ProgressView::minutesChart() const {
@@ -824,6 +855,7 @@ void ProgressView::clearFigures() {
     ui_->minuteschart->setDays({});
     ui_->missedchart->setWords({});
     ui_->progresstable->setRowCount(0);
+    ui_->kindtable->setRowCount(0);
 }
 
 void ProgressView::showFigures(const progress::Stats& stats) {
@@ -861,7 +893,29 @@ void ProgressView::showFigures(const progress::Stats& stats) {
         ui_->progresstable->setItem(i, 1,
                                     new QTableWidgetItem(rows[static_cast<size_t>(i)].second));
     }
+    showKinds(stats.byKind);
     ui_->progressfigures->show();
+}
+
+void ProgressView::showKinds(const std::vector<progress::KindFigures>& kinds) {
+    QTableWidget* table = ui_->kindtable;
+    table->setRowCount(static_cast<int>(kinds.size()));
+    for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {
+        const progress::KindFigures& kind = kinds[static_cast<size_t>(i)];
+        const QString cells[] = {
+            kindName(kind.kind), QString::number(kind.levelsSolved),
+            //: Answers right on the first try (%1) out of all first answers (%2)
+            tr("%1 of %2").arg(kind.rightFirstTry).arg(kind.firstTries),
+            QString::number(kind.answers)};
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column)
+            table->setItem(i, column, new QTableWidgetItem(cells[column]));
+    }
+    // Every row in view, without a scroll bar.
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() +
+                          table->verticalHeader()->length() + 2 * table->frameWidth());
+    // A classroom's server not yet set up for the kinds keeps none.
+    table->setVisible(!kinds.empty());
+    ui_->kindunavailable->setVisible(kinds.empty());
 }
 
 void ProgressView::exportChosen() {

@@ -3,7 +3,8 @@
 // levels solved, the answers right on the first try, the words most often
 // missed and the minutes played on each of the last 30 days, drawn as bar
 // charts and given again as a table, so a screen reader hears every figure;
-// and the CSV export of one player's answers or everyone's.
+// a table of the same counts for each kind of level; and the CSV export of
+// one player's answers or everyone's.
 //
 // A database that cannot be read shows a message in place of the figures and
 // the section goes on working; nothing it reads is ever shown as markup.
@@ -133,6 +134,8 @@ public:
     QString message() const;
     QComboBox* playerChooser() const;
     QTableWidget* table() const;
+    // The figures of each kind of level.
+    QTableWidget* kindTable() const;
     MinutesChart* minutesChart() const;
     MissedWordsChart* missedChart() const;
 
@@ -156,6 +159,7 @@ private:
     // Every seat's players and the chosen one's figures, from the server.
     void readClassroom();
     void showFigures(const progress::Stats& stats);
+    void showKinds(const std::vector<progress::KindFigures>& kinds);
     void clearFigures();
     // A message is kept as what makes its text, so that it can be said again
     // in another language.

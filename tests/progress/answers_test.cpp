@@ -10,6 +10,7 @@
 #include "progress_support.h"
 
 #include <QBuffer>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +42,11 @@ protected:
     progress::Reader reader() { return progress::Reader(db()); }
     bool store(const progress::Answer& a, const QString& seat = "seat-a", double counted = 4) {
         return progress::storeAnswer(db(), stored(a, seat, counted), false);
+    }
+    // As a game from before the kinds stores it.
+    bool storeAsOlderGame(const progress::Answer& a, const QString& seat, bool sent = false) {
+        return progress::storeAnswer(db(), stored(a, seat), sent, nullptr,
+                                     progress::Kinds::NotKept);
     }
 
     QTemporaryDir dir;
@@ -77,6 +83,7 @@ struct ScheduleCase {
     const char* name;
     std::vector<std::pair<double, bool>> firstTries; // (day, right)
     std::vector<std::pair<double, bool>> dueAt;      // (day, due)
+    progress::LevelType kind = progress::LevelType::Picture;
 };
 
 TEST_P(Answers, AMissedLevelComesBackAfterOneThreeAndSevenDaysUntilRightOnTheFirstTry) {
@@ -95,14 +102,28 @@ TEST_P(Answers, AMissedLevelComesBackAfterOneThreeAndSevenDaysUntilRightOnTheFir
          {{2, false}, {30, false}}},
         {"right, then missed: back after a day", {{0, true}, {2, false}}, {{3, true}}},
         {"right at once: never practised", {{0, true}}, {{0, false}, {30, false}}},
+        // Practice goes by level, whatever its kind.
+        {"a sentence level",
+         {{0, false}},
+         {{0.99, false}, {1, true}},
+         progress::LevelType::Sentence},
+        {"a spelling level",
+         {{0, false}},
+         {{0.99, false}, {1, true}},
+         progress::LevelType::Spelling},
+        {"an order level", {{0, false}}, {{0.99, false}, {1, true}}, progress::LevelType::Order},
+        {"a choice level", {{0, false}, {1, true}}, {{1, false}}, progress::LevelType::Choice},
     };
     const QDateTime start = at("2026-05-04T09:00:00Z");
     auto after = [&](double days) { return start.addMSecs(static_cast<qint64>(days * 86400000)); };
     for (const ScheduleCase& c : cases) {
         SCOPED_TRACE(c.name);
         QSqlQuery(db()).exec("DELETE FROM practice");
-        for (const auto& [day, right] : c.firstTries)
-            ASSERT_TRUE(store(answer(7, right, true, after(day))));
+        for (const auto& [day, right] : c.firstTries) {
+            progress::Answer a = answer(7, right, true, after(day));
+            a.type = c.kind;
+            ASSERT_TRUE(store(a));
+        }
         for (const auto& [day, due] : c.dueAt)
             EXPECT_EQ(!reader().dueForPractice(kPlayer, after(day)).empty(), due) << "day " << day;
     }
@@ -210,14 +231,13 @@ TEST_P(Answers, TheTeacherPasswordIsSetOnceAndKeptOnlyAsASlowHash) {
 // classroom's server keeps each answer under the seat it came with, and an
 // older game still writes to it.
 TEST_P(Answers, ADatabaseFromBeforeSeatIdentifiersKeepsEveryAnswer) {
-    QSqlQuery(db()).exec("DROP TABLE seats");
-    QSqlQuery(db()).exec("DROP TABLE schema_revision");
+    revertToRevision(db(), 0);
     ASSERT_EQ(progress::schemaRevision(db()), 0);
     const QDateTime t = at("2026-02-02T09:00:00Z");
-    ASSERT_TRUE(progress::storeAnswer(db(), stored(answer(3, false, true, t), "desk-old"), true));
-    ASSERT_TRUE(store(answer(4, true, true, t.addSecs(60)), "desk-old"));
-    ASSERT_TRUE(store(answer(3, false, true, t.addDays(1)), "desk-new"));
-    ASSERT_TRUE(store(answer(5, false, false, t.addDays(1)), "desk-new"));
+    ASSERT_TRUE(storeAsOlderGame(answer(3, false, true, t), "desk-old", true));
+    ASSERT_TRUE(storeAsOlderGame(answer(4, true, true, t.addSecs(60)), "desk-old"));
+    ASSERT_TRUE(storeAsOlderGame(answer(3, false, true, t.addDays(1)), "desk-new"));
+    ASSERT_TRUE(storeAsOlderGame(answer(5, false, false, t.addDays(1)), "desk-new"));
 
     const bool server = std::string(GetParam()) == "PostgreSQL";
     const QString seat = "5f3c2a1b-0000-4000-8000-000000000001";
@@ -230,7 +250,7 @@ TEST_P(Answers, ADatabaseFromBeforeSeatIdentifiersKeepsEveryAnswer) {
         EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers WHERE seat = 'desk-old'"), 2);
         EXPECT_EQ(reader().stats({"desk-new", 1}, t.addDays(1).date()).firstTries, 1);
         // A seat of an older game writes as it did.
-        EXPECT_TRUE(store(answer(6, true, true, t.addDays(2)), "desk-old"));
+        EXPECT_TRUE(storeAsOlderGame(answer(6, true, true, t.addDays(2)), "desk-old"));
         EXPECT_EQ(reader().stats({"desk-old", 1}, t.addDays(2).date()).levelsSolved, 2);
         return;
     }
@@ -250,6 +270,143 @@ TEST_P(Answers, ADatabaseFromBeforeSeatIdentifiersKeepsEveryAnswer) {
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM level_results WHERE seat <> "
                           "'5f3c2a1b-0000-4000-8000-000000000001'"),
               0);
+}
+
+// The statement a game from before the kinds stores an answer with, word for
+// word: it names its columns, so the kind column takes its default.
+constexpr char kOlderGamesInsert[] =
+    "INSERT INTO answers (uuid, seat, player, level, level_type, prompt, chosen, correct,"
+    " first_try, seconds_open, answered_ms, day, counted_seconds, sent)"
+    " VALUES (:uuid, :seat, :player, :level, :type, :prompt, :chosen, :correct,"
+    " :first, :seconds, :ms, :day, :counted, :sent)"
+    " ON CONFLICT (uuid) DO NOTHING";
+
+// Every row `sql` gives, each a list of its values.
+std::vector<QVariantList> rows(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    std::vector<QVariantList> found;
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i);
+        found.push_back(row);
+    }
+    return found;
+}
+
+// A database of the revision before the kinds, with answers of both kinds
+// there were: the migration keeps every answer and every total as it was,
+// an older game goes on writing and reading there, and a newer game's
+// answers of each kind keep their kind and are counted under it, beside the
+// older game's, which count as their level_type says.
+TEST_P(Answers, ARevision1DatabaseKeepsEveryAnswerAndTakesEveryKindBesideAnOlderGame) {
+    using progress::LevelType;
+    revertToRevision(db(), 1);
+    // What storeAsOlderGame() runs is the older game's own statement.
+    EXPECT_STREQ(progress::answerSql::kInsertWithoutKind, kOlderGamesInsert);
+    const QDateTime t = at("2026-07-01T09:00:00Z");
+    struct Older {
+        int level;
+        LevelType type;
+        const char* prompt;
+        bool correct;
+        bool firstTry;
+        int player;
+        bool sent;
+    };
+    const Older older[] = {
+        {1, LevelType::Picture, "cat", true, true, 1, true},
+        {2, LevelType::Sentence, "The ___ is red.", false, true, 1, false},
+        {2, LevelType::Sentence, "The ___ is red.", true, false, 1, false},
+        {3, LevelType::Picture, "g\u00e2teau, \"x\"", false, true, 2, true},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(older)); ++i) {
+        const Older& o = older[i];
+        progress::Answer a = answer(o.level, o.correct, o.firstTry, t.addSecs(i),
+                                    QString::fromUtf8(o.prompt), o.player);
+        a.type = o.type;
+        ASSERT_TRUE(storeAsOlderGame(a, "seat-a", o.sent));
+    }
+    // Every column the answers had, and every total.
+    const QString answers =
+        "SELECT uuid, seat, player, level, level_type, prompt, chosen, correct, first_try,"
+        " seconds_open, answered_ms, day, counted_seconds, sent FROM answers ORDER BY uuid";
+    const QStringList everything = {answers, "SELECT * FROM level_results ORDER BY 1, 2, 3",
+                                    "SELECT * FROM missed_words ORDER BY 1, 2, 3",
+                                    "SELECT * FROM daily_time ORDER BY 1, 2, 3",
+                                    "SELECT * FROM practice ORDER BY 1, 2, 3"};
+    std::vector<std::vector<QVariantList>> before;
+    for (const QString& sql : everything)
+        before.push_back(rows(db(), sql));
+
+    const bool server = std::string(GetParam()) == "PostgreSQL";
+    progress::migrate(db(), server ? QString() : "seat-a");
+    EXPECT_EQ(progress::schemaRevision(db()), progress::kSchemaRevision);
+    for (int i = 0; i < everything.size(); ++i)
+        EXPECT_EQ(rows(db(), everything[i]), before[static_cast<size_t>(i)])
+            << everything[i].toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM answers WHERE kind <> level_type"), 0);
+
+    // The older game finds the version it knows at a revision it needs no
+    // migration for, writes as it did and reads its answer back.
+    EXPECT_EQ(progress::schemaVersion(db()), 2);
+    EXPECT_GE(progress::schemaRevision(db()), 1);
+    progress::Answer olderAfter = answer(4, false, true, t.addSecs(10), "We ___ home.");
+    olderAfter.type = LevelType::Sentence;
+    ASSERT_TRUE(storeAsOlderGame(olderAfter, "seat-a"));
+    EXPECT_EQ(rows(db(), "SELECT level_type, prompt, kind FROM answers WHERE level = 4"),
+              (std::vector<QVariantList>{{"sentence", "We ___ home.", ""}}));
+
+    // A newer game: one answer of each kind, on levels 10 to 14.
+    const bool right[] = {true, false, true, false, true};
+    for (int i = 0; i < 5; ++i) {
+        progress::Answer a = answer(10 + i, right[i], true, t.addSecs(20 + i));
+        a.type = progress::kLevelTypes[i];
+        ASSERT_TRUE(store(a));
+    }
+    const std::vector<QVariantList> newer =
+        rows(db(), "SELECT level_type, kind FROM answers WHERE level >= 10 ORDER BY level");
+    ASSERT_EQ(newer.size(), 5U);
+    for (int i = 0; i < 5; ++i) {
+        const LevelType kind = progress::kLevelTypes[i];
+        EXPECT_EQ(newer[i][0].toString(), progress::olderLevelTypeName(kind)) << i;
+        EXPECT_EQ(newer[i][1].toString(), progress::levelTypeName(kind)) << i;
+        EXPECT_EQ(progress::storedLevelType(newer[i][1].toString(), newer[i][0].toString()), kind);
+    }
+    EXPECT_EQ(progress::olderLevelTypeName(LevelType::Spelling), "picture");
+    EXPECT_EQ(progress::olderLevelTypeName(LevelType::Choice), "picture");
+    EXPECT_EQ(progress::olderLevelTypeName(LevelType::Order), "sentence");
+
+    // Player 1's figures by kind: levels 1 and 2 from before the migration,
+    // level 4 the older game's since, 10 to 14 the newer game's.
+    const progress::Stats stats = reader().stats(kPlayer, t.date());
+    using K = progress::KindFigures;
+    EXPECT_EQ(stats.byKind, (std::vector<K>{{LevelType::Picture, 2, 2, 2, 2},
+                                            {LevelType::Sentence, 1, 0, 3, 4},
+                                            {LevelType::Spelling, 1, 1, 1, 1},
+                                            {LevelType::Order, 0, 0, 1, 1},
+                                            {LevelType::Choice, 1, 1, 1, 1}}));
+    int solved = 0;
+    int firstTries = 0;
+    for (const K& kind : stats.byKind) {
+        solved += kind.levelsSolved;
+        firstTries += kind.firstTries;
+    }
+    EXPECT_EQ(solved, stats.levelsSolved);
+    EXPECT_EQ(firstTries, stats.firstTries);
+
+    // The export's type column: each answer's kind, or the older game's type.
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    reader().exportCsv(out, kPlayer);
+    QStringList types;
+    for (const QByteArray& line : out.data().split('\n'))
+        if (line.count(',') > 4)
+            types << QString::fromUtf8(line.split(',')[4]);
+    EXPECT_EQ(types, (QStringList{"type", "picture", "sentence", "sentence", "sentence", "picture",
+                                  "sentence", "spelling", "order", "choice"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, Answers, ::testing::Values("SQLite", "PostgreSQL"),

@@ -4,7 +4,8 @@
 // password file lines and progress.ini are what the seats use, and the server
 // itself keeps each seat to its own answers, the teacher password's hash
 // from every seat, and lets the teacher read every seat. A server from before
-// is moved over with every answer, and seats of an older game go on.
+// is moved over with every answer, and seats of an older game go on; seats of
+// a newer game go on sending to a server not yet set up again for it.
 // Skipped without a server.
 #include "progress/classroomsetup.h"
 #include "progress/store.h"
@@ -12,6 +13,7 @@
 #include "progress_support.h"
 #include "tools/levels_cli.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDriver>
@@ -291,14 +293,16 @@ TEST(ClassroomSetupLines, PasswordFileFieldsAreEscapedAndRoleNamesAreSafe) {
 TEST_F(ClassroomSetup, AServerFromBeforeIsMovedOverWithEveryAnswerAndOlderSeatsGoOn) {
     // The server as the previous game made it, with answers under host names.
     progress::migrate(owner.db(), QString());
-    ASSERT_TRUE(allowed(owner.db(), "DROP TABLE seats"));
-    ASSERT_TRUE(allowed(owner.db(), "DROP TABLE schema_revision"));
+    revertToRevision(owner.db(), 0);
     const QDateTime t = at("2026-03-01T09:00:00Z");
+    // As the previous game stores an answer.
+    const auto older = [&](const progress::Answer& a, const QString& seat) {
+        return progress::storeAnswer(owner.db(), stored(a, seat), true, nullptr,
+                                     progress::Kinds::NotKept);
+    };
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(progress::storeAnswer(
-            owner.db(), stored(answer(1 + i, i == 0, true, t.addSecs(i)), "desk-1"), true));
-    ASSERT_TRUE(
-        progress::storeAnswer(owner.db(), stored(answer(2, false, true, t), "desk-2"), true));
+        ASSERT_TRUE(older(answer(1 + i, i == 0, true, t.addSecs(i)), "desk-1"));
+    ASSERT_TRUE(older(answer(2, false, true, t), "desk-2"));
     ASSERT_TRUE(progress::setTeacherPassword(owner.db(), "blackboard"));
 
     const std::string printed = runSetup(1);
@@ -315,8 +319,7 @@ TEST_F(ClassroomSetup, AServerFromBeforeIsMovedOverWithEveryAnswerAndOlderSeatsG
     EXPECT_TRUE(progress::checkTeacherPassword(asTeacher.db(), "blackboard"));
 
     // A seat of the older game, still the owner's login, sends as before.
-    EXPECT_TRUE(
-        progress::storeAnswer(owner.db(), stored(answer(4, true, true, t), "desk-2"), true));
+    EXPECT_TRUE(older(answer(4, true, true, t), "desk-2"));
     // A seat moved over sends with its own login; one still on the owner's
     // is told the server lets it see every seat.
     QTemporaryDir moved;
@@ -350,6 +353,77 @@ TEST_F(ClassroomSetup, AServerFromBeforeIsMovedOverWithEveryAnswerAndOlderSeatsG
     EXPECT_NE(copy->senderStatus()->lastError.find("row-level security"), std::string::npos)
         << copy->senderStatus()->lastError;
     EXPECT_EQ(copy->unsentCount(), 1);
+    EXPECT_TRUE(errors.messages.empty());
+}
+
+// A school moves to this version of the game a computer at a time. A newer
+// seat goes on sending to a server the set-up of the previous version left,
+// its answers as that version's (level_type all they say of their kind), and
+// so it does once a seat still on the owner's login has migrated the server
+// without giving the seats' logins their rights on the new table; meanwhile
+// the teacher reads every figure but those by kind. The set-up run again
+// gives the rights, and the kinds go with each answer from then on.
+TEST_F(ClassroomSetup, ANewerSeatSendsToAServerNotSetUpForKindsUntilTheSetUpRunsAgain) {
+    using progress::LevelType;
+    runSetup(1);
+    ASSERT_EQ(seats.size(), 1U);
+    revertToRevision(owner.db(), 1);
+    const QDateTime t = at("2026-05-04T09:00:00Z");
+    const auto given = [&](int level, bool right, LevelType type) {
+        progress::Answer a = answer(level, right, true, t.addSecs(level));
+        a.type = type;
+        return a;
+    };
+    const auto figures = [&](progress::ServerReader& teacher) {
+        return teacher.reader().stats({kSeatA, 1}, t.date());
+    };
+    QTemporaryDir data;
+    auto seat = seatStore(data, kSeatA, seats[0]);
+    ASSERT_TRUE(seat->record(given(1, true, LevelType::Spelling)));
+    ASSERT_TRUE(seat->record(given(2, false, LevelType::Order)));
+    ASSERT_TRUE(sent(*seat)) << seat->senderStatus()->lastError;
+    EXPECT_EQ(count(owner.db(), "SELECT MAX(revision) FROM schema_revision"), 1);
+    EXPECT_EQ(count(owner.db(), "SELECT COUNT(*) FROM answers WHERE level = 1"
+                                " AND level_type = 'picture'"),
+              1);
+    {
+        auto teacher = seat->openServerReader();
+        const progress::Stats stats = figures(*teacher);
+        EXPECT_EQ(stats.levelsSolved, 1);
+        EXPECT_EQ(stats.firstTries, 2);
+        EXPECT_TRUE(stats.byKind.empty());
+        QBuffer csv;
+        csv.open(QIODevice::WriteOnly);
+        teacher->reader().exportCsv(csv, std::nullopt);
+        EXPECT_TRUE(csv.data().contains(",1,picture,")) << csv.data().toStdString();
+    }
+
+    QTemporaryDir ownersData;
+    auto ownersSeat = seatStore(ownersData, kSeatB, server);
+    ASSERT_TRUE(ownersSeat->record(given(1, true, LevelType::Choice)));
+    ASSERT_TRUE(sent(*ownersSeat)) << ownersSeat->senderStatus()->lastError;
+    EXPECT_EQ(count(owner.db(), "SELECT MAX(revision) FROM schema_revision"),
+              progress::kSchemaRevision);
+    seat.reset();
+    seat = seatStore(data, kSeatA, seats[0]);
+    ASSERT_TRUE(seat->record(given(3, true, LevelType::Choice)));
+    ASSERT_TRUE(sent(*seat)) << seat->senderStatus()->lastError;
+    EXPECT_EQ(count(owner.db(), "SELECT COUNT(*) FROM answers WHERE level = 3 AND kind = ''"), 1);
+    EXPECT_TRUE(figures(*seat->openServerReader()).byKind.empty());
+
+    runSetup(0);
+    seat.reset();
+    seat = seatStore(data, kSeatA, seats[0]);
+    ASSERT_TRUE(seat->record(given(4, true, LevelType::Order)));
+    ASSERT_TRUE(sent(*seat)) << seat->senderStatus()->lastError;
+    // Levels 1 to 3 count as their level_type says; level 4 as its kind.
+    EXPECT_EQ(figures(*seat->openServerReader()).byKind,
+              (std::vector<progress::KindFigures>{{LevelType::Picture, 2, 2, 2, 2},
+                                                  {LevelType::Sentence, 0, 0, 1, 1},
+                                                  {LevelType::Spelling, 0, 0, 0, 0},
+                                                  {LevelType::Order, 1, 1, 1, 1},
+                                                  {LevelType::Choice, 0, 0, 0, 0}}));
+    EXPECT_EQ(count(owner.db(), "SELECT COUNT(*) FROM kind_results WHERE kind = 'order'"), 1);
     EXPECT_TRUE(errors.messages.empty());
 }
 

@@ -99,6 +99,22 @@ protected:
     progress::Connection owner;
 };
 
+// Takes a database at the current schema back to an earlier revision of
+// version 2, its tables as that revision's game made them: 1 without the
+// answers' kinds, 0 without the seats too.
+inline void revertToRevision(QSqlDatabase& db, int revision) {
+    std::vector<const char*> statements = {
+        "DROP INDEX answers_without_kind", "DROP TABLE kind_results",
+        "ALTER TABLE answers DROP COLUMN kind", "UPDATE schema_revision SET revision = 1"};
+    if (revision < 1)
+        statements.insert(statements.end(), {"DROP TABLE seats", "DROP TABLE schema_revision"});
+    for (const char* sql : statements) {
+        QSqlQuery query(db);
+        if (!query.exec(QString::fromLatin1(sql)))
+            throw std::runtime_error(query.lastError().text().toStdString());
+    }
+}
+
 inline int count(QSqlDatabase& db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql) || !query.next())

@@ -150,8 +150,7 @@ TEST_F(Seat, AComputersAnswersFromBeforeIdentifiersBecomeItsSeatsWithTheirFigure
         c.adopt(QSqlDatabase::addDatabase("QSQLITE", progress::uniqueConnectionName("old")));
         c.db().setDatabaseName(dir.filePath("progress.sqlite"));
         ASSERT_TRUE(c.db().open());
-        ASSERT_TRUE(QSqlQuery(c.db()).exec("DROP TABLE seats"));
-        ASSERT_TRUE(QSqlQuery(c.db()).exec("DROP TABLE schema_revision"));
+        revertToRevision(c.db(), 0);
     }
     options.seat = "5f3c2a1b-0000-4000-8000-000000000001";
     options.seatLabel = "desk-4";

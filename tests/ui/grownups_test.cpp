@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' page: its gate (a button held for three seconds, by mouse or
-// key), and adding, renaming and removing players, with what the main window
-// makes of the changes.
+// key), adding, renaming and removing players, with what the main window
+// makes of the changes, and the Progress tab's figures fitting the page.
+#include "progress/store.h"
 #include "support/fixture.h"
 #include "ui/grownupsdialog.h"
 #include "ui/holdbutton.h"
@@ -9,14 +10,18 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -229,6 +234,42 @@ TEST_F(GrownUps, TheProgressSectionIsBuiltInItsTabAndToldThePlayers) {
     page->addPlayer();
     EXPECT_EQ(section.told, (std::vector<std::vector<int>>{{1}, {1, 2}}));
     page->setProgressSection(nullptr); // the section goes before the page
+}
+
+// The figures of each kind of level fit the page as it opens, every row and
+// column in view: the same at any display scale.
+TEST_F(GrownUps, TheProgressTabShowsTheFiguresOfEachKindWhole) {
+    QDir().mkpath(QStringLiteral("GameData/Data"));
+    progress::StoreOptions options;
+    options.seat = QStringLiteral("seat-a");
+    progress::Store store(QDir::current().filePath(QStringLiteral("GameData/Data")), options);
+    progress::Answer answer;
+    answer.level = 1;
+    answer.type = progress::LevelType::Order;
+    answer.prompt = QStringLiteral("We go home.");
+    answer.correct = true;
+    answer.firstTry = true;
+    ASSERT_TRUE(store.record(answer));
+    Game g;
+    g.controller->setProgressStore(&store);
+    g.form->openGrownUps();
+    GrownUpsDialog* page = g.form->grownUpsDialog();
+    page->openPage();
+    control<QTabWidget>(page, "tabs")->setCurrentWidget(control(page, "progresstab"));
+    QTest::qWait(50);
+
+    auto* kinds = control<QTableWidget>(page, "kindtable");
+    ASSERT_TRUE(kinds->isVisible());
+    ASSERT_EQ(kinds->rowCount(), 5);
+    EXPECT_EQ(kinds->item(3, 0)->text(), "Word order");
+    EXPECT_LE(kinds->horizontalHeader()->length(), kinds->viewport()->width());
+    EXPECT_LE(kinds->verticalHeader()->length(), kinds->viewport()->height());
+    const QRect shown(kinds->mapTo(page, QPoint(0, 0)), kinds->size());
+    EXPECT_TRUE(page->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    for (const char* name : {"progresstable", "exportcsv", "exportall"})
+        EXPECT_GT(control(page, name)->height(), 0) << name;
+    EXPECT_TRUE(g.errors.messages.empty());
 }
 
 } // namespace

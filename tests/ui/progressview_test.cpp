@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' progress section over a real answers database: the figures
-// of the chosen player in labels, charts and table, the CSV export through a
-// stand-in for the file dialog, and databases that cannot be read.
+// of the chosen player in labels, charts and tables (all levels, and each
+// kind), the CSV export through a stand-in for the file dialog, and databases
+// that cannot be read.
 #include "progress/progress_support.h"
 #include "progress/serverthread.h"
 #include "progress/store.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -164,6 +166,60 @@ TEST_F(ProgressViewTest, ShowsTheChosenPlayersFiguresInChartsAndTable) {
     // A name of 500 characters does not ask for a section wider than a screen.
     view->setPlayers({{4, QString(500, QLatin1Char('W'))}});
     EXPECT_LT(view->sizeHint().width(), 1024);
+}
+
+std::vector<QStringList> kindRows(const QTableWidget& table) {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < table.rowCount(); ++i) {
+        QStringList row;
+        for (int column = 0; column < table.columnCount(); ++column)
+            row << table.item(i, column)->text();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Each kind of level has its row, those without answers too, and the rows
+// follow the chosen player; Tab reaches the table, which a screen reader
+// names.
+TEST_F(ProgressViewTest, EachKindOfLevelHasItsRowOfFigures) {
+    auto store = openStore();
+    recordFixture(*store);
+    const auto kind = [](progress::Answer a, progress::LevelType type) {
+        a.type = type;
+        return a;
+    };
+    using progress::LevelType;
+    store->record(kind(answer(1, 7, "spell", false, true, atLocal(0, 13, 0)), LevelType::Spelling));
+    store->record(kind(answer(1, 7, "spell", true, false, atLocal(0, 13, 1)), LevelType::Spelling));
+    store->record(kind(answer(1, 8, "We go.", true, true, atLocal(0, 13, 2)), LevelType::Order));
+    store->record(kind(answer(2, 9, "owl", true, true, atLocal(0, 13, 3)), LevelType::Choice));
+    auto view = makeView(store.get());
+    view->setPlayers(roster);
+    view->show();
+
+    QTableWidget* kinds = view->kindTable();
+    EXPECT_EQ(kinds->objectName(), "kindtable");
+    EXPECT_EQ(kinds->accessibleName(), "Figures by kind of exercise");
+    EXPECT_EQ(kindRows(*kinds), (std::vector<QStringList>{{"Pictures", "4", "2 of 4", "7"},
+                                                          {"Sentences", "0", "0 of 0", "0"},
+                                                          {"Spelling", "1", "0 of 1", "2"},
+                                                          {"Word order", "1", "1 of 1", "1"},
+                                                          {"Reading", "0", "0 of 0", "0"}}));
+    // The figures for all kinds count them too.
+    EXPECT_EQ(view->findChild<QLabel*>("levelssolved")->text(), "Levels solved: 6");
+    view->playerChooser()->setCurrentIndex(1);
+    EXPECT_EQ(kindRows(*kinds)[0], (QStringList{"Pictures", "0", "0 of 1", "1"}));
+    EXPECT_EQ(kindRows(*kinds)[4], (QStringList{"Reading", "1", "1 of 1", "1"}));
+    EXPECT_FALSE(kinds->isHidden());
+    EXPECT_TRUE(view->findChild<QLabel*>("kindunavailable")->isHidden());
+
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    view->findChild<QPushButton*>("exportall")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), kinds);
+    EXPECT_TRUE(errors.messages.empty());
 }
 
 // One player's answers and everyone's, each a CSV file with a byte-order mark
