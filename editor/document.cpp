@@ -168,6 +168,24 @@ std::optional<LevelDraft> Document::levelDraft(std::string* why) const {
         draft.word = trimmed(draft.word);
         return draft;
     }
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft_)) {
+        SpellingDraft draft = *spelling;
+        draft.word = trimmed(draft.word);
+        draft.extraLetters = trimmed(draft.extraLetters);
+        return draft;
+    }
+    if (const auto* order = std::get_if<OrderDraft>(&draft_)) {
+        OrderDraft draft = *order;
+        draft.sentence = trimmed(draft.sentence);
+        return draft;
+    }
+    if (const auto* choice = std::get_if<ChoiceDraft>(&draft_)) {
+        ChoiceDraft draft = *choice;
+        draft.word = trimmed(draft.word);
+        for (std::string& word : draft.words)
+            word = trimmed(word);
+        return draft;
+    }
     const auto& typed = std::get<TypedSentence>(draft_);
     std::vector<std::string> others;
     for (const std::string& word : typed.others) {
@@ -198,6 +216,12 @@ void Document::load(int n) {
         const LevelDraft draft = loadDraft(n);
         if (const auto* picture = std::get_if<PictureDraft>(&draft)) {
             draft_ = *picture;
+        } else if (const auto* spelling = std::get_if<SpellingDraft>(&draft)) {
+            draft_ = *spelling;
+        } else if (const auto* order = std::get_if<OrderDraft>(&draft)) {
+            draft_ = *order;
+        } else if (const auto* choice = std::get_if<ChoiceDraft>(&draft)) {
+            draft_ = *choice;
         } else {
             const auto& sentence = std::get<SentenceDraft>(draft);
             sentenceAnswerSlot_ = sentence.answer > 0 ? sentence.answer : 1;
@@ -229,6 +253,20 @@ void Document::newPictureLevel() {
 void Document::newSentenceLevel() {
     sentenceAnswerSlot_ = int(random_.bounded(1, kWordOptions + 1));
     startNew(TypedSentence());
+}
+
+void Document::newSpellingLevel() {
+    startNew(SpellingDraft());
+}
+
+void Document::newOrderLevel() {
+    startNew(OrderDraft());
+}
+
+void Document::newChoiceLevel() {
+    ChoiceDraft draft;
+    draft.right = int(random_.bounded(1, int(game::kChoiceCount) + 1));
+    startNew(draft);
 }
 
 void Document::startNew(PageDraft draft) {

@@ -47,8 +47,9 @@ struct TypedSentence {
     bool operator==(const TypedSentence&) const = default;
 };
 
-// The level being made, as its page holds it.
-using PageDraft = std::variant<PictureDraft, TypedSentence>;
+// The level being made, as its page holds it; the further kinds' drafts
+// hold their texts as typed already.
+using PageDraft = std::variant<PictureDraft, TypedSentence, SpellingDraft, OrderDraft, ChoiceDraft>;
 
 struct SaveOutcome {
     // The save, now on the undo stack; none when nothing was written.
@@ -109,6 +110,10 @@ public:
     void newPictureLevel();
     // The right word lands anywhere among the eight, as in the starter levels.
     void newSentenceLevel();
+    void newSpellingLevel();
+    void newOrderLevel();
+    // The right word lands anywhere among the four.
+    void newChoiceLevel();
 
     // The grown-up changed the draft: it now holds changes that are not saved.
     void changeDraft(PageDraft draft);

@@ -75,6 +75,28 @@ constexpr TextField kOptionField{
     QT_TRANSLATE_NOOP("LevelDraft", "Word %1 is %2 characters long; a level keeps at most %3."),
 };
 
+// The further kinds say what is missing in their reader's own words, so
+// their fields have no sentence of their own for an empty text.
+constexpr TextField kKindWordField{nullptr, kWordField.notUtf8, kWordField.lineBreak,
+                                   kWordField.tooLong};
+constexpr TextField kExtraLettersField{
+    nullptr,
+    QT_TRANSLATE_NOOP("LevelDraft", "The extra letters are not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The extra letters hold a line break; they must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The extra letters are %1 characters long; a level keeps at most %2."),
+};
+constexpr TextField kOrderSentenceField{
+    nullptr,
+    QT_TRANSLATE_NOOP("LevelDraft", "The sentence is not UTF-8 text."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The sentence holds a line break; it must stay on one line."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The sentence is %1 characters long; a level keeps at most %2."),
+};
+constexpr TextField kChoiceWordField{nullptr, kOptionField.notUtf8, kOptionField.lineBreak,
+                                     kOptionField.tooLong};
+
 // One sentence of a field, with the word's place first where it has one.
 template <typename... Values>
 std::string fieldProblem(const char* sentence, int slot, const Values&... values) {
@@ -102,26 +124,47 @@ void checkText(const std::string& value, std::size_t maxLength, const TextField&
         problems.push_back(fieldProblem(field.tooLong, slot, length, maxLength));
 }
 
-// Why the game could not show the picture of a cell, if it could not.
+// The sentences about a picture: a cell's, whose number comes first, or
+// the one picture of a spelling or choosing level.
+struct PictureSentences {
+    const char* notOpened;
+    const char* notShown;
+    const char* noMemory;
+    const char* tooLarge;
+    const char* notReadable;
+};
+
+constexpr PictureSentences kCellPicture{
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture in cell %1 cannot be opened: %2."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture in cell %1 cannot be shown: %2."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture in cell %1 cannot be shown: not enough memory."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture in cell %1 is too large (%2 x %3 pixels)."),
+    QT_TRANSLATE_NOOP("LevelDraft",
+                      "The picture in cell %1 is not a picture this computer can read."),
+};
+constexpr PictureSentences kWordPicture{
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture cannot be opened: %1."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture cannot be shown: %1."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture cannot be shown: not enough memory."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture is too large (%1 x %2 pixels)."),
+    QT_TRANSLATE_NOOP("LevelDraft", "The picture is not a picture this computer can read."),
+};
+
+// Why the game could not show the picture of a cell (1-15), or of a level
+// of the further kinds (0), if it could not.
 std::string pictureProblem(const std::string& file, int cell) {
+    const PictureSentences& says = cell > 0 ? kCellPicture : kWordPicture;
     QFile device(QFile::decodeName(file.c_str()));
     if (!device.open(QIODevice::ReadOnly))
-        return filled(QCoreApplication::translate("LevelDraft",
-                                                  "The picture in cell %1 cannot be opened: %2."),
-                      cell, device.errorString());
+        return fieldProblem(says.notOpened, cell, device.errorString());
     if (game::hasPngSignature(device)) {
         device.close();
         try {
             game::loadCellPicture(file, game::kCellSize);
         } catch (const rt::PictureError& e) {
-            return filled(QCoreApplication::translate(
-                              "LevelDraft", "The picture in cell %1 cannot be shown: %2."),
-                          cell, e.message());
+            return fieldProblem(says.notShown, cell, e.message());
         } catch (const std::bad_alloc&) {
-            return filled(
-                QCoreApplication::translate(
-                    "LevelDraft", "The picture in cell %1 cannot be shown: not enough memory."),
-                cell);
+            return fieldProblem(says.noMemory, cell);
         }
         return {};
     }
@@ -131,14 +174,9 @@ std::string pictureProblem(const std::string& file, int cell) {
     if (size.isValid() &&
         (size.width() > game::kMaxPictureSide || size.height() > game::kMaxPictureSide ||
          qint64(size.width()) * size.height() > game::kMaxPicturePixels))
-        return filled(QCoreApplication::translate(
-                          "LevelDraft", "The picture in cell %1 is too large (%2 x %3 pixels)."),
-                      cell, size.width(), size.height());
+        return fieldProblem(says.tooLarge, cell, size.width(), size.height());
     if (!reader.canRead())
-        return filled(
-            QCoreApplication::translate(
-                "LevelDraft", "The picture in cell %1 is not a picture this computer can read."),
-            cell);
+        return fieldProblem(says.notReadable, cell);
     return {};
 }
 
@@ -235,6 +273,152 @@ std::vector<std::string> sentenceProblems(const SentenceDraft& draft) {
     return problems;
 }
 
+// The reader's reason: a phrase that follows "level N: " in the level
+// tool's report, here a sentence of its own.
+std::string kindProblemSentence(game::KindProblem problem) {
+    QString text = QString::fromStdString(game::kindProblemText(problem));
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return (text + QLatin1Char('.')).toStdString();
+}
+
+struct KindValues {
+    game::LevelKind kind;
+    // The values of the level's lines after its type, as parseKindLevel takes them.
+    std::vector<std::string> values;
+};
+
+std::optional<KindValues> kindValues(const LevelDraft& draft) {
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft))
+        return KindValues{game::LevelKind::Spelling, {spelling->word, spelling->extraLetters}};
+    if (const auto* order = std::get_if<OrderDraft>(&draft))
+        return KindValues{game::LevelKind::Order, {order->sentence}};
+    if (const auto* choice = std::get_if<ChoiceDraft>(&draft)) {
+        KindValues kind{game::LevelKind::Choice,
+                        {choice->word, choice->right > 0 ? std::to_string(choice->right) : ""}};
+        kind.values.insert(kind.values.end(), choice->words.begin(), choice->words.end());
+        return kind;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> kindTexts(const LevelDraft& draft) {
+    std::vector<std::string> problems;
+    const std::size_t longest = game::kKindSoundColumn.maxLength;
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft)) {
+        checkText(spelling->word, longest, kKindWordField, 0, problems);
+        checkText(spelling->extraLetters, longest, kExtraLettersField, 0, problems);
+    } else if (const auto* order = std::get_if<OrderDraft>(&draft)) {
+        checkText(order->sentence, longest, kOrderSentenceField, 0, problems);
+    } else if (const auto* choice = std::get_if<ChoiceDraft>(&draft)) {
+        checkText(choice->word, longest, kKindWordField, 0, problems);
+        for (int slot = 1; slot <= static_cast<int>(game::kChoiceCount); ++slot)
+            checkText(choice->words[index(slot)], game::kChoiceWordColumn.maxLength,
+                      kChoiceWordField, slot, problems);
+    }
+    // A text the file cannot hold as it is: the reader's reason would only
+    // say the same again, less plainly.
+    if (!problems.empty())
+        return problems;
+    if (const std::optional<KindValues> kind = kindValues(draft)) {
+        const game::KindRead read = game::parseKindLevel(kind->kind, kind->values);
+        if (read.problem)
+            problems.push_back(kindProblemSentence(*read.problem));
+    }
+    return problems;
+}
+
+std::vector<std::string> kindProblems(const LevelDraft& draft) {
+    std::vector<std::string> problems = kindTexts(draft);
+    const std::string* picture = nullptr;
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft))
+        picture = &spelling->picture;
+    else if (const auto* choice = std::get_if<ChoiceDraft>(&draft))
+        picture = &choice->picture;
+    if (picture != nullptr) {
+        if (picture->empty())
+            problems.push_back(
+                filled(QCoreApplication::translate("LevelDraft", "The level has no picture.")));
+        else if (std::string why = pictureProblem(*picture, 0); !why.empty())
+            problems.push_back(std::move(why));
+    }
+    checkRecording(std::visit([](const auto& kind) { return kind.recording; }, draft), problems);
+    return problems;
+}
+
+// The values of a level's lines as they are, read as readKindLevel reads
+// them, for a level it refuses: the page shows what the file holds.
+std::vector<std::string> kindLineValues(const std::string& number, game::LevelKind kind) {
+    game::LevelReader reader(number);
+    reader.nextValue(game::kTypeColumn);
+    std::vector<std::string> values;
+    switch (kind) {
+    case game::LevelKind::Spelling:
+        values.push_back(reader.nextValue(game::kKindSoundColumn));
+        values.push_back(reader.nextValue(
+            game::Column{game::kExtraLettersColumn.column, game::kKindSoundColumn.maxLength}));
+        break;
+    case game::LevelKind::Order:
+        values.push_back(reader.nextValue(game::kKindSoundColumn));
+        break;
+    case game::LevelKind::Choice:
+        values.push_back(reader.nextValue(game::kKindSoundColumn));
+        values.push_back(reader.nextValue(game::kChoiceRightColumn));
+        for (std::size_t k = 0; k < game::kChoiceCount; ++k)
+            values.push_back(reader.nextValue(game::kChoiceWordColumn));
+        break;
+    }
+    reader.close();
+    return values;
+}
+
+std::string value(const std::vector<std::string>& values, std::size_t at) {
+    return at < values.size() ? values[at] : std::string();
+}
+
+LevelDraft kindDraft(const std::string& number, game::LevelKind kind) {
+    const std::optional<game::KindRead> read = game::readKindLevel(number);
+    std::vector<std::string> values;
+    if (read && read->level) {
+        // The level as the game reads it.
+        if (const auto* spelling = std::get_if<game::SpellingLevel>(&*read->level))
+            values = {spelling->word, spelling->extraLetters};
+        else if (const auto* order = std::get_if<game::OrderLevel>(&*read->level))
+            values = {order->sentence};
+        else if (const auto* choice = std::get_if<game::ChoiceLevel>(&*read->level)) {
+            values = {choice->word, std::to_string(choice->right)};
+            values.insert(values.end(), choice->words.begin(), choice->words.end());
+        }
+    } else {
+        values = kindLineValues(number, kind);
+    }
+    const std::string folder = game::levelFolder(number);
+    const std::string recording = sound::findRecording(folder).value_or("");
+    const std::string picturePath = game::picturePath(number, 1);
+    const std::string picture = rt::fileExists(picturePath) ? picturePath : std::string();
+    switch (kind) {
+    case game::LevelKind::Spelling:
+        return SpellingDraft{value(values, 0), value(values, 1), picture, recording};
+    case game::LevelKind::Order:
+        return OrderDraft{value(values, 0), recording};
+    case game::LevelKind::Choice: {
+        ChoiceDraft draft;
+        draft.word = value(values, 0);
+        const std::string right = value(values, 1);
+        // A right word that is no number of the four reads as none marked.
+        if (right.size() == 1 && right[0] >= '1' &&
+            right[0] < '1' + static_cast<int>(game::kChoiceCount))
+            draft.right = right[0] - '0';
+        for (std::size_t k = 0; k < game::kChoiceCount; ++k)
+            draft.words[k] = value(values, 2 + k);
+        draft.picture = picture;
+        draft.recording = recording;
+        return draft;
+    }
+    }
+    throw std::logic_error("unknown level kind");
+}
+
 } // namespace
 
 LevelDraft loadDraft(int n) {
@@ -292,6 +476,14 @@ LevelDraft loadDraft(int n) {
     case game::ExerciseType::Spelling:
     case game::ExerciseType::Order:
     case game::ExerciseType::Choice:
+        try {
+            return kindDraft(number, *game::levelKindOf(level.typeText));
+        } catch (const rt::Exception& e) {
+            //: %2 is the reason, a whole sentence.
+            throw EditorError(
+                filled(QCoreApplication::translate("LevelDraft", "Level %1 cannot be read: %2"),
+                       number, e.message()));
+        }
     case game::ExerciseType::Other:
         break;
     }
@@ -321,7 +513,20 @@ std::string recordingProblem(const std::string& file) {
 std::vector<std::string> draftProblems(const LevelDraft& draft) {
     if (const auto* picture = std::get_if<PictureDraft>(&draft))
         return pictureProblems(*picture);
-    return sentenceProblems(std::get<SentenceDraft>(draft));
+    if (const auto* sentence = std::get_if<SentenceDraft>(&draft))
+        return sentenceProblems(*sentence);
+    return kindProblems(draft);
+}
+
+std::vector<std::string> kindTextProblems(const LevelDraft& draft) {
+    return kindTexts(draft);
+}
+
+std::optional<game::KindLevel> kindLevelOf(const LevelDraft& draft) {
+    const std::optional<KindValues> kind = kindValues(draft);
+    if (!kind || !kindTexts(draft).empty())
+        return std::nullopt;
+    return game::parseKindLevel(kind->kind, kind->values).level;
 }
 
 namespace {
@@ -422,6 +627,12 @@ std::string glossesFileBytes(const PictureDraft& draft) {
 std::string draftTitle(const LevelDraft& draft) {
     if (const auto* picture = std::get_if<PictureDraft>(&draft))
         return picture->word;
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft))
+        return spelling->word;
+    if (const auto* order = std::get_if<OrderDraft>(&draft))
+        return order->sentence;
+    if (const auto* choice = std::get_if<ChoiceDraft>(&draft))
+        return choice->word;
     const auto& sentence = std::get<SentenceDraft>(draft);
     std::string title = sentence.before;
     title += title.empty() ? "___" : " ___";

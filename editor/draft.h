@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A level being edited, of either type, before it is a level folder: loaded
+// A level being edited, of any type, before it is a level folder: loaded
 // from a level, checked against what the game accepts, written back through
-// the level tool's writer. Texts are UTF-8 throughout.
+// the level tool's writer (the further kinds through the lines their reader
+// takes back). Texts are UTF-8 throughout.
 #pragma once
 
 #include "editor/errors.h"
+#include "game/exercisekinds.h"
 #include "game/level.h"
 #include "game/pictures.h"
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,14 +63,55 @@ struct SentenceDraft {
     bool operator==(const SentenceDraft&) const = default;
 };
 
-using LevelDraft = std::variant<PictureDraft, SentenceDraft>;
+// The further kinds hold their texts as typed, checked only by
+// draftProblems(), so that a level the game would refuse still opens with
+// everything in it.
+struct SpellingDraft {
+    // The word the child builds from its letters.
+    std::string word;
+    // Letters that are not in the word, lying among its tiles.
+    std::string extraLetters;
+    // The word's picture, stored as the level's image1.png (any file the
+    // editor can read, as a cell's); empty while there is none.
+    std::string picture;
+    // As PictureDraft::recording.
+    std::string recording;
+
+    bool operator==(const SpellingDraft&) const = default;
+};
+
+struct OrderDraft {
+    // The sentence the child builds from its words.
+    std::string sentence;
+    std::string recording;
+
+    bool operator==(const OrderDraft&) const = default;
+};
+
+struct ChoiceDraft {
+    // What the sound button says after the answer; the right word reads so.
+    std::string word;
+    // The right word, 1-4; 0 while none is marked.
+    int right = 0;
+    std::array<std::string, game::kChoiceCount> words;
+    // As SpellingDraft::picture.
+    std::string picture;
+    std::string recording;
+
+    bool operator==(const ChoiceDraft&) const = default;
+};
+
+using LevelDraft =
+    std::variant<PictureDraft, SentenceDraft, SpellingDraft, OrderDraft, ChoiceDraft>;
 
 // Reads level `n` under the working directory as the game reads it; a
 // picture level's cells name its own files (GameData/Levels/n/imageK.png,
-// empty where a picture is missing) and either type its recording, so a draft loaded before a
-// change that renumbers levels must be loaded again from the level's new number. Raises EditorError
-// when the level has no readable description or an unknown type: the editor cannot show such a
-// level as a draft, and the list says why.
+// empty where a picture is missing), a spelling or choosing level's picture
+// its image1.png, and every type its recording, so a draft loaded before a
+// change that renumbers levels must be loaded again from the level's new number. A level of the
+// further kinds that the game refuses is read as its lines hold it. Raises EditorError when the
+// level has no readable description or an unknown type: the editor cannot show such a level as a
+// draft, and the list says why.
 LevelDraft loadDraft(int n);
 
 // Why the game would refuse the draft, each a sentence in plain words (the
@@ -75,6 +119,15 @@ LevelDraft loadDraft(int n);
 // no right word is marked, ...). Empty when the game can read and play it.
 // Pictures are decoded by the game's own loader, so this costs a little.
 std::vector<std::string> draftProblems(const LevelDraft& draft);
+
+// Why the game would refuse the texts of a draft of the further kinds, as
+// draftProblems() says it, without opening its files: what the page says
+// while the grown-up types. Empty for the first two types.
+std::vector<std::string> kindTextProblems(const LevelDraft& draft);
+
+// The level a draft of the further kinds is, as the game reads it back;
+// nothing when the game would refuse its texts, or for the first two types.
+std::optional<game::KindLevel> kindLevelOf(const LevelDraft& draft);
 
 // Why the game would not play `file` as a level's recording, in plain words
 // ("it lasts longer than 10 seconds"), by the game's own decoder; empty when
@@ -95,7 +148,7 @@ void changeGloss(PictureDraft& draft, const std::string& language, const std::st
 std::string glossesFileBytes(const PictureDraft& draft);
 
 // A short description for lists and undo texts: the word, or the sentence
-// with its blank shown as "___".
+// with its blank shown as "___", or the sentence to put in order.
 std::string draftTitle(const LevelDraft& draft);
 
 } // namespace editor

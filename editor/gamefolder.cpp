@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <cerrno>
 #include <climits>
@@ -25,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -292,7 +294,74 @@ void writeGlosses(const std::string& folder, const PictureDraft& picture) {
                                  path, file.errorString()));
 }
 
+void writeFile(const std::string& path, const std::string& bytes) {
+    QFile file(QFile::decodeName(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
+        throw EditorError(filled(QCoreApplication::translate("GameFolder", "Cannot write %1: %2."),
+                                 path, file.errorString()));
+}
+
+// The word's picture as the level's image1.png: a PNG as it is, any other
+// picture as PNG; either way one the game's loader shows.
+void writeWordPicture(const std::string& folder, const std::string& picture) {
+    const std::string target = folder + "/image1.png";
+    QFile source(QFile::decodeName(picture.c_str()));
+    const bool png = source.open(QIODevice::ReadOnly) && game::hasPngSignature(source);
+    source.close();
+    if (png) {
+        copyFile(picture, target);
+    } else {
+        QImageReader reader(QFile::decodeName(picture.c_str()));
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (image.isNull() || !image.save(QFile::decodeName(target.c_str()), "PNG"))
+            //: %1 is a picture file, %2 why it cannot be stored.
+            throw EditorError(filled(
+                QCoreApplication::translate("GameFolder", "The picture %1 cannot be stored: %2."),
+                picture, reader.errorString()));
+    }
+    try {
+        game::loadCellPicture(target, game::kCellSize);
+    } catch (const rt::PictureError& e) {
+        throw EditorError(filled(
+            QCoreApplication::translate("GameFolder", "The picture %1 cannot be stored: %2."),
+            picture, e.message()));
+    }
+}
+
+// A level of the further kinds: the lines its reader takes back, its
+// picture and its recording.
+void writeKindDraft(const std::string& folder, const LevelDraft& draft) {
+    const std::optional<game::KindLevel> level = kindLevelOf(draft);
+    if (!level)
+        throw EditorError(joinedProblems(kindTextProblems(draft)));
+    std::vector<std::string> lines;
+    try {
+        lines = game::kindLevelLines(*level);
+    } catch (const std::invalid_argument& e) {
+        throw EditorError(std::string(e.what()) + ".");
+    }
+    writeFile(folder + "/datelevel.txt", game::levelFileBytes(lines));
+    std::string recording;
+    if (const auto* spelling = std::get_if<SpellingDraft>(&draft)) {
+        writeWordPicture(folder, spelling->picture);
+        recording = spelling->recording;
+    } else if (const auto* choice = std::get_if<ChoiceDraft>(&draft)) {
+        writeWordPicture(folder, choice->picture);
+        recording = choice->recording;
+    } else {
+        recording = std::get<OrderDraft>(draft).recording;
+    }
+    writeRecording(folder, recording);
+}
+
 void writeDraft(const std::string& folder, const LevelDraft& draft) {
+    if (!std::holds_alternative<PictureDraft>(draft) &&
+        !std::holds_alternative<SentenceDraft>(draft)) {
+        writeKindDraft(folder, draft);
+        return;
+    }
     if (const auto* picture = std::get_if<PictureDraft>(&draft)) {
         game::NewPictureLevel level;
         level.word = picture->word;

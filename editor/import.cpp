@@ -22,11 +22,19 @@ namespace editor {
 
 namespace {
 
-enum class Column { Word, Picture, Theme, Sentence, OtherWords, Unnamed };
+enum class Column { Word, Picture, Theme, Sentence, OtherWords, Kind, Unnamed };
 
 // The names a table's header row uses, as it must write them: they stay
-// English in every message.
+// English in every message. The kind column comes after them, in a sentence
+// of its own.
 const char* const kColumnNames = "word, picture, theme, sentence, other words";
+const char* const kKindNames = "picture, sentence, spelling, order, choice";
+
+// What a row's kind column makes of it: nothing for a row whose word or
+// sentence says what it is.
+enum class RowKind { Inferred, Picture, Sentence, Spelling, Order, Choice };
+
+constexpr std::size_t kChoiceOthers = game::kChoiceCount - 1;
 
 // Every picture level needs this many other pictures.
 constexpr std::size_t kOtherPictures = game::kPictureCount - 1;
@@ -68,6 +76,30 @@ std::optional<Column> columnOf(const std::string& header) {
         return Column::Sentence;
     if (name == "other words")
         return Column::OtherWords;
+    if (name == "kind")
+        return Column::Kind;
+    return std::nullopt;
+}
+
+// A kind cell, by its short name or as a level file writes the type, in any case.
+std::optional<RowKind> rowKindOf(const std::string& cell) {
+    const std::string name = lower(cell);
+    const struct {
+        const char* shortName;
+        const char* typeText;
+        RowKind kind;
+    } kinds[] = {
+        {"picture", game::kPictureTypeText, RowKind::Picture},
+        {"sentence", game::kSentenceTypeText, RowKind::Sentence},
+        {"spelling", game::kSpellingTypeText, RowKind::Spelling},
+        {"order", game::kOrderTypeText, RowKind::Order},
+        {"choice", game::kChoiceTypeText, RowKind::Choice},
+    };
+    if (name.empty())
+        return RowKind::Inferred;
+    for (const auto& kind : kinds)
+        if (name == kind.shortName || name == kind.typeText)
+            return kind.kind;
     return std::nullopt;
 }
 
@@ -177,6 +209,58 @@ ImportRow sentenceRow(const std::string& sentence, const std::vector<std::string
     return row;
 }
 
+// The other words in the case of the word: a capital would give the right
+// one away.
+std::string inCaseOf(const std::string& word, const std::string& other) {
+    const QString model = QString::fromStdString(word);
+    QString text = QString::fromStdString(other);
+    if (!model.isEmpty() && !text.isEmpty() && model[0].isUpper() && text[0].isLower())
+        text[0] = text[0].toUpper();
+    return text.toStdString();
+}
+
+// A reading level of `word`: its picture, and three other words from the
+// row (`otherWords`) or else from the library; the right one lands in a
+// place chosen by `seed`.
+ChoiceDraft choiceDraft(const std::string& word, const std::string& picture,
+                        const std::vector<std::string>& otherWords, const std::string& theme,
+                        const ImportOptions& options, std::uint32_t seed,
+                        std::vector<std::string>& problems) {
+    ChoiceDraft draft;
+    draft.word = word;
+    draft.picture = picture;
+    tools::SeededRandom random(seed);
+    draft.right = static_cast<int>(random.below(game::kChoiceCount)) + 1;
+    std::vector<std::string> others = otherWords;
+    if (!others.empty() && others.size() != kChoiceOthers) {
+        const int count = static_cast<int>(others.size());
+        //: A row of the table; %1 is how many other words a choice level needs.
+        problems.push_back(
+            filled(QCoreApplication::translate(
+                       "Import", "It has %n other words; a choice level needs %1.", nullptr, count),
+                   kChoiceOthers));
+    } else if (others.empty() && options.library == nullptr) {
+        problems.push_back(filled(QCoreApplication::translate(
+            "Import", "There is no picture library to choose the other words from.")));
+    } else if (others.empty()) {
+        try {
+            for (const std::string& other :
+                 chooseOtherWords(*options.library, word, theme, seed, kChoiceOthers))
+                others.push_back(inCaseOf(word, other));
+        } catch (const EditorError& e) {
+            problems.push_back(e.what());
+        }
+    }
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < game::kChoiceCount; ++k) {
+        if (static_cast<int>(k) + 1 == draft.right)
+            draft.words[k] = word;
+        else if (next < others.size())
+            draft.words[k] = others[next++];
+    }
+    return draft;
+}
+
 } // namespace
 
 std::vector<LevelDraft> ImportPlan::goodDrafts() const {
@@ -203,11 +287,18 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
         const auto column = columnOf(table.header[i]);
         if (!column) {
             //: %2 lists the columns' names as a table must write them.
-            plan.fileProblems.push_back(filled(
-                QCoreApplication::translate("Import", "The header row names a column \"%1\" that "
-                                                      "the import does not know; the columns are: "
-                                                      "%2."),
-                shown(trimmed(table.header[i])), std::string(kColumnNames)));
+            plan.fileProblems.push_back(
+                filled(QCoreApplication::translate("Import",
+                                                   "The header row names a column \"%1\" that "
+                                                   "the import does not know; the columns are: "
+                                                   "%2."),
+                       shown(trimmed(table.header[i])), std::string(kColumnNames)) +
+                " " +
+                //: "kind" is the name a table must write as it is; %1 lists the kinds' names,
+                //: which stay as they are too.
+                filled(QCoreApplication::translate(
+                           "Import", "A \"kind\" column may say what each row is: %1."),
+                       std::string(kKindNames)));
             continue;
         }
         if (*column != Column::OtherWords && *column != Column::Unnamed &&
@@ -253,30 +344,80 @@ ImportPlan planTableImport(const std::string& tableFile, const ImportOptions& op
             }
         }
 
+        const std::string kindName = cell(row, Column::Kind);
+        const std::optional<RowKind> kind = rowKindOf(kindName);
         ImportRow planned;
-        if (!sentence.empty() && word.empty()) {
-            planned = sentenceRow(sentence, otherWords, seed);
+        planned.text = word.empty() ? sentence : word;
+        PictureDraft empty;
+        empty.word = word;
+        planned.draft = empty;
+        // A picture, spelling or reading level from its word; the row's
+        // problems so far keep it from being planned further.
+        const auto wordPicture = [&](const std::string& of) {
+            return answerPicture(cell(row, Column::Picture), of, tableFolder, options,
+                                 planned.problems);
+        };
+        const auto pictureRow = [&](const std::string& of) {
+            const std::string answer = wordPicture(of);
+            if (planned.problems.empty()) {
+                planned.draft = pictureDraft(of, answer, {}, {}, cell(row, Column::Theme), options,
+                                             seed, planned.problems);
+                if (planned.problems.empty())
+                    planned.problems = draftProblems(planned.draft);
+            }
+        };
+        if (!kind) {
+            //: %1 is the row's kind as the table writes it; %2 lists the kinds' names, which a
+            //: table must write as they are.
+            planned.problems.push_back(filled(
+                QCoreApplication::translate("Import", "Its kind \"%1\" is none the import knows; "
+                                                      "the kinds are: %2."),
+                shown(kindName), std::string(kKindNames)));
+        } else if (!sentence.empty() && !word.empty()) {
+            planned.problems.push_back(filled(QCoreApplication::translate(
+                "Import",
+                "It has both a word and a sentence; put each level in a row of its own.")));
+        } else if (planned.text.empty()) {
+            planned.problems.push_back(filled(
+                QCoreApplication::translate("Import", "It has neither a word nor a sentence.")));
         } else {
-            planned.text = word.empty() ? sentence : word;
-            PictureDraft empty;
-            empty.word = word;
-            planned.draft = empty;
-            if (!sentence.empty())
-                planned.problems.push_back(filled(QCoreApplication::translate(
-                    "Import",
-                    "It has both a word and a sentence; put each level in a row of its own.")));
-            else if (word.empty())
-                planned.problems.push_back(filled(QCoreApplication::translate(
-                    "Import", "It has neither a word nor a sentence.")));
-            else {
-                const std::string answer = answerPicture(cell(row, Column::Picture), word,
-                                                         tableFolder, options, planned.problems);
-                if (planned.problems.empty()) {
-                    planned.draft = pictureDraft(word, answer, {}, {}, cell(row, Column::Theme),
-                                                 options, seed, planned.problems);
-                    if (planned.problems.empty())
-                        planned.problems = draftProblems(planned.draft);
-                }
+            // A row's kind takes its word or sentence from whichever column
+            // holds it; without a kind, the column says the kind.
+            RowKind made = *kind;
+            if (made == RowKind::Inferred)
+                made = word.empty() ? RowKind::Sentence : RowKind::Picture;
+            const std::string& text = planned.text;
+            switch (made) {
+            case RowKind::Inferred:
+            case RowKind::Picture:
+                pictureRow(text);
+                break;
+            case RowKind::Sentence: {
+                const std::string given = text;
+                planned = sentenceRow(given, otherWords, seed);
+                break;
+            }
+            case RowKind::Spelling: {
+                SpellingDraft draft;
+                draft.word = text;
+                draft.picture = wordPicture(text);
+                planned.draft = draft;
+                if (planned.problems.empty())
+                    planned.problems = draftProblems(planned.draft);
+                break;
+            }
+            case RowKind::Order:
+                planned.draft = OrderDraft{text, {}};
+                planned.problems = draftProblems(planned.draft);
+                break;
+            case RowKind::Choice: {
+                const std::string picture = wordPicture(text);
+                planned.draft = choiceDraft(text, picture, otherWords, cell(row, Column::Theme),
+                                            options, seed, planned.problems);
+                if (planned.problems.empty())
+                    planned.problems = draftProblems(planned.draft);
+                break;
+            }
             }
         }
         if (stray)

@@ -15,8 +15,15 @@
 //                brackets, "The cat is [on] the mat."
 //   other words  the seven other words, separated by commas or semicolons;
 //                the column may be given several times, a few words in each
-// A row with a word is a picture level, a row with a sentence a sentence
-// level.
+//                (a choice level's three other words likewise)
+//   kind         optional: picture, sentence, spelling, order or choice (or
+//                the type as a level file writes it, "spell word", ...)
+// A row without a kind is a picture level when it has a word, a sentence
+// level when it has a sentence. A row with a kind takes its word or sentence
+// from whichever of the two columns holds it: a spelling level of the word
+// with its picture from the library (or the picture column), an order level
+// of the sentence as the child builds it, a choice level of the word with
+// its picture and three other words from the row or else from the library.
 #pragma once
 
 #include "editor/draft.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/levellist.h"
 
+#include "editor/draft.h"
 #include "editor/errors.h"
 #include "editor/texts.h"
 #include "game/paths.h"
@@ -107,6 +108,16 @@ void describe(LevelSummary& summary) {
         if (!level.after.empty())
             text += " " + level.after;
         summary.text = text;
+    } else if (level.type != game::ExerciseType::Other) {
+        // The further kinds: the word or the sentence as the file holds it,
+        // even when the game refuses the level.
+        try {
+            summary.text = draftTitle(loadDraft(summary.number));
+        } catch (const EditorError&) {
+            // The check says why.
+        }
+        if (level.type != game::ExerciseType::Order)
+            summary.answerPicture = game::picturePath(number, 1).substr(2);
     }
 }
 

@@ -15,12 +15,14 @@ struct LevelSummary {
     int number = 0;
     game::ExerciseType type = game::ExerciseType::Other;
     // The word of a picture level; the sentence of a sentence level with its
-    // blank shown as "___" (the sound text when that reads better); empty
-    // when the description cannot be read.
+    // blank shown as "___" (the sound text when that reads better); the word
+    // or the sentence of the further kinds; empty when the description
+    // cannot be read.
     std::string text;
     // The right picture's path relative to the working directory, for a
-    // thumbnail (GameData/Levels/n/imageK.png); empty for a sentence level
-    // or when the answer is no cell number.
+    // thumbnail (GameData/Levels/n/imageK.png, a spelling or choosing
+    // level's image1.png); empty for a sentence or order level or when the
+    // answer is no cell number.
     std::string answerPicture;
     // What game::checkLevels finds in this level, each a sentence.
     std::vector<std::string> problems;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace editor {
 
@@ -24,6 +25,37 @@ std::string lower(std::string text) {
 std::string cleanPath(const std::string& file) {
     return QDir::cleanPath(QFileInfo(QString::fromStdString(file)).absoluteFilePath())
         .toStdString();
+}
+
+// How many letters must change, be added or be left out to make one word
+// of the other.
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The library's picture of `word`, or one of a word the library does not
+// know, which shares a level with any other.
+tools::LibraryPicture pictureOfWord(const tools::PictureLibrary& library, const std::string& word) {
+    const auto own = library.find(word);
+    if (!own.empty())
+        return *own.front();
+    tools::LibraryPicture picture;
+    picture.word = word;
+    picture.sounds = "\x01" + word; // no picture of another word sounds like it
+    return picture;
 }
 
 } // namespace
@@ -159,6 +191,48 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& t
     std::sort(result.filledCells.begin(), result.filledCells.end());
     target = std::move(draft);
     return result;
+}
+
+std::vector<std::string> chooseOtherWords(const tools::PictureLibrary& library,
+                                          const std::string& word, const std::string& theme,
+                                          std::uint32_t seed, std::size_t count) {
+    const tools::LibraryPicture target = pictureOfWord(library, word);
+    const std::string wanted = lower(word);
+    tools::SeededRandom random(seed);
+    const auto circles = tools::themeCircles(library, theme.empty() ? target.theme : theme, random);
+    std::vector<const tools::LibraryPicture*> candidates;
+    for (const auto* circle : {&circles.same, &circles.near, &circles.far})
+        candidates.insert(candidates.end(), circle->begin(), circle->end());
+    // A word that looks like it is the harder choice, the closest first;
+    // among equally close ones, the theme's come first.
+    const std::size_t alike = wanted.size() <= 4 ? 1 : 2;
+    std::vector<const tools::LibraryPicture*> lookAlike;
+    for (const auto* candidate : candidates)
+        if (editDistance(lower(candidate->word), wanted) <= alike)
+            lookAlike.push_back(candidate);
+    std::stable_sort(lookAlike.begin(), lookAlike.end(),
+                     [&](const tools::LibraryPicture* a, const tools::LibraryPicture* b) {
+                         return editDistance(lower(a->word), wanted) <
+                                editDistance(lower(b->word), wanted);
+                     });
+    candidates.insert(candidates.begin(), lookAlike.begin(), lookAlike.end());
+
+    std::vector<std::string> words;
+    std::set<std::string> taken{wanted};
+    for (const auto* candidate : candidates) {
+        if (words.size() == count)
+            break;
+        if (!tools::mayShareLevel(*candidate, target) ||
+            !taken.insert(lower(candidate->word)).second)
+            continue;
+        words.push_back(candidate->word);
+    }
+    if (words.size() < count)
+        throw EditorError(filled(
+            QCoreApplication::translate("PictureLibrary",
+                                        "The picture library has too few words to go with \"%1\"."),
+            word));
+    return words;
 }
 
 } // namespace editor

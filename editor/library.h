@@ -52,4 +52,15 @@ FillResult fillFromLibrary(const tools::PictureLibrary& library, PictureDraft& d
                            const std::string& theme, std::uint32_t seed,
                            const std::vector<std::string>& wordsInCells = {});
 
+// The other words of a reading level, which a child tells `word` from under
+// its picture: `count` words of the library, those that look like it first
+// (a letter or two changed, added or left out), then those of its theme
+// (`theme` when given, else the word's own), of related themes, of any.
+// Never the word itself, nor one that sounds like it or that a child could
+// take its picture for (tools::mayShareLevel), nor one word twice. The same
+// `seed` chooses the same. Raises EditorError when the library has too few.
+std::vector<std::string> chooseOtherWords(const tools::PictureLibrary& library,
+                                          const std::string& word, const std::string& theme,
+                                          std::uint32_t seed, std::size_t count);
+
 } // namespace editor

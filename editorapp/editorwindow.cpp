@@ -7,6 +7,8 @@
 #include "editorapp/importdialog.h"
 #include "editorapp/levelpreview.h"
 #include "editorapp/recordingrow.h"
+#include "editorapp/wordpicture.h"
+#include "game/exercisekinds.h"
 #include "game/languages.h"
 #include "game/pictures.h"
 #include "sound/recording.h"
@@ -21,15 +23,19 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImageReader>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -112,6 +118,60 @@ editor::TypedSentence typedSentence(const SentenceForm& form) {
     return typed;
 }
 
+// The pages in the layout's stack.
+enum Page {
+    PicturePageIndex,
+    SentencePageIndex,
+    UnreadablePageIndex,
+    SpellingPageIndex,
+    OrderPageIndex,
+    ChoicePageIndex
+};
+
+// The page of each type of draft, in the order of editor::PageDraft.
+constexpr std::array<int, std::variant_size_v<editor::PageDraft>> kPageOfDraft{
+    PicturePageIndex, SentencePageIndex, SpellingPageIndex, OrderPageIndex, ChoicePageIndex};
+
+// The preview's tiles lie as one shuffle of the game's, the same each time:
+// an author sees a word's tiles move only when the word changes.
+constexpr std::mt19937::result_type kPreviewShuffle = 7;
+
+// Whether the grown-up has typed anything of a level of the further kinds:
+// until then there is nothing to say about it.
+bool hasText(const editor::LevelDraft& draft) {
+    if (const auto* spelling = std::get_if<editor::SpellingDraft>(&draft))
+        return !spelling->word.empty() || !spelling->extraLetters.empty();
+    if (const auto* order = std::get_if<editor::OrderDraft>(&draft))
+        return !order->sentence.empty();
+    if (const auto* choice = std::get_if<editor::ChoiceDraft>(&draft))
+        return !choice->word.empty() ||
+               std::any_of(choice->words.begin(), choice->words.end(),
+                           [](const std::string& word) { return !word.empty(); });
+    return false;
+}
+
+// The level's picture for the preview, in its own shape and no larger than
+// the preview draws it.
+QImage wordPictureImage(const std::string& file) {
+    if (file.empty())
+        return {};
+    QImageReader reader(fromUtf8(file));
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const QSize full = reader.size();
+    const QSize most(300, 300);
+    if (full.isValid() && (full.width() > most.width() || full.height() > most.height()))
+        reader.setScaledSize(full.scaled(most, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QStringList texts(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items)
+        list << fromUtf8(item);
+    return list;
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(const Options& options, QWidget* parent)
@@ -157,6 +217,29 @@ PicturePage* EditorWindow::picturePage() const {
 
 SentencePage* EditorWindow::sentencePage() const {
     return ui_->sentencePage;
+}
+
+SpellingPage* EditorWindow::spellingPage() const {
+    return ui_->spellingPage;
+}
+
+OrderPage* EditorWindow::orderPage() const {
+    return ui_->orderPage;
+}
+
+ChoicePage* EditorWindow::choicePage() const {
+    return ui_->choicePage;
+}
+
+KindPage* EditorWindow::kindPage() const {
+    const editor::PageDraft& draft = document_->draft();
+    if (std::holds_alternative<editor::SpellingDraft>(draft))
+        return spellingPage();
+    if (std::holds_alternative<editor::OrderDraft>(draft))
+        return orderPage();
+    if (std::holds_alternative<editor::ChoiceDraft>(draft))
+        return choicePage();
+    return nullptr;
 }
 
 LevelPreview* EditorWindow::preview() const {
@@ -215,6 +298,9 @@ void EditorWindow::buildActions() {
         {redo, "edit-redo", QStyle::SP_ArrowForward},
         {ui.newPicture, "insert-image", QStyle::SP_FileIcon},
         {ui.newSentence, "insert-text", QStyle::SP_FileDialogDetailedView},
+        {ui.newSpelling, "tools-check-spelling", QStyle::SP_FileIcon},
+        {ui.newOrder, "view-sort-ascending", QStyle::SP_FileIcon},
+        {ui.newChoice, "format-justify-fill", QStyle::SP_FileIcon},
         {ui.duplicate, "edit-copy", QStyle::SP_FileDialogNewFolder},
         {ui.deleteLevel, "edit-delete", QStyle::SP_TrashIcon},
         {ui.moveUp, "go-up", QStyle::SP_ArrowUp},
@@ -222,7 +308,6 @@ void EditorWindow::buildActions() {
     };
     for (const auto& icon : icons)
         icon.action->setIcon(themed(icon.theme, icon.fallback));
-    showActionTips();
 
     connectGuarded(ui.openFolder, &QAction::triggered, this, [this] {
         const QString chosen =
@@ -241,6 +326,28 @@ void EditorWindow::buildActions() {
         if (leaveDraft())
             newSentenceLevel();
     });
+    const std::pair<QAction*, void (EditorWindow::*)()> kinds[] = {
+        {ui.newSpelling, &EditorWindow::newSpellingLevel},
+        {ui.newOrder, &EditorWindow::newOrderLevel},
+        {ui.newChoice, &EditorWindow::newChoiceLevel},
+    };
+    // The toolbar has room for one more button: the further kinds share it.
+    auto* otherKinds = new QToolButton(ui.toolbar);
+    otherKinds->setObjectName(QStringLiteral("newOtherKind"));
+    otherKinds->setPopupMode(QToolButton::InstantPopup);
+    otherKinds->setToolButtonStyle(ui.toolbar->toolButtonStyle());
+    otherKinds->setIcon(themed("document-new", QStyle::SP_FileIcon));
+    auto* kindMenu = new QMenu(otherKinds);
+    for (const auto& [action, start] : kinds) {
+        kindMenu->addAction(action);
+        connectGuarded(action, &QAction::triggered, this, [this, start = start] {
+            if (leaveDraft())
+                (this->*start)();
+        });
+    }
+    otherKinds->setMenu(kindMenu);
+    ui.toolbar->insertWidget(ui.duplicate, otherKinds);
+    showActionTips();
     connectGuarded(ui.duplicate, &QAction::triggered, this, [this] { duplicateLevel(); });
     connectGuarded(ui.deleteLevel, &QAction::triggered, this, [this] { deleteLevel(); });
     connectGuarded(ui.moveUp, &QAction::triggered, this, [this] { moveLevel(-1); });
@@ -256,6 +363,13 @@ void EditorWindow::showActionTips() {
         action->setToolTip(
             tr("%1 (%2)").arg(action->text().remove('&').remove(QChar(0x2026)),
                               action->shortcut().toString(QKeySequence::NativeText)));
+    if (auto* otherKinds = findChild<QToolButton*>(QStringLiteral("newOtherKind"))) {
+        //: The toolbar button whose menu makes a spelling, word order or reading level.
+        otherKinds->setText(tr("Other kinds"));
+        const QString name = tr("New level of another kind");
+        otherKinds->setToolTip(name);
+        otherKinds->setAccessibleName(name);
+    }
 }
 
 void EditorWindow::showHistorySteps() {
@@ -333,10 +447,11 @@ void EditorWindow::buildLayout() {
     QEvent restyled(QEvent::StyleChange);
     QApplication::sendEvent(ui.filterProblems, &restyled);
 
-    // Tab reaches the controls of both pages before the scroll areas around
+    // Tab reaches the controls of every page before the scroll areas around
     // them, which the layout makes first.
-    QWidget* previous = lastInFocusChain(ui.sentenceScroll);
-    for (QWidget* scroll : {ui.pictureScroll, ui.sentenceScroll, ui.unreadableScroll}) {
+    QWidget* previous = lastInFocusChain(ui.choiceScroll);
+    for (QWidget* scroll : {ui.pictureScroll, ui.sentenceScroll, ui.unreadableScroll,
+                            ui.spellingScroll, ui.orderScroll, ui.choiceScroll}) {
         setTabOrder(previous, scroll);
         previous = scroll;
     }
@@ -371,7 +486,26 @@ void EditorWindow::buildLayout() {
     connectGuarded(sentence, &SentencePage::hearRequested, this,
                    [this](const QString& text) { hear(text); });
     connectGuarded(sentence, &SentencePage::saveRequested, this, [this] { save(); });
-    for (RecordingRow* row : {picture->recordingRow(), sentence->recordingRow()}) {
+    std::vector<RecordingRow*> rows{picture->recordingRow(), sentence->recordingRow()};
+    for (KindPage* page :
+         {static_cast<KindPage*>(ui.spellingPage), static_cast<KindPage*>(ui.orderPage),
+          static_cast<KindPage*>(ui.choicePage)}) {
+        connectGuarded(page, &KindPage::changed, this, [this] { takePageDraft(); });
+        connectGuarded(page, &KindPage::hearRequested, this,
+                       [this](const QString& text) { hear(text); });
+        connectGuarded(page, &KindPage::saveRequested, this, [this] { save(); });
+        rows.push_back(page->recordingRow());
+        if (WordPicture* word = page->wordPicture()) {
+            word->takePicture = [this](const QString& file, QString* refusal) {
+                return takePicture(file, refusal);
+            };
+            word->choosePictureFiles = [this] { return options_.asker->pictureFiles(this); };
+            word->setLibrary(library_.get());
+            connectGuarded(word, &WordPicture::refused, this,
+                           [this](const QString& text) { options_.asker->tell(this, text); });
+        }
+    }
+    for (RecordingRow* row : rows) {
         connectGuarded(row, &RecordingRow::addRequested, this, [this] { addRecording(); });
         connectGuarded(row, &RecordingRow::playRequested, this, [this] { playRecording(); });
         connectGuarded(row, &RecordingRow::removeRequested, this, [this] { removeRecording(); });
@@ -405,10 +539,33 @@ void EditorWindow::showLevels() {
     for (const editor::LevelSummary& summary : document_->levels()) {
         LevelEntry entry;
         entry.number = summary.number;
-        entry.picture = summary.type == game::ExerciseType::Picture;
-        entry.typeName = summary.type == game::ExerciseType::Picture    ? tr("Picture")
-                         : summary.type == game::ExerciseType::Sentence ? tr("Sentence")
-                                                                        : tr("Unknown");
+        entry.picture = summary.type == game::ExerciseType::Picture ||
+                        summary.type == game::ExerciseType::Spelling ||
+                        summary.type == game::ExerciseType::Choice;
+        switch (summary.type) {
+        case game::ExerciseType::Picture:
+            entry.typeName = tr("Picture");
+            break;
+        case game::ExerciseType::Sentence:
+            entry.typeName = tr("Sentence");
+            break;
+        case game::ExerciseType::Spelling:
+            //: A level's type in the list: the child builds a word from its letters.
+            entry.typeName = tr("Spelling");
+            break;
+        case game::ExerciseType::Order:
+            //: A level's type in the list: the child puts a sentence's words in order.
+            entry.typeName = tr("Word order");
+            break;
+        case game::ExerciseType::Choice:
+            //: A level's type in the list: the child reads four words and chooses the one
+            //: the picture shows.
+            entry.typeName = tr("Reading");
+            break;
+        case game::ExerciseType::Other:
+            entry.typeName = tr("Unknown");
+            break;
+        }
         entry.text = fromUtf8(summary.text);
         entry.thumbnailFile = fromUtf8(summary.answerPicture);
         for (const std::string& problem : summary.problems)
@@ -427,6 +584,8 @@ void EditorWindow::showDraft() {
         const auto restore = qScopeGuard([this] { loading_ = false; });
         if (const auto* picture = std::get_if<editor::PictureDraft>(&draft))
             picturePage()->setForm(pictureForm(*picture, glossLanguage()));
+        else if (KindPage* page = kindPage())
+            page->setDraft(draft);
         else
             sentencePage()->setForm(sentenceForm(std::get<editor::TypedSentence>(draft)));
     }
@@ -438,6 +597,8 @@ void EditorWindow::takePageDraft() {
     if (document_->isPicture())
         draft = pictureDraft(picturePage()->form(),
                              std::get<editor::PictureDraft>(document_->draft()), glossLanguage());
+    else if (const KindPage* page = kindPage())
+        draft = page->draft();
     else
         draft = typedSentence(sentencePage()->form());
     if (loading_)
@@ -537,6 +698,18 @@ void EditorWindow::newSentenceLevel() {
     document_->newSentenceLevel();
 }
 
+void EditorWindow::newSpellingLevel() {
+    document_->newSpellingLevel();
+}
+
+void EditorWindow::newOrderLevel() {
+    document_->newOrderLevel();
+}
+
+void EditorWindow::newChoiceLevel() {
+    document_->newChoiceLevel();
+}
+
 bool EditorWindow::leaveDraft() {
     if (!document_->isModified())
         return true;
@@ -566,26 +739,38 @@ void EditorWindow::showPage() {
         ui.unreadable->setText(
             tr("Level %1 cannot be edited here: %2")
                 .arg(QString::number(level), fromUtf8(document.unreadableReason())));
-        ui.pages->setCurrentIndex(2);
+        ui.pages->setCurrentIndex(UnreadablePageIndex);
         ui.heading->setText(tr("Level %1").arg(level));
         preview()->showNothing();
         return;
     }
-    const bool picture = document.isPicture();
-    ui.pages->setCurrentIndex(picture ? 0 : 1);
+    const std::size_t type = document.draft().index();
+    ui.pages->setCurrentIndex(kPageOfDraft.at(type));
     QString save;
     if (level == 0) {
         const int next = document.nextNumber();
-        ui.heading->setText(picture ? tr("New picture level, to be level %1").arg(next)
-                                    : tr("New sentence level, to be level %1").arg(next));
+        const QString heading[] = {
+            tr("New picture level, to be level %1"),  tr("New sentence level, to be level %1"),
+            tr("New spelling level, to be level %1"), tr("New word order level, to be level %1"),
+            tr("New reading level, to be level %1"),
+        };
+        ui.heading->setText(heading[type].arg(next));
         save = tr("&Save as level %1").arg(next);
     } else {
-        ui.heading->setText(picture ? tr("Level %1, a picture level").arg(level)
-                                    : tr("Level %1, a sentence level").arg(level));
+        const QString heading[] = {
+            tr("Level %1, a picture level"),  tr("Level %1, a sentence level"),
+            tr("Level %1, a spelling level"), tr("Level %1, a word order level"),
+            tr("Level %1, a reading level"),
+        };
+        ui.heading->setText(heading[type].arg(level));
         save = tr("&Save level %1").arg(level);
     }
     picturePage()->setSaveText(save);
     sentencePage()->setSaveText(save);
+    for (KindPage* page :
+         {static_cast<KindPage*>(spellingPage()), static_cast<KindPage*>(orderPage()),
+          static_cast<KindPage*>(choicePage())})
+        page->setSaveText(save);
     updatePreview();
 }
 
@@ -598,6 +783,10 @@ void EditorWindow::updatePreview() {
         for (std::size_t k = 0; k < cells.size(); ++k)
             cells.at(k) = thumbnail(fromUtf8(picture->pictures.at(k)), game::kCellSize);
         preview()->showPictures(cells, picture->answer);
+        return;
+    }
+    if (KindPage* page = kindPage()) {
+        showKind(page);
         return;
     }
     const auto& typed = std::get<editor::TypedSentence>(document.draft());
@@ -619,6 +808,44 @@ void EditorWindow::updatePreview() {
     preview()->showSentence(fromUtf8(sentence.before), fromUtf8(sentence.after), words);
 }
 
+void EditorWindow::showKind(KindPage* page) {
+    const std::optional<editor::LevelDraft> draft = document_->levelDraft();
+    if (!draft)
+        return;
+    QStringList problems;
+    if (hasText(*draft))
+        problems = texts(editor::kindTextProblems(*draft));
+    page->setNote(problems.join(QLatin1Char(' ')));
+
+    // The tiles as a child first finds them, once the level is one the game
+    // plays; until then, as typed.
+    const std::optional<game::KindLevel> level = editor::kindLevelOf(*draft);
+    std::mt19937 random(kPreviewShuffle);
+    if (const auto* spelling = std::get_if<editor::SpellingDraft>(&*draft)) {
+        const QString word = fromUtf8(spelling->word);
+        QStringList tiles;
+        if (level) {
+            // A shuffle that happens to spell the word would look like none.
+            for (int draw = 0;
+                 draw < 20 && (tiles.isEmpty() || tiles.join(QString()).contains(word)); ++draw)
+                tiles = texts(game::spellingTiles(std::get<game::SpellingLevel>(*level), random));
+        } else {
+            for (const QChar letter : word + fromUtf8(spelling->extraLetters))
+                if (!letter.isSpace())
+                    tiles << QString(letter);
+        }
+        preview()->showSpelling(wordPictureImage(spelling->picture), int(word.size()), tiles);
+    } else if (const auto* order = std::get_if<editor::OrderDraft>(&*draft)) {
+        preview()->showOrder(
+            level ? texts(game::orderTiles(std::get<game::OrderLevel>(*level), random))
+                  : fromUtf8(order->sentence).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    } else if (const auto* choice = std::get_if<editor::ChoiceDraft>(&*draft)) {
+        std::array<QString, 4> words;
+        convertEach(words, choice->words, fromUtf8);
+        preview()->showChoice(wordPictureImage(choice->picture), words, choice->right);
+    }
+}
+
 void EditorWindow::updateActions() {
     const editor::Document& document = *document_;
     Ui::EditorWindow& ui = *ui_;
@@ -628,6 +855,8 @@ void EditorWindow::updateActions() {
     ui.import->setEnabled(open);
     ui.newPicture->setEnabled(open);
     ui.newSentence->setEnabled(open);
+    for (QAction* kind : {ui.newSpelling, ui.newOrder, ui.newChoice})
+        kind->setEnabled(open);
     ui.duplicate->setEnabled(open && row >= 0);
     ui.deleteLevel->setEnabled(open && row >= 0);
     ui.moveUp->setEnabled(open && row > 0);
@@ -761,6 +990,8 @@ QString EditorWindow::pageRecording() const {
 void EditorWindow::setPageRecording(const QString& file) {
     if (document_->isPicture())
         picturePage()->setRecording(file);
+    else if (KindPage* page = kindPage())
+        page->setRecording(file);
     else
         sentencePage()->setRecording(file);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/document.h"
+#include "editorapp/kindpage.h"
 #include "editorapp/levellist.h"
 #include "editorapp/picturepage.h"
 #include "editorapp/sentencepage.h"
@@ -66,6 +67,9 @@ public:
     void editLevel(int n);
     void newPictureLevel();
     void newSentenceLevel();
+    void newSpellingLevel();
+    void newOrderLevel();
+    void newChoiceLevel();
     void save();
     void duplicateLevel();
     void deleteLevel();
@@ -83,6 +87,9 @@ public:
     LevelListModel* levels() const { return levels_; }
     PicturePage* picturePage() const;
     SentencePage* sentencePage() const;
+    SpellingPage* spellingPage() const;
+    OrderPage* orderPage() const;
+    ChoicePage* choicePage() const;
     LevelPreview* preview() const;
     ImportDialog* importDialog() const { return import_; }
     // The note shown after a change, for the tests.
@@ -109,6 +116,11 @@ private:
     void showDraft();
     void showPage();
     void updatePreview();
+    // The preview and the page's note of a level of the further kinds.
+    void showKind(KindPage* page);
+    // The page of the draft's kind among the further kinds; none for the
+    // first two types.
+    KindPage* kindPage() const;
     void updateActions();
     // The page's draft as the grown-up left it, handed to the document.
     void takePageDraft();

@@ -3,6 +3,7 @@
 
 #include "game/pictures.h"
 #include "game/sentence.h"
+#include "game/tilelayout.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -74,6 +75,38 @@ void LevelPreview::showSentence(const QString& before, const QString& after,
     update();
 }
 
+void LevelPreview::showSpelling(const QImage& picture, int letters, const QStringList& tiles) {
+    showing_ = Showing::Spelling;
+    picture_ = picture;
+    slots_ = letters;
+    tiles_ = tiles;
+    update();
+}
+
+void LevelPreview::showOrder(const QStringList& tiles) {
+    showing_ = Showing::Order;
+    picture_ = QImage();
+    slots_ = int(tiles.size());
+    tiles_ = tiles;
+    update();
+}
+
+void LevelPreview::showChoice(const QImage& picture, const std::array<QString, 4>& words,
+                              int right) {
+    showing_ = Showing::Choice;
+    slots_ = 0;
+    picture_ = picture;
+    choices_ = words;
+    answer_ = right;
+    update();
+}
+
+QStringList LevelPreview::tiles() const {
+    if (showing_ == Showing::Choice)
+        return {choices_.begin(), choices_.end()};
+    return showing_ == Showing::Spelling || showing_ == Showing::Order ? tiles_ : QStringList();
+}
+
 void LevelPreview::showNothing() {
     showing_ = Showing::Nothing;
     cells_ = {};
@@ -92,6 +125,11 @@ void LevelPreview::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (showing_ == Showing::Spelling || showing_ == Showing::Order ||
+        showing_ == Showing::Choice) {
+        paintTiles(painter);
+        return;
+    }
     // The panel keeps its shape, centred in whatever room the window gives.
     const double scale =
         std::min(double(width()) / kPanel.width(), double(height()) / kPanel.height());
@@ -145,5 +183,112 @@ void LevelPreview::paintEvent(QPaintEvent* /*event*/) {
         const QRect box(QPoint(home.left, home.top), kWordSize);
         painter.fillRect(box, QColor(0xc0, 0xc0, 0xc0));
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, words_.at(k));
+    }
+}
+
+namespace {
+
+QRect rectOf(const game::TileRect& tile) {
+    return {tile.left, tile.top, tile.width, tile.height};
+}
+
+// The picture kept in shape, centred in its place.
+void drawPicture(QPainter& painter, const QRect& place, const QImage& picture) {
+    if (picture.isNull()) {
+        painter.fillRect(place, QColor(0xe2, 0xe6, 0xee));
+        painter.setPen(QPen(QColor(0xa0, 0xa8, 0xb8), 1, Qt::DashLine));
+        painter.drawRect(place.adjusted(0, 0, -1, -1));
+        return;
+    }
+    QSize shown = picture.size();
+    shown.scale(place.size(), Qt::KeepAspectRatio);
+    painter.drawImage(
+        QRect(QPoint(0, 0), shown)
+            .translated(place.center() - QPoint(shown.width() / 2, shown.height() / 2)),
+        picture);
+}
+
+void drawSlot(QPainter& painter, const QRect& slot) {
+    painter.fillRect(slot, Qt::white);
+    painter.setPen(QPen(QColor(0x90, 0x98, 0xb0), 1, Qt::DashLine));
+    painter.drawRect(slot.adjusted(0, 0, -1, -1));
+}
+
+void drawTile(QPainter& painter, const QRect& tile, const QString& text) {
+    painter.setPen(QColor(0x8a, 0x6a, 0x2a));
+    painter.setBrush(QColor(0xff, 0xe4, 0xa8));
+    painter.drawRoundedRect(QRectF(tile).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    painter.drawText(tile, Qt::AlignCenter | Qt::TextSingleLine, text);
+}
+
+} // namespace
+
+// The panel of the further kinds, in its own pixels.
+void LevelPreview::paintTiles(QPainter& painter) {
+    // A little larger than the first two types' panel, and fitted the same way.
+    const QSize panel(game::kTilePanel.width, game::kTilePanel.height);
+    const double scale =
+        std::min(double(width()) / panel.width(), double(height()) / panel.height());
+    const QSizeF shown = QSizeF(panel) * scale;
+    painter.translate((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), panel));
+    painter.fillRect(QRect(QPoint(0, 0), panel), QColor(0xf4, 0xf8, 0xff));
+    painter.setPen(QColor(0xc8, 0xd4, 0xe8));
+    painter.drawRect(QRect(QPoint(0, 0), panel - QSize(1, 1)));
+
+    QFont letters = painter.font();
+    letters.setPixelSize(game::kLetterTilePixelSize);
+    letters.setBold(true);
+    QFont words = painter.font();
+    words.setPixelSize(game::kWordTilePixelSize);
+
+    game::TileLayout layout;
+    if (showing_ == Showing::Spelling) {
+        layout = game::spellingLayout(std::size_t(std::max(0, slots_)), std::size_t(tiles_.size()));
+        painter.setFont(letters);
+    } else if (showing_ == Showing::Order) {
+        const QFontMetrics metrics(words);
+        std::vector<int> widths;
+        for (const QString& tile : tiles_)
+            widths.push_back(metrics.horizontalAdvance(tile));
+        layout = game::orderLayout(widths);
+        painter.setFont(words);
+    } else {
+        layout = game::choiceLayout();
+        painter.setFont(words);
+    }
+    if (showing_ != Showing::Order)
+        drawPicture(painter, rectOf(layout.picture), picture_);
+    for (const game::TileRect& slot : layout.slotRects)
+        drawSlot(painter, rectOf(slot));
+    if (showing_ == Showing::Choice) {
+        for (std::size_t k = 0; k < layout.tiles.size() && k < choices_.size(); ++k) {
+            const QRect tile = rectOf(layout.tiles.at(k));
+            drawTile(painter, tile, choices_.at(k));
+            if (int(k) + 1 == answer_) {
+                painter.setPen(QPen(QColor(0x2e, 0x9e, 0x44), 4));
+                painter.drawRect(tile.adjusted(-3, -3, 2, 2));
+            }
+        }
+        return;
+    }
+    for (qsizetype k = 0; k < tiles_.size() && k < qsizetype(layout.tiles.size()); ++k)
+        drawTile(painter, rectOf(layout.tiles.at(std::size_t(k))), tiles_.at(k));
+    if (layout.verify.width > 0) {
+        const QRect verify = rectOf(layout.verify);
+        painter.setFont(words);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        painter.drawRect(verify.adjusted(0, 0, -1, -1));
+        painter.setBrush(Qt::NoBrush);
+        QFont button = words;
+        button.setPixelSize(15);
+        painter.setFont(button);
+        painter.setPen(Qt::black);
+        //: The game's button that checks the child's answer, as the preview draws it.
+        painter.drawText(verify, Qt::AlignCenter | Qt::TextSingleLine, tr("Verify"));
     }
 }

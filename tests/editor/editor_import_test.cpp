@@ -8,10 +8,15 @@
 #include "editor/incoming.h"
 #include "editor/library.h"
 #include "editor_fixture.h"
+#include "game/exercisekinds.h"
 #include "game/levelcheck.h"
 #include "support/tempcwd.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +245,116 @@ TEST_F(Imports, SearchFindsTheWordFirstThenWordsThatContainIt) {
     EXPECT_EQ(found, (std::vector<std::string>{"cat", "cake"}));
     EXPECT_EQ(editor::searchLibrary(library, "cat").front()->word, "cat");
     EXPECT_TRUE(editor::searchLibrary(library, "  ").empty());
+}
+
+// Rows of the further kinds: a kind column says what each row is, and the
+// word or sentence comes from whichever column holds it. A row with a
+// problem says it, and the others are written.
+TEST_F(Imports, AKindColumnMakesSpellingOrderAndChoiceLevels) {
+    writeBytes("kinds.csv",
+               "kind,word,sentence,picture,other words\n"
+               "spelling,cat,,,\n"
+               "Order,,The cat sits on the mat.,,\n"
+               "choice,dog,,,\n"
+               "choice,pea,,apple,\n"
+               "choose word,Cat,,,\n"
+               "choice,cow,,,\"pig, hen, cot\"\n"
+               ",apple,,,\n"
+               "sentence,The cat is [on] the mat.,,,\"in, under, at, by, to, of, up\"\n"
+               "spelling,Apple,,,\n"
+               "order,,Sit down.,,\n"
+               "spelling,zebra,,,\n"
+               "choice,cow,,,\"pig, hen\"\n"
+               "riddle,cat,,,\n"
+               "order,cat,The cat sits.,,\n");
+    const auto plan = editor::planTableImport("kinds.csv", options);
+    ASSERT_TRUE(plan.fileProblems.empty()) << plan.fileProblems.front();
+    const auto problems = problemsOf(plan);
+    const std::vector<std::string> expected{
+        "line 10: The word to spell may hold only the letters a-z.",
+        "line 11: The sentence must have at least 3 words.",
+        std::string("line 12: The picture library has no picture of \"zebra\"; give a picture ") +
+            "file in the picture column.",
+        "line 13: It has 2 other words; a choice level needs 3.",
+        std::string("line 14: Its kind \"riddle\" is none the import knows; the kinds are: ") +
+            "picture, sentence, spelling, order, choice.",
+        "line 15: It has both a word and a sentence; put each level in a row of its own.",
+    };
+    EXPECT_EQ(problems, expected);
+    ASSERT_EQ(plan.rows.size(), 14u);
+
+    const auto& spelling = std::get<editor::SpellingDraft>(plan.rows[0].draft);
+    EXPECT_EQ(spelling.word, "cat");
+    EXPECT_EQ(editor::libraryPictureAt(library, spelling.picture)->word, "cat");
+    EXPECT_EQ(std::get<editor::OrderDraft>(plan.rows[1].draft).sentence,
+              "The cat sits on the mat.");
+    EXPECT_TRUE(std::holds_alternative<editor::PictureDraft>(plan.rows[6].draft));
+    EXPECT_TRUE(std::holds_alternative<editor::SentenceDraft>(plan.rows[7].draft));
+
+    // A choice: the word in its place among three others, never itself and
+    // never one its picture could be taken for; those that look like it
+    // first, then its theme's; in the word's case; or the row's own.
+    const auto choiceOf = [&](std::size_t row) {
+        return std::get<editor::ChoiceDraft>(plan.rows[row].draft);
+    };
+    const auto others = [&](std::size_t row) {
+        const editor::ChoiceDraft choice = choiceOf(row);
+        EXPECT_EQ(choice.words[std::size_t(choice.right - 1)], choice.word);
+        std::set<std::string> words(choice.words.begin(), choice.words.end());
+        EXPECT_EQ(words.size(), 4u);
+        words.erase(choice.word);
+        return words;
+    };
+    for (const std::string& word : others(2))
+        EXPECT_EQ(library.find(word).front()->theme, "animals") << word;
+    EXPECT_EQ(editor::libraryPictureAt(library, choiceOf(2).picture)->word, "dog");
+    const auto pea = others(3);
+    EXPECT_TRUE(pea.count("tea") == 1 && pea.count("pear") == 1) << ::testing::PrintToString(pea);
+    EXPECT_EQ(editor::libraryPictureAt(library, choiceOf(3).picture)->word, "apple");
+    for (const std::string& word : others(4)) {
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(word[0]))) << word;
+        EXPECT_NE(word, "Kitten");
+    }
+    EXPECT_EQ(others(5), (std::set<std::string>{"pig", "hen", "cot"}));
+
+    const auto change = folder.insertLevels(1, plan.goodDrafts());
+    EXPECT_EQ(change.description(), "Add 8 levels");
+    const auto check = game::checkLevels();
+    EXPECT_EQ(check.levelCount, 8);
+    EXPECT_TRUE(check.findings.empty()) << check.findings.front().reason;
+    EXPECT_EQ(*game::readKindLevel("1")->level, (game::KindLevel{game::SpellingLevel{"cat", ""}}));
+}
+
+TEST_F(Imports, TheOtherWordsOfAChoiceAreNeverTheWordNorOneItsPictureIsTakenFor) {
+    const struct {
+        const char* word;
+        const char* theme;
+        std::set<std::string> first; // the words that come first, in any order
+        std::set<std::string> never;
+        const char* everyTheme; // nullptr: any
+    } cases[] = {
+        {"pea", "", {"tea", "pear"}, {"pea"}, nullptr},
+        {"cat", "", {}, {"cat", "kitten"}, "animals"},
+        {"CAT", "food", {}, {"cat", "kitten"}, "food"},
+        {"pear", "", {}, {"pear", "pair"}, "food"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            const auto words = editor::chooseOtherWords(library, c.word, c.theme, seed, 3);
+            ASSERT_EQ(words.size(), 3u);
+            EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), 3u);
+            EXPECT_EQ(std::set<std::string>(words.begin(), words.begin() + long(c.first.size())),
+                      c.first);
+            for (const std::string& word : words) {
+                EXPECT_EQ(c.never.count(word), 0u) << word;
+                if (c.everyTheme != nullptr) {
+                    EXPECT_EQ(library.find(word).front()->theme, c.everyTheme) << word;
+                }
+            }
+        }
+    }
+    EXPECT_THROW(editor::chooseOtherWords(library, "cat", "", 1, 30), editor::EditorError);
 }
 
 } // namespace

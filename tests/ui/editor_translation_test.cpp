@@ -60,9 +60,10 @@ const QStringList kContent = [] {
 // a word within a sentence does not break the sentence up.
 QStringList contentOf(const QWidget* shown) {
     QStringList content = kContent;
-    for (const auto* results : shown->findChildren<QListWidget*>(QStringLiteral("libraryResults")))
-        for (int row = 0; row < results->count(); ++row)
-            content << results->item(row)->text();
+    for (const char* name : {"libraryResults", "pictureResults"})
+        for (const auto* results : shown->findChildren<QListWidget*>(QString::fromLatin1(name)))
+            for (int row = 0; row < results->count(); ++row)
+                content << results->item(row)->text();
     std::sort(content.begin(), content.end(),
               [](const QString& a, const QString& b) { return a.size() > b.size(); });
     return content;
@@ -220,6 +221,19 @@ protected:
         look(window.get()); // a level with a problem
         window->editLevel(4);
         look(window.get()); // one that cannot be edited here
+
+        // The further kinds' pages, each saying what the game would refuse.
+        const std::pair<const char*, const char*> kinds[] = {
+            {"newSpelling", "spellingWord"},
+            {"newOrder", "orderSentence"},
+            {"newChoice", "choiceWord"},
+        };
+        for (const auto& [kind, field] : kinds) {
+            trigger(kind);
+            type(field, QStringLiteral("The cat"));
+            look(window.get());
+            window->document().discardChanges();
+        }
 
         // A new picture level, left for a new sentence level with a
         // question, whose sentence lacks its brackets and is refused.
