@@ -3,6 +3,7 @@
 
 #include "editor/errors.h"
 #include "editor/texts.h"
+#include "game/exercisekinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,25 +26,6 @@ std::string lower(std::string text) {
 std::string cleanPath(const std::string& file) {
     return QDir::cleanPath(QFileInfo(QString::fromStdString(file)).absoluteFilePath())
         .toStdString();
-}
-
-// How many letters must change, be added or be left out to make one word
-// of the other.
-std::size_t editDistance(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
 }
 
 // The library's picture of `word`, or one of a word the library does not
@@ -208,12 +190,12 @@ std::vector<std::string> chooseOtherWords(const tools::PictureLibrary& library,
     const std::size_t alike = wanted.size() <= 4 ? 1 : 2;
     std::vector<const tools::LibraryPicture*> lookAlike;
     for (const auto* candidate : candidates)
-        if (editDistance(lower(candidate->word), wanted) <= alike)
+        if (game::editDistance(lower(candidate->word), wanted) <= alike)
             lookAlike.push_back(candidate);
     std::stable_sort(lookAlike.begin(), lookAlike.end(),
                      [&](const tools::LibraryPicture* a, const tools::LibraryPicture* b) {
-                         return editDistance(lower(a->word), wanted) <
-                                editDistance(lower(b->word), wanted);
+                         return game::editDistance(lower(a->word), wanted) <
+                                game::editDistance(lower(b->word), wanted);
                      });
     candidates.insert(candidates.begin(), lookAlike.begin(), lookAlike.end());
 

@@ -149,6 +149,24 @@ KindRead parseKindLevel(LevelKind kind, const std::vector<std::string>& values) 
     throw std::logic_error("unknown level kind");
 }
 
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    // One row of the table at a time: row[j] turns a's first i letters into b's first j.
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 std::string kindProblemText(KindProblem problem) {
     using rt::translate;
     switch (problem) {

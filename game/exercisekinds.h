@@ -116,6 +116,10 @@ bool orderIsRight(const OrderLevel& level, const std::vector<std::string>& slots
 // The tiles as they first lie: the word's letters and the extra letters, or
 // the sentence's words, shuffled. A sentence's shuffle never lies in the
 // right order.
+// How many letters must change, be added or be left out to make one word of
+// the other: how alike a choice's other words look to its word.
+std::size_t editDistance(const std::string& a, const std::string& b);
+
 std::vector<std::string> spellingTiles(const SpellingLevel& level, std::mt19937& random);
 std::vector<std::string> orderTiles(const OrderLevel& level, std::mt19937& random);
 

@@ -45,24 +45,6 @@ bool isPackWord(const std::string& word) {
            std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::size_t editDistance(const std::string& a, const std::string& b) {
-    // One row of the table at a time: row[j] turns a's first i letters into b's first j.
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] =
-                std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 std::vector<std::string> lookAlikeWords(const PictureLibrary& library, const LibraryPicture& target,
                                         std::size_t count, SeededRandom& random) {
     struct Candidate {
@@ -100,7 +82,8 @@ std::vector<std::string> lookAlikeWords(const PictureLibrary& library, const Lib
     random.shuffle(candidates);
     // Two letters apart is as far as looking alike goes; beyond it the theme decides.
     const auto rank = [&](const Candidate& candidate) {
-        return std::min<std::size_t>(editDistance(candidate.word, lower(target.word)), 3) * 2 +
+        return std::min<std::size_t>(game::editDistance(candidate.word, lower(target.word)), 3) *
+                   2 +
                (candidate.sameTheme ? 0 : 1);
     };
     std::stable_sort(candidates.begin(), candidates.end(),

@@ -18,10 +18,6 @@ inline constexpr std::size_t kLongestPackWord = 8;
 // A word a beginner spells or reads among others: 3 to 8 letters a-z.
 bool isPackWord(const std::string& word);
 
-// The number of single-letter changes (a letter added, removed or replaced)
-// that turn one word into the other.
-std::size_t editDistance(const std::string& a, const std::string& b);
-
 // Up to `count` words of the library to stand beside `target`'s word in a
 // choosing level: words that look like it first (one letter apart, then two),
 // of its theme before others; the seed decides between equals. Never the

@@ -322,7 +322,7 @@ TEST(LibraryPack, TheFurtherKindsAskForWhatTheLevelsBeforeThemTaught) {
                     EXPECT_TRUE(tools::mayShareLevel(*picture, *own))
                         << word.word << " / " << other;
             }
-            EXPECT_TRUE(sameTheme || tools::editDistance(other, word.word) <= 2)
+            EXPECT_TRUE(sameTheme || game::editDistance(other, word.word) <= 2)
                 << other << " neither looks like " << word.word << " nor shares its theme";
         }
     }
