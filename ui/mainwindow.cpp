@@ -694,6 +694,7 @@ void MainWindow::showChoice() {
         const QString word = QString::fromStdString(level->words[k]);
         tilePanels_->words[k]->setText(word);
         tilePanels_->words[k]->setAccessibleName(word);
+        setTileLook(tilePanels_->words[k], TileLook::Tile);
     }
 }
 

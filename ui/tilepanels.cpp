@@ -59,8 +59,9 @@ TilePanels::TilePanels(QWidget* gamePanel) {
     choice = panel(gamePanel, "game4choice");
     choicePicture = picture(choice, "choicepicture");
     for (std::size_t k = 0; k < words.size(); ++k) {
+        // Their look is set when a reading level first shows: a style sheet
+        // costs memory the home screen need not pay.
         words[k] = label(choice, QStringLiteral("choice_%1").arg(k + 1), 24);
-        setTileLook(words[k], TileLook::Tile);
         const game::TileRect where = game::choiceLayout().tiles[k];
         words[k]->setGeometry(where.left, where.top, where.width, where.height);
         words[k]->show();
