@@ -16,18 +16,6 @@ namespace tools {
 
 namespace {
 
-std::vector<std::string> splitOn(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
 // One sentence: no full stop, question or exclamation mark before its end.
 bool oneSentence(const std::string& text) {
     const auto mark = text.find_first_of(".?!");

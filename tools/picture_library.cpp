@@ -47,6 +47,8 @@ std::string lower(std::string text) {
     return text;
 }
 
+} // namespace
+
 std::vector<std::string> splitOn(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -58,6 +60,8 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
         start = end + 1;
     }
 }
+
+namespace {
 
 // The lines of an open file, each without its line ending. Read whole: a
 // line at a time, Qt reserves a large buffer for every line, which made

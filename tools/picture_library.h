@@ -133,4 +133,7 @@ struct PictureLevelChoice {
 PictureLevelChoice choosePictures(const PictureLibrary& library, const LibraryPicture& target,
                                   Distractors distractors, SeededRandom& random);
 
+// The pieces of `text` between separators: n separators give n + 1 pieces.
+std::vector<std::string> splitOn(const std::string& text, char separator);
+
 } // namespace tools
